@@ -1,0 +1,2 @@
+// tavik: the program entry. Start-up lives in tavik/session.
+int main(int, char**) { return 0; }

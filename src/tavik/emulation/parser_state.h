@@ -1,0 +1,10 @@
+// Owner: emulation (emulation/). Stub created with the project skeleton; the owner fills it in.
+#pragma once
+
+#include <cstdint>
+
+namespace tavik {
+
+struct ParserState {};
+
+}  // namespace tavik
