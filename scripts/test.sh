@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up everything and runs all tests: the normal build, then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Usage: scripts/test.sh [--quick]
+#   --quick  only the normal build
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$here/scripts/setup.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+(cd "$here/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+if [ "${1:-}" != "--quick" ]; then
+  "$here/scripts/setup.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_BUILD_BENCH=OFF
+  (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     ctest --output-on-failure -j "$jobs" --timeout 900 -LE nosan)
+fi
+echo "all tests passed"
