@@ -1,0 +1,8 @@
+// Owner: foundation. Stub created with the project skeleton; the owner fills it in.
+#pragma once
+
+namespace pc {
+
+class PrinterPorts {};
+
+}  // namespace pc
