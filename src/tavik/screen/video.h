@@ -1,0 +1,64 @@
+// Video modes, palettes, the cursor and the pixel side of scrolling. setupVideo picks
+// the display mode from the adapter and the command line and sets the adapter up; the
+// graphics view (display mode 5) draws every character itself from the terminal's fonts
+// (screen/fonts.h).
+#pragma once
+
+#include <cstdint>
+
+#include "tavik/screen/video_state.h"
+
+namespace tavik {
+
+struct Tavik;
+
+// Sets the display up for `displayMode`; with reallocate also (re)creates the model grid
+// and clears it with `currentAttr`. Returns 0, or -1 when the adapter or mode is not
+// one the terminal knows (the message is on the console; start-up then ends with 255).
+int setupVideo(Tavik& t, bool reallocate);
+
+// Loads palette n (0 terminal, 1 standard, 2 blink off) into the adapter. Returns 0, or
+// -1 for an n outside 0..2 (nothing is loaded).
+int setPalette(Tavik& t, int n);
+// Fills VideoState::palettes from the table; done once at start-up (setupVideo does it
+// when they are still empty).
+void buildPalettes(VideoState& v);
+
+// The terminal cursor. showCursor places (text views) or draws (graphics view) it at a
+// screen position; hideCursor takes it away. Nothing is drawn while the view is held.
+void showCursor(Tavik& t, int row, int col);
+void hideCursor(Tavik& t);
+// Shows the cursor where the model's cursor is, with the pan markers of an 80-column
+// window on a 132-column screen.
+void updateCursor(Tavik& t);
+
+// Blank and unblank the display (VGA sequencer register 1, bit 5); no-ops on other
+// adapters.
+void screenOff(Tavik& t);
+void screenOn(Tavik& t);
+
+// True in the graphics view (display mode 5).
+bool isGraphicsView(const Tavik& t);
+
+// Pixel rows moved per step of a scroll in the current view (cellHeight for jump
+// scrolling and outside the graphics view).
+int scrollStep(const Tavik& t);
+// Pixel part of a scroll of the region scrollTop..scrollBottom in the graphics view:
+// moves the region's pixel rows up (down) one cell in steps of scrollStep and fills the
+// rows uncovered with the background of currentAttr.
+void smoothScrollUp(Tavik& t);
+void smoothScrollDown(Tavik& t);
+
+// How the view follows a scroll of the model. The model's scroll routines call:
+//   viewBeforeScroll(t)            before moving any row;
+//   viewScrollMovesDirty(t)        true: on a scroll up mark every moved cell dirty, on
+//                                  a scroll down move the dirty flags with their rows;
+//                                  false: leave the dirty flags where they are;
+//   viewAfterScrollUp/Down(t)      after the rows (and the new blank row) are in place.
+// The new blank row is always marked dirty by the model.
+void viewBeforeScroll(Tavik& t);
+bool viewScrollMovesDirty(const Tavik& t);
+void viewAfterScrollUp(Tavik& t);
+void viewAfterScrollDown(Tavik& t);
+
+}  // namespace tavik
