@@ -1,0 +1,36 @@
+// The port, tone and delay routines: every feature that talks to the host, beeps or
+// pauses goes through these.
+#pragma once
+
+#include <cstdint>
+
+namespace tavik {
+
+struct Tavik;
+
+// Closes the open serial port and opens the one `commPort` names with the current line
+// settings (speed, parity, flow control). Returns 0.
+int openCommPort(Tavik& t);
+
+// Sends one byte to the host (local echo, mark or space parity); 0 when it went out.
+int sendByte(Tavik& t, uint8_t b);
+
+// Sends a zero-terminated text: on the network in one piece, on a serial port byte by
+// byte through sendByte. Returns the last send's result (0 for an empty text).
+int sendString(Tavik& t, const char* s);
+
+void tone(Tavik& t, int frequency_hz, int ticks);  // ticks <= 0: a click
+void keyClickSound(Tavik& t);
+void warningTone(Tavik& t);  // 660 Hz, its length follows `volume`
+void delayTicks(Tavik& t, int ticks);
+void delayTicksOrKey(Tavik& t, int ticks);  // returns early when a key is waiting
+
+// Line codes of port_set_line derived from `speed` and `sendParity`.
+struct LineCodes {
+    int speedCode;
+    int parity;    // 0 none, 1 odd, 2 even
+    int dataCode;  // 0 = 7 bits, 1 = 8 bits
+};
+LineCodes lineCodesFor(int speed, int sendParity);
+
+}  // namespace tavik

@@ -1,0 +1,42 @@
+// Start-up: the command line into StartOptions, the configuration directory and file
+// checks with their console boxes, and the start-up order up to the main loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavik {
+
+struct Tavik;
+struct StartOptions;
+
+// The result of reading the command line: ok, or the argument that stopped it.
+struct ParseResult {
+    bool ok = true;
+    std::string badArgument;  // printed in the unknown-option line
+    std::string directory;    // -d value when given
+    std::string configFile;   // -s value when given
+    std::string directoryFile;  // -t value when given
+    bool directoryGiven = false;
+    bool configFileGiven = false;
+    bool directoryFileGiven = false;
+    bool printRatio = false;  // -1 prints 5/11 at once
+};
+
+// Reads the arguments (argv[0] excluded) into `o`, stopping at the first error.
+ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions& o);
+
+// The usage text, one line each, as printed after a bad option.
+extern const char* const kUsageLines[];
+
+// Runs start-up (everything before the main loop). Returns 0 to go on into the main
+// loop, or 255 when the program must end at once with that exit code.
+int startup(Tavik& t, int argc, char** argv);
+
+// The whole run: start-up, the main loop and shutdown. Returns the exit code.
+int runTavik(Tavik& t, int argc, char** argv);
+
+// The Ctrl-C handler of the session: sends byte 3 to the host, discards waiting keys.
+void installCtrlCHandler(Tavik& t);
+
+}  // namespace tavik
