@@ -1,0 +1,156 @@
+#include "pc/clock.h"
+
+#include <poll.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace pc {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+uint64_t monotonic_ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+// ns -> ticks: ticks = ns * 1193182 / (65536 * 1e9), computed without overflow for
+// centuries of run time.
+uint64_t ticksAt(uint64_t ns) {
+    u128 v = static_cast<u128>(ns) * Clock::kTimerHz;
+    return static_cast<uint64_t>(v / Clock::kTickNumerator_ns);
+}
+
+}  // namespace
+
+Clock::Clock(TimeMode mode) : mode_(mode) { start_ns_ = monotonic_ns(); }
+
+TimeMode Clock::modeFromEnvironment() {
+    const char* v = std::getenv("TAVIK_CLOCK");
+    if (v && std::strcmp(v, "virtual") == 0) return TimeMode::Virtual;
+    return TimeMode::Real;
+}
+
+uint64_t Clock::elapsed_ns() {
+    if (mode_ == TimeMode::Virtual) return virtual_ns_;
+    return monotonic_ns() - start_ns_;
+}
+
+uint64_t Clock::ticks() { return ticksAt(elapsed_ns()); }
+
+uint64_t Clock::tickStart_ns(uint64_t tick) {
+    u128 v = static_cast<u128>(tick) * kTickNumerator_ns;
+    // Round up so that ticksAt(tickStart_ns(t)) == t.
+    return static_cast<uint64_t>((v + kTimerHz - 1) / kTimerHz);
+}
+
+void Clock::advance_ns(uint64_t ns) {
+    if (mode_ == TimeMode::Virtual) virtual_ns_ += ns;
+}
+
+void Clock::advanceTicks(uint64_t n) {
+    if (mode_ != TimeMode::Virtual) return;
+    virtual_ns_ = tickStart_ns(ticks() + n);
+}
+
+int Clock::watch(int fd, short events, ReadyFn onReady) {
+    int id = nextId_++;
+    watches_.push_back(Watch{id, fd, events, std::move(onReady)});
+    return id;
+}
+
+void Clock::setWatchEvents(int id, short events) {
+    for (auto& w : watches_)
+        if (w.id == id) w.events = events;
+}
+
+void Clock::unwatch(int id) {
+    for (auto& w : watches_)
+        if (w.id == id) w.fd = -1;  // removed after the current dispatch
+}
+
+int Clock::addIdleCallback(IdleFn fn) {
+    int id = nextId_++;
+    idleFns_.push_back(IdleEntry{id, std::move(fn)});
+    return id;
+}
+
+void Clock::removeIdleCallback(int id) {
+    for (auto& e : idleFns_)
+        if (e.id == id) e.fn = nullptr;
+}
+
+void Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {
+    std::erase_if(watches_, [](const Watch& w) { return w.fd < 0; });
+    std::vector<pollfd> fds;
+    std::vector<int> ids;
+    fds.reserve(watches_.size());
+    for (const auto& w : watches_) {
+        if (w.events == 0) continue;
+        fds.push_back(pollfd{w.fd, w.events, 0});
+        ids.push_back(w.id);
+    }
+    int n;
+    if (timeout_ms < 0) {
+        timespec ts{static_cast<time_t>(timeout_ns / 1000000000ull),
+                    static_cast<long>(timeout_ns % 1000000000ull)};
+        n = ppoll(fds.data(), fds.size(), &ts, nullptr);
+    } else {
+        n = poll(fds.data(), fds.size(), timeout_ms);
+    }
+    if (n <= 0) return;
+    for (size_t i = 0; i < fds.size(); ++i) {
+        if (fds[i].revents == 0) continue;
+        // Look the watch up again: an earlier callback may have removed it.
+        for (size_t k = 0; k < watches_.size(); ++k) {
+            if (watches_[k].id == ids[i] && watches_[k].fd >= 0) {
+                ReadyFn fn = watches_[k].fn;  // a copy: the callback may change the list
+                if (fn) fn(fds[i].revents);
+                break;
+            }
+        }
+    }
+}
+
+void Clock::runIdleCallbacks() {
+    std::erase_if(idleFns_, [](const IdleEntry& e) { return !e.fn; });
+    // By index: callbacks may add more (they run from the next idle on).
+    size_t count = idleFns_.size();
+    for (size_t i = 0; i < count && i < idleFns_.size(); ++i) {
+        IdleFn fn = idleFns_[i].fn;
+        if (fn) fn();
+    }
+}
+
+void Clock::idle() {
+    if (wakeRequested_) {
+        wakeRequested_ = false;
+        pollAndDispatch(0, 0);
+    } else if (mode_ == TimeMode::Virtual) {
+        pollAndDispatch(virtualSettle_ms, 0);
+        advanceTicks(1);
+    } else {
+        uint64_t now = elapsed_ns();
+        uint64_t next = tickStart_ns(ticksAt(now) + 1);
+        uint64_t wait = next > now ? next - now : 0;
+        pollAndDispatch(-1, wait);
+    }
+    lastService_tick_ = ticks();
+    runIdleCallbacks();
+}
+
+void Clock::service() {
+    uint64_t now = ticks();
+    if (now == lastService_tick_) return;
+    lastService_tick_ = now;
+    pollAndDispatch(0, 0);
+    runIdleCallbacks();
+}
+
+}  // namespace pc
