@@ -1,8 +1,252 @@
-// Owner: video adapter. Stub created with the project skeleton; the owner fills it in.
+// The virtual video adapter: the memory and registers the terminal writes, and the BIOS
+// video services it calls. The kind of card (monochrome, CGA, EGA, VGA) is a machine
+// setting, TAVIK_ADAPTER = mono | cga | ega | vga (vga when unset).
+//
+// Memory:
+//   - text memory at B000 (monochrome) and B800 (colour), 32 KiB each, character and
+//     attribute byte pairs; rows are `columns` cells long (80, or 132 in the wide modes);
+//   - planar memory at A000: four planes of 64 KiB, reached only through readA000 and
+//     writeA000, which honour the sequencer map mask and the graphics controller (set/
+//     reset, rotate and function, read map, read mode 1, write modes 0 to 3 with the
+//     latches, bit mask). The planes are kept packed, one 32-bit word an offset with byte
+//     p = plane p, so one write is a handful of ANDs and ORs.
+//   - the multitasker's shadow buffer (only with TAVIK_DESQVIEW=1), at kShadowSegment.
+//
+// Registers: one record per group (video_seq.h, video_gfx.h, video_attr.h, video_dac.h,
+// video_crtc.h), reached through portIn/portOut like the real ports, or read directly by
+// the renderer. Colours stay 6-bit everywhere; only the renderer scales them.
+//
+// Change tracking: `changes()` grows with every write the monitor could show (memory
+// through the adapter's functions, registers, mode sets). Text memory handed out as a
+// plain span is written without the adapter knowing: a writer that uses the span calls
+// `textWritten()` after a batch (the write helpers below do it themselves).
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "pc/video_attr.h"
+#include "pc/video_crtc.h"
+#include "pc/video_dac.h"
+#include "pc/video_gfx.h"
+#include "pc/video_modes.h"
+#include "pc/video_seq.h"
 
 namespace pc {
 
-class VideoAdapter {};
+std::string_view adapterName(AdapterKind kind);  // "mono", "cga", "ega", "vga"
+std::optional<AdapterKind> parseAdapterKind(std::string_view name);  // case-insensitive
+// TAVIK_ADAPTER; vga when unset. An unknown value also gives vga.
+AdapterKind adapterKindFromEnvironment();
+
+// What "read the video configuration" reports.
+struct VideoConfig {
+    AdapterKind adapter;
+    uint8_t mode;
+    ModeFamily family;
+    int columns, rows;
+    int width_px, height_px;
+    int cell_width_px, cell_height_px;
+    int colours;
+    uint16_t segment;
+};
+
+class VideoAdapter {
+public:
+    static constexpr size_t kPlaneBytes = 0x10000;  // one plane
+    static constexpr size_t kTextBytes = 0x8000;    // B000 and B800 regions
+    static constexpr uint16_t kMonoSegment = 0xB000;
+    static constexpr uint16_t kColourSegment = 0xB800;
+    static constexpr uint16_t kGraphicsSegment = 0xA000;
+    static constexpr uint16_t kShadowSegment = 0x9800;  // the multitasker's shadow buffer
+    static constexpr uint16_t kDesqviewVersion = 0x0234;  // 2.52, reported when present
+
+    explicit VideoAdapter(AdapterKind kind = adapterKindFromEnvironment());
+    VideoAdapter(const VideoAdapter&) = delete;
+    VideoAdapter& operator=(const VideoAdapter&) = delete;
+
+    AdapterKind kind() const { return kind_; }
+    // Changes the card (a test builds each family): power-on state of that card, its
+    // default mode set (7 on mono, 3 otherwise).
+    void setKind(AdapterKind kind);
+
+    // ---- BIOS video services (INT 10h) ----
+    // AH=00h. Bit 7 of `mode` keeps memory. Returns false (nothing changes) when the
+    // adapter has no such mode.
+    bool setMode(uint8_t mode);
+    uint8_t mode() const { return mode_info_->number; }  // AH=0Fh
+    const VideoModeInfo& modeInfo() const { return *mode_info_; }
+    VideoConfig config() const;
+    // AH=01h: CH = first scan line (bit 5: hidden), CL = last. On cells taller than 8 lines
+    // a shape given in 8-line terms is scaled as the EGA/VGA BIOS does: a shape in the
+    // lower half keeps to the bottom lines (0x0607 -> the last two), one from the upper
+    // half stretches to the bottom.
+    void setCursorShape(uint16_t cx);
+    uint16_t cursorShape() const { return cursor_shape_; }  // as last set (AH=03h CX)
+    // AH=02h / AH=03h, page 0. Positions outside the screen are kept (the cursor is then
+    // not shown), as the hardware does.
+    void setCursorPosition(int row, int col);
+    int cursorRow() const { return cursor_row_; }
+    int cursorCol() const { return cursor_col_; }
+    // AX=1000h: one palette register (0-15) or 0x11 the border; AX=1002h: 16 registers and
+    // the border from 17 bytes. AX=1003h: blink (true) or bright backgrounds (false).
+    void setPaletteRegister(uint8_t reg, uint8_t value);
+    void setAllPaletteRegisters(std::span<const uint8_t, 17> values);
+    void setBlink(bool enabled);
+    // AX=1010h / 1015h: one DAC colour (VGA).
+    void setDacRegister(uint8_t index, Rgb6 colour);
+    Rgb6 dacRegister(uint8_t index) const { return dac_.colours[index]; }
+    // The graphics library's "remap all palette": 16 colours in the long format
+    // (blue << 16 | green << 8 | red, 6-bit values). On a VGA the DAC entries the palette
+    // registers point at are loaded; on an EGA each palette register gets the nearest
+    // rgbRGB value; a CGA or monochrome card has fixed colours and ignores it (returns
+    // false).
+    bool remapAllPalette(std::span<const uint32_t, 16> colours);
+    // The 6-bit colour that colour number 0-15 shows now on a 16-colour display.
+    Rgb6 colourOf(uint8_t index) const;
+
+    // ---- Multitasker (DESQview) ----
+    // The version the presence test reports (INT 21h AX=2B01h "DESQ"), 0 when absent.
+    // Present only with TAVIK_DESQVIEW=1 (or setDesqview).
+    uint16_t desqviewVersion() const { return desqview_ ? kDesqviewVersion : 0; }
+    void setDesqview(bool present) { desqview_ = present; }
+    // INT 10h AH=FEh with ES = `segment`: the shadow buffer's segment when the multitasker
+    // is present (the monitor then shows the shadow buffer), else `segment` unchanged.
+    uint16_t videoShadowBuffer(uint16_t segment);
+    bool shadowActive() const { return shadow_active_; }
+
+    // ---- Memory ----
+    // The 32 KiB behind a segment: B000, B800, or the shadow buffer while it is active;
+    // an empty span for any other segment.
+    std::span<uint8_t> segmentMemory(uint16_t segment);
+    std::span<const uint8_t> segmentMemory(uint16_t segment) const;
+    // The text memory the monitor shows for the current mode (the shadow buffer while it is
+    // active).
+    std::span<const uint8_t> displayedText() const;
+    // Writes bytes at an offset of a segment (clipped to its 32 KiB), counting the change.
+    void writeText(uint16_t segment, size_t offset, std::span<const uint8_t> bytes);
+    void textWritten() { ++changes_; }
+
+    inline uint8_t readA000(uint32_t offset);
+    inline void writeA000(uint32_t offset, uint8_t value);
+    // Direct views for the renderer and tests (no latches, no masks).
+    uint8_t plane(int p, uint32_t offset) const {
+        return static_cast<uint8_t>(planes_[offset & 0xFFFF] >> ((p & 3) * 8));
+    }
+    uint32_t packedPlanes(uint32_t offset) const { return planes_[offset & 0xFFFF]; }
+    uint32_t latches() const { return latch_; }
+
+    // ---- Ports ----
+    // Ports the adapter kind serves: 0x3B4/0x3B5, 0x3B8, 0x3BA (monochrome and EGA/VGA in
+    // mode 7); 0x3D4/0x3D5, 0x3D8, 0x3D9, 0x3DA (CGA, EGA, VGA); 0x3C0-0x3C5, 0x3CC,
+    // 0x3CE/0x3CF (EGA, VGA); 0x3C6-0x3C9 (VGA). Returns false for a port it does not serve.
+    bool portIn(uint16_t port, uint8_t& value);
+    bool portOut(uint16_t port, uint8_t value);
+    // Reading 0x3DA: bit 0 set during horizontal or vertical retrace, bit 3 during vertical
+    // retrace. The status follows a fixed cycle of reads (a line of 3 reads of display then
+    // 1 of retrace; 200 lines, then 32 reads of vertical retrace), so every wait loop ends.
+    uint8_t readStatus();
+
+    // ---- Registers (read by the renderer and tests) ----
+    const Sequencer& sequencer() const { return seq_; }
+    const GraphicsController& graphics() const { return gfx_; }
+    const AttributeController& attributes() const { return attr_; }
+    const Dac& dac() const { return dac_; }
+    const Crtc& crtc() const { return crtc_; }
+    uint8_t cgaModeControl() const { return cga_mode_; }
+    uint8_t cgaColourSelect() const { return cga_colour_; }
+    bool screenOff() const { return seq_.screenOff(); }
+
+    uint64_t changes() const { return changes_; }
+
+private:
+    static uint32_t applyFunction(uint8_t function, uint32_t data, uint32_t latch) {
+        switch (function) {
+            case 1: return data & latch;
+            case 2: return data | latch;
+            case 3: return data ^ latch;
+            default: return data;
+        }
+    }
+    static uint8_t rotateRight(uint8_t v, uint8_t n) {
+        return n ? static_cast<uint8_t>((v >> n) | (v << (8 - n))) : v;
+    }
+    void powerOn();
+    void loadModeRegisters(bool clear_memory);
+    void programCursorShape();
+    bool servesCrtc(uint16_t port) const;
+
+    AdapterKind kind_;
+    const VideoModeInfo* mode_info_ = nullptr;
+    std::unique_ptr<uint32_t[]> planes_;
+    std::unique_ptr<uint8_t[]> mono_text_, colour_text_, shadow_text_;
+    uint32_t latch_ = 0;
+
+    Sequencer seq_;
+    GraphicsController gfx_;
+    AttributeController attr_;
+    Dac dac_;
+    Crtc crtc_;
+    uint8_t misc_output_ = 0x63;
+    uint8_t cga_mode_ = 0x29;    // 0x3D8: bit 0 80 columns, 1 graphics, 2 mono, 3 video on,
+                                 //        4 640 dots, 5 blink
+    uint8_t cga_colour_ = 0x30;  // 0x3D9: bits 0-3 background/border, 4 intensity, 5 palette
+    uint16_t cursor_shape_ = 0x0607;
+    int cursor_row_ = 0, cursor_col_ = 0;
+    uint32_t status_reads_ = 0;
+
+    bool desqview_ = false;
+    bool shadow_active_ = false;
+    uint64_t changes_ = 0;
+};
+
+inline uint8_t VideoAdapter::readA000(uint32_t offset) {
+    latch_ = planes_[offset & 0xFFFF];
+    if (gfx_.read_mode == 0) return static_cast<uint8_t>(latch_ >> (gfx_.read_map * 8));
+    // Read mode 1: a bit is 1 where every compared plane matches the colour compare value.
+    uint32_t diff = (latch_ ^ gfx_.compare32) & gfx_.dont_care32;
+    return static_cast<uint8_t>(~(diff | (diff >> 8) | (diff >> 16) | (diff >> 24)));
+}
+
+inline void VideoAdapter::writeA000(uint32_t offset, uint8_t value) {
+    const GraphicsController& g = gfx_;
+    uint32_t data;
+    switch (g.write_mode) {
+        case 0: {
+            // CPU byte (rotated) into every plane, set/reset where enabled, the logical
+            // function with the latches, then the bit mask keeps latched bits.
+            data = 0x01010101u * rotateRight(value, g.rotate_count);
+            data = (data & ~g.enable_set_reset32) | (g.set_reset32 & g.enable_set_reset32);
+            data = applyFunction(g.function, data, latch_);
+            data = (data & g.bit_mask32) | (latch_ & ~g.bit_mask32);
+            break;
+        }
+        case 1:
+            // The latches as they are (a plane-to-plane copy); bit mask and CPU byte unused.
+            data = latch_;
+            break;
+        case 2: {
+            // The low four CPU bits are a colour spread over the masked bits.
+            data = applyFunction(g.function, expandPlaneBits(value & 0x0F), latch_);
+            data = (data & g.bit_mask32) | (latch_ & ~g.bit_mask32);
+            break;
+        }
+        default: {
+            // Write mode 3: set/reset is the colour, the rotated CPU byte ANDed with the bit
+            // mask chooses the bits.
+            uint32_t mask = g.bit_mask32 & (0x01010101u * rotateRight(value, g.rotate_count));
+            data = applyFunction(g.function, g.set_reset32, latch_);
+            data = (data & mask) | (latch_ & ~mask);
+            break;
+        }
+    }
+    uint32_t& cell = planes_[offset & 0xFFFF];
+    cell = (cell & ~seq_.map_mask32) | (data & seq_.map_mask32);
+    ++changes_;
+}
 
 }  // namespace pc

@@ -1,0 +1,439 @@
+#include "pc/video.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace pc {
+
+namespace {
+
+constexpr std::string_view kAdapterNames[] = {"mono", "cga", "ega", "vga"};
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool envFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && (std::strcmp(v, "1") == 0 || equalsIgnoreCase(v, "yes") ||
+                 equalsIgnoreCase(v, "on") || equalsIgnoreCase(v, "true"));
+}
+
+// Status cycle of port 0x3DA, in reads: each line is 3 reads of display and 1 of
+// horizontal retrace; after 200 lines, 32 reads of vertical retrace.
+constexpr uint32_t kReadsPerLine = 4;
+constexpr uint32_t kLinesPerFrame = 200;
+constexpr uint32_t kVerticalReads = 32;
+constexpr uint32_t kFrameReads = kReadsPerLine * kLinesPerFrame + kVerticalReads;
+
+}  // namespace
+
+std::string_view adapterName(AdapterKind kind) {
+    return kAdapterNames[static_cast<unsigned>(kind) & 3];
+}
+
+std::optional<AdapterKind> parseAdapterKind(std::string_view name) {
+    for (unsigned i = 0; i < 4; ++i)
+        if (equalsIgnoreCase(name, kAdapterNames[i])) return static_cast<AdapterKind>(i);
+    if (equalsIgnoreCase(name, "mda") || equalsIgnoreCase(name, "monochrome"))
+        return AdapterKind::Mono;
+    return std::nullopt;
+}
+
+AdapterKind adapterKindFromEnvironment() {
+    const char* v = std::getenv("TAVIK_ADAPTER");
+    if (!v || !*v) return AdapterKind::Vga;
+    return parseAdapterKind(v).value_or(AdapterKind::Vga);
+}
+
+VideoAdapter::VideoAdapter(AdapterKind kind)
+    : kind_(kind),
+      planes_(new uint32_t[kPlaneBytes]()),
+      mono_text_(new uint8_t[kTextBytes]()),
+      colour_text_(new uint8_t[kTextBytes]()),
+      shadow_text_(new uint8_t[kTextBytes]()),
+      desqview_(envFlag("TAVIK_DESQVIEW")) {
+    powerOn();
+}
+
+void VideoAdapter::setKind(AdapterKind kind) {
+    kind_ = kind;
+    powerOn();
+}
+
+void VideoAdapter::powerOn() {
+    shadow_active_ = false;
+    std::memset(shadow_text_.get(), 0, kTextBytes);
+    mode_info_ = findVideoMode(kind_, kind_ == AdapterKind::Mono ? 0x07 : 0x03);
+    setMode(mode_info_->number);
+}
+
+VideoConfig VideoAdapter::config() const {
+    const VideoModeInfo& m = *mode_info_;
+    return VideoConfig{kind_,          m.number,         m.family,         m.columns,
+                       m.rows,         m.width_px,       m.height_px,      m.cell_width_px,
+                       m.cell_height_px, m.colours,      m.segment};
+}
+
+bool VideoAdapter::setMode(uint8_t mode) {
+    const bool keep_memory = (mode & 0x80) != 0;
+    const VideoModeInfo* info = findVideoMode(kind_, mode & 0x7F);
+    if (!info) return false;
+    mode_info_ = info;
+    loadModeRegisters(!keep_memory);
+    ++changes_;
+    return true;
+}
+
+void VideoAdapter::loadModeRegisters(bool clear_memory) {
+    const VideoModeInfo& m = *mode_info_;
+    if (clear_memory) {
+        if (m.family == ModeFamily::Planar16) {
+            std::fill_n(planes_.get(), kPlaneBytes, 0u);
+        } else {
+            uint8_t* text = m.segment == kMonoSegment ? mono_text_.get() : colour_text_.get();
+            if (m.family == ModeFamily::Text) {
+                // Spaces in light grey on black, as the BIOS clears.
+                for (size_t i = 0; i < kTextBytes; i += 2) {
+                    text[i] = 0x20;
+                    text[i + 1] = 0x07;
+                }
+            } else {
+                std::memset(text, 0, kTextBytes);
+            }
+        }
+    }
+    latch_ = 0;
+    const bool graphics = m.family != ModeFamily::Text;
+    seq_.reset_to(m.cell_width_px == 8 ? 0x01 : 0x00);
+    gfx_.reset_to(graphics ? 0x05 : 0x0E);
+    attr_.flip_flop_data = false;
+    attr_.index = 0x20;
+    attr_.palette = kDefaultPaletteRegisters;
+    if (m.monochrome) {
+        // Monochrome text: black, normal, bright.
+        attr_.palette = {0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08,
+                         0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18};
+    }
+    attr_.mode_control = graphics ? 0x01 : (m.monochrome ? 0x0E : 0x08);
+    attr_.overscan = 0;
+    attr_.plane_enable = 0x0F;
+    attr_.pel_panning = 0;
+    attr_.color_select = 0;
+    dac_.loadDefault();
+    crtc_.regs.fill(0);
+    crtc_.index = 0;
+    crtc_.regs[0x01] = static_cast<uint8_t>(m.columns - 1);  // horizontal display end
+    crtc_.regs[0x13] = static_cast<uint8_t>(m.family == ModeFamily::Text ? m.columns / 2
+                                                                         : m.width_px / 16);
+    crtc_.regs[0x14] = static_cast<uint8_t>(m.cell_height_px - 1);  // underline location
+    misc_output_ = m.monochrome ? 0x62 : 0x63;
+    cga_mode_ = static_cast<uint8_t>(0x08 | 0x20 | (m.columns >= 80 ? 0x01 : 0) |
+                                     (graphics ? 0x02 : 0) |
+                                     (m.family == ModeFamily::Cga2 ? 0x10 : 0));
+    cga_colour_ = m.family == ModeFamily::Cga4 ? 0x30 : m.family == ModeFamily::Cga2 ? 0x0F : 0x00;
+    cursor_row_ = cursor_col_ = 0;
+    crtc_.setCursorLocation(0);
+    cursor_shape_ = m.monochrome ? 0x0B0C : 0x0607;
+    programCursorShape();
+}
+
+void VideoAdapter::programCursorShape() {
+    uint8_t start = static_cast<uint8_t>(cursor_shape_ >> 8);
+    uint8_t end = static_cast<uint8_t>(cursor_shape_ & 0xFF);
+    const int h = mode_info_->cell_height_px;
+    uint8_t hidden = start & 0x20;
+    start &= 0x1F;
+    end &= 0x1F;
+    if (h > 8 && start <= 7 && end <= 7 && start <= end) {
+        const int last = h - 1;
+        const int new_end = last - (7 - end);
+        if (start >= 4) {
+            start = static_cast<uint8_t>(new_end - (end - start));
+        }
+        end = static_cast<uint8_t>(new_end);
+    }
+    crtc_.regs[Crtc::kCursorStart] = static_cast<uint8_t>(start | hidden);
+    crtc_.regs[Crtc::kCursorEnd] = end;
+}
+
+void VideoAdapter::setCursorShape(uint16_t cx) {
+    cursor_shape_ = cx;
+    programCursorShape();
+    ++changes_;
+}
+
+void VideoAdapter::setCursorPosition(int row, int col) {
+    cursor_row_ = row;
+    cursor_col_ = col;
+    int cell = row * mode_info_->columns + col;
+    crtc_.setCursorLocation(static_cast<uint16_t>(std::clamp(cell, 0, 0xFFFF)));
+    ++changes_;
+}
+
+void VideoAdapter::setPaletteRegister(uint8_t reg, uint8_t value) {
+    if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return;
+    if (reg < 16) attr_.write(reg, value);
+    else if (reg == 0x11) attr_.write(0x11, value);
+    ++changes_;
+}
+
+void VideoAdapter::setAllPaletteRegisters(std::span<const uint8_t, 17> values) {
+    if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return;
+    for (uint8_t i = 0; i < 16; ++i) attr_.write(i, values[i]);
+    attr_.write(0x11, values[16]);
+    ++changes_;
+}
+
+void VideoAdapter::setBlink(bool enabled) {
+    if (kind_ == AdapterKind::Ega || kind_ == AdapterKind::Vga) {
+        attr_.mode_control = static_cast<uint8_t>((attr_.mode_control & ~0x08) | (enabled ? 0x08 : 0));
+    }
+    cga_mode_ = static_cast<uint8_t>((cga_mode_ & ~0x20) | (enabled ? 0x20 : 0));
+    ++changes_;
+}
+
+void VideoAdapter::setDacRegister(uint8_t index, Rgb6 colour) {
+    if (kind_ != AdapterKind::Vga) return;
+    dac_.colours[index] = Rgb6{static_cast<uint8_t>(colour.r & 0x3F),
+                               static_cast<uint8_t>(colour.g & 0x3F),
+                               static_cast<uint8_t>(colour.b & 0x3F)};
+    ++changes_;
+}
+
+bool VideoAdapter::remapAllPalette(std::span<const uint32_t, 16> colours) {
+    if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;
+    for (uint8_t i = 0; i < 16; ++i) {
+        uint32_t c = colours[i];
+        Rgb6 rgb{static_cast<uint8_t>(c & 0x3F), static_cast<uint8_t>((c >> 8) & 0x3F),
+                 static_cast<uint8_t>((c >> 16) & 0x3F)};
+        if (kind_ == AdapterKind::Vga) {
+            dac_.colours[attr_.palette[i]] = rgb;
+        } else {
+            attr_.palette[i] = rgb6ToEgaPalette(rgb.r, rgb.g, rgb.b);
+        }
+    }
+    ++changes_;
+    return true;
+}
+
+Rgb6 VideoAdapter::colourOf(uint8_t index) const {
+    index &= 0x0F;
+    Rgb6 c;
+    switch (kind_) {
+        case AdapterKind::Vga: {
+            const uint8_t p = attr_.palette[index] & 0x3F;
+            return dac_.colours[p & dac_.pel_mask];
+        }
+        case AdapterKind::Ega: egaPaletteToRgb6(attr_.palette[index], c.r, c.g, c.b); return c;
+        default: {
+            // The fixed CGA colours (brown: dark yellow with half green).
+            const bool i = index & 8;
+            c.r = static_cast<uint8_t>(((index & 4) ? 0x2A : 0) + (i ? 0x15 : 0));
+            c.g = static_cast<uint8_t>(((index & 2) ? 0x2A : 0) + (i ? 0x15 : 0));
+            c.b = static_cast<uint8_t>(((index & 1) ? 0x2A : 0) + (i ? 0x15 : 0));
+            if (index == 6) c.g = 0x15;
+            return c;
+        }
+    }
+}
+
+uint16_t VideoAdapter::videoShadowBuffer(uint16_t segment) {
+    if (!desqview_) return segment;
+    if (!shadow_active_) {
+        // The multitasker starts its shadow from what the screen showed.
+        auto current = segmentMemory(mode_info_->segment == kMonoSegment ? kMonoSegment
+                                                                         : kColourSegment);
+        std::memcpy(shadow_text_.get(), current.data(), kTextBytes);
+        shadow_active_ = true;
+        ++changes_;
+    }
+    return kShadowSegment;
+}
+
+std::span<uint8_t> VideoAdapter::segmentMemory(uint16_t segment) {
+    switch (segment) {
+        case kMonoSegment: return {mono_text_.get(), kTextBytes};
+        case kColourSegment: return {colour_text_.get(), kTextBytes};
+        case kShadowSegment:
+            if (shadow_active_) return {shadow_text_.get(), kTextBytes};
+            return {};
+        default: return {};
+    }
+}
+
+std::span<const uint8_t> VideoAdapter::segmentMemory(uint16_t segment) const {
+    return const_cast<VideoAdapter*>(this)->segmentMemory(segment);
+}
+
+std::span<const uint8_t> VideoAdapter::displayedText() const {
+    if (shadow_active_ && mode_info_->family == ModeFamily::Text)
+        return {shadow_text_.get(), kTextBytes};
+    if (mode_info_->segment == kMonoSegment) return {mono_text_.get(), kTextBytes};
+    return {colour_text_.get(), kTextBytes};
+}
+
+void VideoAdapter::writeText(uint16_t segment, size_t offset, std::span<const uint8_t> bytes) {
+    std::span<uint8_t> mem = segmentMemory(segment);
+    if (offset >= mem.size()) return;
+    size_t n = std::min(bytes.size(), mem.size() - offset);
+    std::memcpy(mem.data() + offset, bytes.data(), n);
+    ++changes_;
+}
+
+uint8_t VideoAdapter::readStatus() {
+    const uint32_t phase = status_reads_++ % kFrameReads;
+    attr_.flip_flop_data = false;
+    if (phase >= kReadsPerLine * kLinesPerFrame) return 0x09;  // vertical retrace
+    return (phase % kReadsPerLine) == kReadsPerLine - 1 ? 0x01 : 0x00;
+}
+
+bool VideoAdapter::servesCrtc(uint16_t port) const {
+    const bool mono_ports = (port & 0xFFF0) == 0x3B0;
+    if (kind_ == AdapterKind::Mono) return mono_ports;
+    if (kind_ == AdapterKind::Cga) return !mono_ports;
+    // EGA and VGA answer at the address of the current mode's family.
+    return mono_ports == mode_info_->monochrome;
+}
+
+bool VideoAdapter::portIn(uint16_t port, uint8_t& value) {
+    const bool ega_vga = kind_ == AdapterKind::Ega || kind_ == AdapterKind::Vga;
+    switch (port) {
+        case 0x3B4:
+        case 0x3D4:
+            if (!servesCrtc(port)) return false;
+            value = crtc_.index;
+            return true;
+        case 0x3B5:
+        case 0x3D5:
+            if (!servesCrtc(port)) return false;
+            value = crtc_.read(crtc_.index);
+            return true;
+        case 0x3BA:
+        case 0x3DA:
+            if (!servesCrtc(port)) return false;
+            value = readStatus();
+            return true;
+        case 0x3C0:
+            if (!ega_vga) return false;
+            value = attr_.index;
+            return true;
+        case 0x3C1:
+            if (!ega_vga) return false;
+            value = attr_.portReadData();
+            return true;
+        case 0x3C2:
+            if (!ega_vga) return false;
+            value = 0x10;  // input status 0: switch sense
+            return true;
+        case 0x3C4:
+            if (!ega_vga) return false;
+            value = seq_.index;
+            return true;
+        case 0x3C5:
+            if (!ega_vga) return false;
+            value = seq_.read(seq_.index);
+            return true;
+        case 0x3CC:
+            if (!ega_vga) return false;
+            value = misc_output_;
+            return true;
+        case 0x3CE:
+            if (!ega_vga) return false;
+            value = gfx_.index;
+            return true;
+        case 0x3CF:
+            if (!ega_vga) return false;
+            value = gfx_.read(gfx_.index);
+            return true;
+        case 0x3C6:
+        case 0x3C7:
+        case 0x3C8:
+        case 0x3C9:
+            if (kind_ != AdapterKind::Vga) return false;
+            if (port == 0x3C6) value = dac_.pel_mask;
+            else if (port == 0x3C7) value = dac_.last_was_read ? 0x03 : 0x00;
+            else if (port == 0x3C8) value = dac_.write_index;
+            else value = dac_.readData();
+            return true;
+        case 0x3D8:
+        case 0x3D9:
+            if (kind_ == AdapterKind::Mono) return false;
+            value = port == 0x3D8 ? cga_mode_ : cga_colour_;
+            return true;
+        default: return false;
+    }
+}
+
+bool VideoAdapter::portOut(uint16_t port, uint8_t value) {
+    const bool ega_vga = kind_ == AdapterKind::Ega || kind_ == AdapterKind::Vga;
+    switch (port) {
+        case 0x3B4:
+        case 0x3D4:
+            if (!servesCrtc(port)) return false;
+            crtc_.index = value & 0x1F;
+            return true;
+        case 0x3B5:
+        case 0x3D5:
+            if (!servesCrtc(port)) return false;
+            crtc_.write(crtc_.index, value);
+            break;
+        case 0x3B8:
+            if (kind_ != AdapterKind::Mono) return false;
+            break;  // monochrome mode control: nothing the picture depends on here
+        case 0x3C0:
+            if (!ega_vga) return false;
+            attr_.portWrite(value);
+            break;
+        case 0x3C2:
+            if (!ega_vga) return false;
+            misc_output_ = value;
+            return true;
+        case 0x3C4:
+            if (!ega_vga) return false;
+            seq_.index = value & 0x07;
+            return true;
+        case 0x3C5:
+            if (!ega_vga) return false;
+            seq_.write(seq_.index, value);
+            break;
+        case 0x3CE:
+            if (!ega_vga) return false;
+            gfx_.index = value & 0x0F;
+            return true;
+        case 0x3CF:
+            if (!ega_vga) return false;
+            gfx_.write(gfx_.index, value);
+            return true;  // changes how memory is written, not what is shown
+        case 0x3C6:
+        case 0x3C7:
+        case 0x3C8:
+        case 0x3C9:
+            if (kind_ != AdapterKind::Vga) return false;
+            if (port == 0x3C6) dac_.pel_mask = value;
+            else if (port == 0x3C7) dac_.setReadIndex(value);
+            else if (port == 0x3C8) dac_.setWriteIndex(value);
+            else dac_.writeData(value);
+            break;
+        case 0x3D8:
+            if (kind_ == AdapterKind::Mono) return false;
+            cga_mode_ = value & 0x3F;
+            break;
+        case 0x3D9:
+            if (kind_ == AdapterKind::Mono) return false;
+            cga_colour_ = value & 0x3F;
+            break;
+        default: return false;
+    }
+    ++changes_;
+    return true;
+}
+
+}  // namespace pc
