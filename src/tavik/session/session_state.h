@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace tavik {
 
@@ -17,6 +18,8 @@ struct SessionState {
     bool printingScreen = false;       // print screen is running
     bool kernelAvailable = false;      // the TCP/IP layer answered the probe
     bool netConnected = false;         // a network connection is open
+    // Declared for callers; defined by the owner.
+    std::string netHostName;           // the current network host, shown on the status line
     int blinkPhase = 0;                // which palette the graphics view's blinking cells use
     uint16_t consoleColour = 7;        // console text colour remembered at start-up
 
