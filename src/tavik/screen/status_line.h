@@ -29,7 +29,7 @@ void applyBottomLine(Tavik& t);
 
 // The host wrote the status row (writeCell on the status row, the status-line addressing
 // sequence, labels off): the bottom row shows the host's line, marked for redraw. Does
-// nothing in labels mode on a single-row layout and in line-25 mode.
+// nothing in labels and line-25 mode on a single-row layout.
 void showHostStatusLine(Tavik& t);
 // The labels come back (labels on, the label control sequence, the end of a label
 // download): in toggle mode the bottom row shows the labels again, redrawn.

@@ -1,0 +1,350 @@
+#include "tavik/screen/status_line.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <span>
+#include <string>
+
+#include "pc/machine.h"
+#include "tavik/link/serial_services.h"
+#include "tavik/screen/fonts.h"
+#include "tavik/screen/output.h"
+#include "tavik/screen/video.h"
+#include "tavik/session/keyboard.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+// Label slot columns: slot 0 is the centre (the indicators), 1..8 the eight labels.
+constexpr int kLabelColumns80[9] = {40, 0, 9, 18, 27, 45, 54, 63, 72};
+constexpr int kLabelColumns132[9] = {66, 0, 15, 31, 46, 77, 93, 108, 124};
+
+// First label row of each labelLayout (1: the status row itself, three times).
+constexpr int kFirstLabelRow[5] = {24, 24, 25, 26, 27};
+
+constexpr uint8_t kLabelAttr = 112;      // black on light grey
+constexpr uint8_t kKeyNameAttr = 1;
+constexpr uint8_t kBlankAttr = 0;
+constexpr uint8_t kIndicatorAttr = 7;
+constexpr uint8_t kInfoAttr = 6;
+constexpr uint8_t kInfoHeldAttr = 1;
+constexpr uint8_t kInfoOffLineAttr = 14;
+
+constexpr int kBottomRowBadPolicy = 0x02;  // register 4: labelStatusLine above 3
+
+// The value labels the status information shows, with their "_" removed when drawn.
+constexpr const char* kPortNames[] = {"_Com1__", "_Com2__", "_Com3__", "_Com4__", "TCP/IP_"};
+constexpr const char* kSpeedNames[] = {"_1200__", "_2400__", "_4800__", "_9600__", "_19200_",
+                                       "_38400_", "_57000_", "_115200", "_300___"};
+constexpr const char* kParityNames[] = {"_None__", "_Even__", "__Odd__", "_Mark__", "_Space_"};
+
+template <size_t N>
+const char* valueLabel(const char* const (&table)[N], int value) {
+    return (value >= 0 && static_cast<size_t>(value) < N) ? table[value] : "_______";
+}
+
+std::string withoutUnderscores(const char* s) {
+    std::string out;
+    for (; *s; ++s)
+        if (*s != '_') out += *s;
+    return out;
+}
+
+int layout(const Tavik& t) {
+    int l = t.video.labelLayout;
+    return (l >= 1 && l <= 4) ? l : 1;
+}
+
+bool lineMode25(const Tavik& t) { return t.config.labelStatusLine == 3; }
+
+// The graphics view with 30 host rows has no bottom lines at all.
+bool thirtyRowGraphics(const Tavik& t) {
+    return t.video.displayMode == kModeGraphics && t.config.encoding != 0 && t.config.labels == 0;
+}
+
+void putText(Tavik& t, int row, int col, const char* text, uint8_t attr) {
+    putString(t, 1, row, col, text, attr);
+}
+
+void putSpaces(Tavik& t, int row, int col, int count, uint8_t attr) {
+    char spaces[160];
+    if (count > static_cast<int>(sizeof spaces) - 1) count = sizeof spaces - 1;
+    std::memset(spaces, ' ', static_cast<size_t>(count));
+    spaces[count] = 0;
+    putText(t, row, col, spaces, attr);
+}
+
+// Eight characters of a label from `from`, a zero byte and what follows it shown as spaces.
+void labelHalf(const FKeyRecord& r, int from, char (&out)[9]) {
+    bool ended = false;
+    for (int i = 0; i < 8; ++i) {
+        char c = ended ? 0 : r.label[from + i];
+        if (c == 0) ended = true;
+        out[i] = ended ? ' ' : c;
+    }
+    out[8] = 0;
+}
+
+const FKeyRecord& activeRecord(Tavik& t, int k) {
+    const FKeyRecord* r = fkeyRecord(t, t.keys.activeLabelBank, k);
+    return r ? *r : *fkeyRecord(t, kSystemBank, k);
+}
+
+void drawKeyNames(Tavik& t, int row) {
+    for (int k = 1; k <= 8; ++k) {
+        char name[9];
+        std::snprintf(name, sizeof name, "   F%d   ", k);
+        putText(t, row, labelColumn(t, k), name, kKeyNameAttr);
+    }
+}
+
+bool onLineNow(Tavik& t) {
+    if (t.config.commPort >= 4) return t.session.netConnected;
+    if (t.link.openPort < 0) return false;
+    return port_dsr(t, t.link.openPort) != 0;
+}
+
+uint32_t clock_ms(Tavik& t) { return static_cast<uint32_t>(t.pc.clock.elapsed_ns() / 1000000u); }
+
+void drawStatusInformation(Tavik& t, int row) {
+    const uint8_t attr = t.session.viewHeld ? kInfoHeldAttr : kInfoAttr;
+
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char timeOfDay[16];
+    std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
+                  local.tm_sec);
+    putText(t, row, labelColumn(t, 8), timeOfDay, attr);
+
+    char elapsed[9];
+    formatConnectionTime(elapsed, clock_ms(t) - t.status.connectStart_ms);
+    putText(t, row, labelColumn(t, 1), elapsed, attr);
+
+    constexpr int kInfoWidth = 21;
+    const int col = labelColumn(t, 2);
+    if (!t.status.onLine) {
+        putSpaces(t, row, col, kInfoWidth, kInfoOffLineAttr);
+        return;
+    }
+    std::string info;
+    if (t.config.commPort >= 4) {
+        info = "TCP->" + t.session.netHostName;
+    } else {
+        info = withoutUnderscores(valueLabel(kPortNames, t.config.commPort)) + ":" +
+               withoutUnderscores(valueLabel(kSpeedNames, t.config.speed)) + "," +
+               withoutUnderscores(valueLabel(kParityNames, t.config.sendParity)).substr(0, 1);
+    }
+    // Padded over the whole field; a long host name stops short of the time of day.
+    const size_t room = static_cast<size_t>(labelColumn(t, 8) - col - 1);
+    if (info.size() < kInfoWidth) info.resize(kInfoWidth, ' ');
+    if (info.size() > room) info.resize(room);
+    putText(t, row, col, info.c_str(), attr);
+}
+
+// Copies `count` model cells of `modelRow` from `fromCol` to the text memory at `offset`.
+void copyRowToText(Tavik& t, int modelRow, int fromCol, int count, bool wide, int offset) {
+    uint8_t buffer[kModelCols * 2];
+    std::memcpy(buffer, t.screen.cell(modelRow, fromCol), static_cast<size_t>(count) * 2);
+    if (!wide && t.config.suppressSnow != 0 && t.video.displayMode == kModeCga) {
+        snowFreeCopy(t, buffer, count * 2, offset);
+        return;
+    }
+    t.pc.video.writeText(wide ? t.video.videoWide : t.video.videoText, static_cast<size_t>(offset),
+                         std::span<const uint8_t>(buffer, static_cast<size_t>(count) * 2));
+}
+
+}  // namespace
+
+std::array<int, 3> labelRows(const Tavik& t) {
+    const int l = layout(t);
+    if (l == 1) {
+        const int r = lineMode25(t) ? 25 : 24;
+        return {r, r, r};
+    }
+    const int first = kFirstLabelRow[l];
+    return {first, first + 1, first + 2};
+}
+
+bool wideTextView(const Tavik& t) { return t.video.displayMode == kModeWide; }
+
+int labelColumn(const Tavik& t, int slot) {
+    if (slot < 0 || slot > 8) slot = 0;
+    return wideTextView(t) ? kLabelColumns132[slot] : kLabelColumns80[slot];
+}
+
+void formatConnectionTime(char out[9], uint32_t elapsed_ms) {
+    uint32_t s = elapsed_ms / 1000;
+    int hours = static_cast<int>((s / 3600) % 100);
+    int minutes = static_cast<int>((s / 60) % 60);
+    int seconds = static_cast<int>(s % 60);
+    std::snprintf(out, 9, "%2d:%2d:%2d", hours, minutes, seconds);
+    for (int i = 0; i < 7; ++i)
+        if (out[i] == ' ') out[i] = '0';
+}
+
+void drawLabels(Tavik& t) {
+    if (thirtyRowGraphics(t)) return;
+    const auto rows = labelRows(t);
+    const bool labelsOn = t.config.labels != 0;
+    const int l = layout(t);
+
+    if (l >= 2) {
+        if (labelsOn) {
+            if (l == 4) drawKeyNames(t, rows[0] - 1);
+            for (int k = 0; k < 8; ++k) {
+                const FKeyRecord& r = activeRecord(t, k);
+                char half[9];
+                labelHalf(r, 0, half);
+                putText(t, rows[0], labelColumn(t, k + 1), half, kLabelAttr);
+                labelHalf(r, 8, half);
+                putText(t, rows[1], labelColumn(t, k + 1), half, kLabelAttr);
+            }
+        } else {
+            const int width = wideTextView(t) ? 55 : 35;
+            const int top = l > 3 ? rows[0] - 1 : rows[0];
+            for (int row = top; row <= rows[1]; ++row) {
+                putSpaces(t, row, labelColumn(t, 1), width, kBlankAttr);
+                putSpaces(t, row, labelColumn(t, 5), width, kBlankAttr);
+            }
+        }
+        return;
+    }
+
+    // Single-row layout: the labels share the status row with the host's line. In line-25
+    // mode that row is the host's last row, so nothing is drawn over it.
+    if (t.status.statusShowsHost || lineMode25(t)) return;
+    if (labelsOn) {
+        putSpaces(t, rows[0], labelColumn(t, 1), 35, kBlankAttr);
+        putSpaces(t, rows[0], labelColumn(t, 5), 35, kBlankAttr);
+        for (int k = 0; k < 8; ++k) {
+            char half[9];
+            labelHalf(activeRecord(t, k), 0, half);
+            putText(t, 24, labelColumn(t, k + 1), half, kLabelAttr);
+        }
+    } else {
+        putSpaces(t, 24, labelColumn(t, 1), 35, kBlankAttr);
+        putSpaces(t, 24, labelColumn(t, 5), 35, kBlankAttr);
+    }
+}
+
+void drawIndicators(Tavik& t) {
+    if (thirtyRowGraphics(t)) return;
+    const auto rows = labelRows(t);
+    const int l = layout(t);
+    const bool hostOwnsRow = t.status.statusShowsHost || lineMode25(t);
+
+    if (!t.session.viewHeld && !t.screen.displayBlanked && !(l == 1 && hostOwnsRow)) {
+        const int centre = labelColumn(t, 0);
+        putSpaces(t, rows[0], centre - 5, 10, kIndicatorAttr);
+        putSpaces(t, rows[1], centre - 5, 10, kIndicatorAttr);
+        t.status.onLine = onLineNow(t);
+        struct Indicator {
+            const char* text;
+            int row;     // 0 first, 1 second label row
+            int offset;  // from the centre column
+            bool on;
+        };
+        const Indicator indicators[] = {
+            {"on", 1, -1, t.status.onLine},
+            {"ins", 0, +1, t.screen.insertMode},
+            {"lok", 1, +1, t.session.keyboardLocked},
+            {"ps ", 0, -5, t.session.printingScreen},
+            {"mc ", 0, -5, t.session.printerController},
+            {"pol", 1, -5, t.session.autoPrint},
+        };
+        for (const Indicator& i : indicators)
+            if (i.on) putText(t, rows[static_cast<size_t>(i.row)], centre + i.offset, i.text, kIndicatorAttr);
+    }
+
+    if (!t.status.onLine) t.status.connectStart_ms = clock_ms(t);
+
+    if (l >= 2) drawStatusInformation(t, rows[2]);
+}
+
+void drawHostStatus(Tavik& t) {
+    if (!t.screen.allocated) return;
+    const int modelRow = lineMode25(t) ? 25 : 24;
+    if (isGraphicsView(t)) {
+        const int pan = t.screen.panColumn;
+        const int lineAttr = t.screen.lineAttr[static_cast<size_t>(modelRow)];
+        if (lineAttr > 3) {
+            t.session.flag(kDiagDisplayReg, kDiagBadLineAttr);
+            return;
+        }
+        const int count = lineAttr == 0 ? 80 : 40;
+        for (int j = 0; j < count && pan + j < kModelCols; ++j) {
+            const int col = pan + j;
+            if (!t.screen.dirtyOf(modelRow, col)) continue;
+            const uint8_t* c = t.screen.cell(modelRow, col);
+            const int set = t.screen.setOf(modelRow, col);
+            const int font = (set & 7) * 4 + ((set & 8) ? kFontUnderline : 0);
+            if (lineAttr == 0) {
+                drawGlyph(t, kGlyphNormal, font, c[0], c[1], modelRow, j);
+            } else {
+                drawGlyph(t, kGlyphNormal, font + lineAttr, c[0], c[1], modelRow, 2 * j);
+                drawGlyph(t, kGlyphNormal, font + lineAttr, static_cast<uint8_t>(c[0] + 128), c[1],
+                          modelRow, 2 * j + 1);
+            }
+            t.screen.dirtyOf(modelRow, col) = 0;
+        }
+        return;
+    }
+    const int mode = t.config.labelStatusLine;
+    if (!(mode == 1 || (mode == 2 && t.status.statusRedraw))) return;
+    if (wideTextView(t)) {
+        copyRowToText(t, 24, 0, kModelCols, true, 24 * kModelCols * 2);
+    } else {
+        const int width = visibleWidth(t, t.config.columns);
+        copyRowToText(t, 24, t.screen.panColumn, width, false, 3840);
+    }
+    t.status.statusRedraw = false;
+}
+
+void applyBottomLine(Tavik& t) {
+    switch (t.config.labelStatusLine) {
+        case 0:
+            t.status.statusShowsHost = false;
+            drawLabels(t);
+            break;
+        case 1:
+            t.status.statusShowsHost = true;
+            t.status.statusRedraw = true;
+            drawHostStatus(t);
+            t.status.statusRedraw = false;
+            break;
+        case 2:
+            if (!t.status.statusShowsHost) {
+                drawLabels(t);
+            } else {
+                t.status.statusRedraw = true;
+                drawHostStatus(t);
+                t.status.statusRedraw = false;
+            }
+            break;
+        case 3:
+            break;
+        default:
+            t.session.flag(4, kBottomRowBadPolicy);
+            break;
+    }
+}
+
+void showHostStatusLine(Tavik& t) {
+    const int mode = t.config.labelStatusLine;
+    if (mode != 1 && mode != 2 && layout(t) == 1) return;
+    t.status.statusShowsHost = true;
+    t.status.statusRedraw = true;
+}
+
+void showLabelLine(Tavik& t) {
+    if (t.config.labelStatusLine != 2) return;
+    t.status.statusShowsHost = false;
+    drawIndicators(t);
+    drawLabels(t);
+}
+
+}  // namespace tavik
