@@ -1,15 +1,26 @@
-// Owner: modes. Modes, attributes, character sets, resets, setup access, key and label
-// programming.
+// Modes, attributes, character sets, the full reset, setup access, key and label
+// programming, label line and printer controls: the control functions that change how
+// the terminal behaves rather than what the screen holds.
 #pragma once
+
+#include <cstdint>
 
 namespace tavik {
 
 struct Tavik;
 
-// Declared for callers; defined by the owner.
 // Carries out one action code of the interpreter's table (modes, attributes, character
 // sets, full reset, setup access, key and label programming with their collecting states,
-// label line and printer controls). Returns true when the code is one of these.
+// label line and printer controls), with t.parser.currentChar the byte that selected it.
+// Returns true when the code is one of these, false (nothing done) for any other code.
 bool modesAction(Tavik& t, int code);
+
+// The full terminal reset (ESC c); the screen alignment pattern starts with it too.
+void fullReset(Tavik& t);
+
+// The attribute with its foreground and background fields exchanged; `keepIntensity`
+// keeps bit 3 (the character-attribute reverse), otherwise it is dropped (screen
+// reverse). The blink bit always stays.
+uint8_t swapColourFields(uint8_t attr, bool keepIntensity);
 
 }  // namespace tavik
