@@ -2,22 +2,35 @@
 // terminal shows, with the cursor, margins, tab stops, rendition and character-set state
 // the control functions work on. The view is refreshed from it; pop-ups draw over the
 // display and are removed by a forced refresh from here.
+//
+// The routines below keep `dirty` and `cellSet` in step with `cells`. Every row and
+// column they are given is checked against the tables: nothing is ever written outside
+// them, whatever the host sent.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tavik {
 
+struct Tavik;
+
 inline constexpr int kModelCols = 132;   // fixed row length of every table
 inline constexpr int kGridRows = 31;     // rows of `cells` (row 30 exists, never addressed)
 inline constexpr int kTableRows = 30;    // rows of `cellSet`, `dirty`, `lineAttr`
+inline constexpr int kTallLastRow = 29;  // last host row of the 30-row graphics layout
 
 // Line attributes of a row.
 enum LineAttr : uint8_t { kLineNormal = 0, kLineDoubleWidth = 1, kLineDoubleTop = 2, kLineDoubleBottom = 3 };
 
-// Designations of G0/G1 (index into `setTables`).
+// Designations of G0/G1 (index into `setTables`); set 5 is the graphics view's font of
+// the upper-half glyphs (bytes 128-255 on an 8-bit line).
 enum CharSet : uint8_t { kSetAscii = 0, kSetUk = 1, kSetLineDrawing = 2, kSetAltRom = 3, kSetUser = 4, kSetUpperHalf = 5 };
+inline constexpr int kDesignations = 5;
+
+// Bit of `cellSet` for a cell written with underline.
+inline constexpr uint8_t kCellUnderline = 0x08;
 
 struct SavedCursor {
     bool valid = false;
@@ -67,7 +80,7 @@ struct ScreenModel {
     uint8_t g0Set = kSetAscii;
     uint8_t g1Set = kSetAscii;
     int shiftOut = 0;
-    std::array<std::array<uint8_t, 128>, 5> setTables{};
+    std::array<std::array<uint8_t, 128>, kDesignations> setTables{};
 
     SavedCursor saved;
 
@@ -78,6 +91,76 @@ struct ScreenModel {
     }
     uint8_t& setOf(int row, int col) { return cellSet[static_cast<size_t>(row * kModelCols + col)]; }
     uint8_t& dirtyOf(int row, int col) { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
+    uint8_t setOf(int row, int col) const { return cellSet[static_cast<size_t>(row * kModelCols + col)]; }
+    uint8_t dirtyOf(int row, int col) const { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
 };
+
+// ---- Geometry --------------------------------------------------------------------
+
+// The column count the model works with: ConfigRecord::columns kept to 2..132 (a file may
+// hold any number).
+int modelColumns(const Tavik& t);
+// The usable columns of a row: modelColumns, or half of it on a double-width or
+// double-height row.
+int rowLimit(const Tavik& t, int row);
+// The status row (hostRows).
+int statusRow(const Tavik& t);
+// True in the graphics view with `encoding` on and `labels` off: the host may then use
+// rows up to 29.
+bool tallGraphicsLayout(const Tavik& t);
+// Recomputes hostRows from labelStatusLine (25 in line-25 mode) and brings the margins
+// and the cursor back inside it; called whenever the configuration is applied.
+void applyModelGeometry(Tavik& t);
+
+// Start-up values: tab stops every eighth column, the translation tables, currentAttr 7
+// normalised, the designations ASCII, the saved cursor invalid, margins over hostRows.
+void initModel(Tavik& t);
+
+// ---- Attributes ------------------------------------------------------------------
+
+// The normalisation of an attribute for the current display family.
+uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
+// (background * 16) + foreground, swapped with reverseVideo, normalised.
+uint8_t defaultAttr(const Tavik& t);
+// (background * 16) + foreground, no swap, no normalisation: what erase-in-line uses.
+uint8_t plainDefaultAttr(const Tavik& t);
+// Puts PC colour 0..7 into the foreground or background field of currentAttr, taking
+// attrReversed and reverseVideo into account; then normalises currentAttr.
+void setColour(Tavik& t, int colour, bool isBackground);
+// The host's ANSI colour 0..7 as a PC colour.
+int ansiToPc(int ansiColour);
+
+// ---- Model operations ------------------------------------------------------------
+
+// Stores one cell (the CGA underline colour in display modes 1 and 7 while underline is
+// on), marks it dirty, records its set, and moves the cursor there. A write into the
+// status row switches the bottom row to the host's line. Outside the tables: nothing.
+void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set);
+// Clears the host rows in attr (bits 3 and 7 cleared, normalised); row 0 keeps its line
+// attribute; the bottom lines are redrawn and the view refreshed.
+void clearScreen(Tavik& t, uint8_t attr);
+// One row of spaces in the plain default colours; the bottom lines are redrawn.
+void blankRow(Tavik& t, int row);
+// Scroll the region scrollTop..scrollBottom by one row; the new row is blank in
+// currentAttr. The view follows through the hooks of screen/video.h.
+void scrollRegionUp(Tavik& t);
+void scrollRegionDown(Tavik& t);
+// Swaps foreground and background of every host cell (blink kept, intensity cleared).
+void reverseScreen(Tavik& t);
+// The model part of the full reset: screen and display cleared, line attributes, cursor,
+// pan, origin and insert modes, character sets, saved cursor, underline, and currentAttr
+// from the (reloaded) colours. The full reset calls it after reloading the settings.
+void resetModel(Tavik& t);
+
+// ---- Cursor routines -------------------------------------------------------------
+
+// Writes one character at the cursor (wrap pending, insert mode and concealment applied).
+void putChar(Tavik& t, uint8_t ch, int set);
+// Moves the cursor on after putChar: the end of the row sets wrapPending with autowrap.
+void advance(Tavik& t);
+// Line feed: scrolls at scrollBottom; nothing on the status row.
+void index(Tavik& t);
+// Reverse line feed: scrolls down at scrollTop.
+void reverseIndex(Tavik& t);
 
 }  // namespace tavik

@@ -1,0 +1,376 @@
+// Cursor, editing, erase and scroll functions.
+#include "tavik/emulation/editing.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tavik/emulation/interpreter.h"
+#include "tavik/emulation/modes.h"
+#include "tavik/screen/output.h"
+#include "tavik/screen/screen_model.h"
+#include "tavik/screen/status_line.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+bool validRow(int row) { return row >= 0 && row < kTableRows; }
+
+// Spaces in attr over cells [from, to) of a row, cellSet 0, dirty.
+void eraseCells(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    from = std::max(from, 0);
+    to = std::min(to, kModelCols);
+    if (!validRow(row) || from >= to) return;
+    uint8_t* c = m.cell(row, from);
+    for (int i = 0; i < to - from; ++i) {
+        c[2 * i] = ' ';
+        c[2 * i + 1] = attr;
+    }
+    std::memset(&m.setOf(row, from), 0, static_cast<size_t>(to - from));
+    std::memset(&m.dirtyOf(row, from), 1, static_cast<size_t>(to - from));
+}
+
+// Moves `count` rows' cells and sets from row `from` to row `to` (overlap handled by the
+// caller's order), marking the target dirty over `cols`.
+void moveRow(ScreenModel& m, int from, int to, int cols) {
+    std::memcpy(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
+    std::memcpy(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
+    std::memset(&m.dirtyOf(to, 0), 1, static_cast<size_t>(cols));
+}
+
+bool insideRegion(const ScreenModel& m) {
+    return m.cursorRow >= m.scrollTop && m.cursorRow <= m.scrollBottom && validRow(m.cursorRow) &&
+           m.scrollBottom < kTableRows;
+}
+
+// The status row is redrawn after a character insert or delete on row 24.
+void markStatusAfterCharEdit(Tavik& t) {
+    if (t.screen.cursorRow == 24) t.status.statusRedraw = true;
+}
+
+void screenAlignment(Tavik& t) {
+    ScreenModel& m = t.screen;
+    clearParams(t);
+    modesAction(t, kActFullReset);
+    t.parser.parserState = kGround;
+    m.currentAttr = normaliseAttr(t, 7);
+    const int cols = modelColumns(t);
+    const int rows = std::min(m.hostRows, kTableRows);
+    if (m.allocated) {
+        for (int r = 0; r < rows; ++r) {
+            uint8_t* c = m.cell(r, 0);
+            for (int i = 0; i < cols; ++i) {
+                c[2 * i] = 'E';
+                c[2 * i + 1] = m.currentAttr;
+            }
+        }
+        for (int r = 0; r < 25; ++r) {
+            std::memset(&m.dirtyOf(r, 0), 1, kModelCols);
+            std::memset(&m.setOf(r, 0), 0, kModelCols);
+        }
+    }
+    m.currentAttr = defaultAttr(t);
+    m.cursorRow = 0;
+    m.cursorCol = 0;
+}
+
+}  // namespace
+
+void indexAction(Tavik& t) {
+    clearParams(t);
+    t.parser.parserState = kGround;
+    index(t);
+}
+
+void nextLine(Tavik& t) {
+    clearParams(t);
+    t.parser.parserState = kGround;
+    t.screen.cursorCol = 0;
+    index(t);
+}
+
+void reverseIndexAction(Tavik& t) {
+    clearParams(t);
+    t.parser.parserState = kGround;
+    reverseIndex(t);
+}
+
+void cursorUp(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int n = readByte(t, 1, 1);
+    const int limit = (m.originMode && m.cursorRow >= m.scrollTop) ? m.scrollTop : 0;
+    m.cursorRow = std::max(m.cursorRow - n, limit);
+}
+
+void cursorDown(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int n = readByte(t, 1, 1);
+    const int limit = (m.originMode && m.cursorRow <= m.scrollBottom) ? m.scrollBottom : m.hostRows - 1;
+    m.cursorRow = std::min(m.cursorRow + n, limit);
+}
+
+void cursorForward(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    const int n = readByte(t, 1, 1);
+    const int limit = rowLimit(t, m.cursorRow) - 1;
+    m.cursorCol = std::min(m.cursorCol + n, limit);
+}
+
+void cursorBack(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    const int n = readByte(t, 1, 1);
+    m.cursorCol = std::max(m.cursorCol - n, 0);
+}
+
+void cursorPosition(Tavik& t) {
+    if (!finishParams(t, 0, 2)) return;
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    const int row = readByte(t, 1, 1) - 1;
+    const int col = readByte(t, 1, 1) - 1;
+    if (m.originMode)
+        m.cursorRow = std::min(m.scrollTop + row, m.scrollBottom);
+    else
+        m.cursorRow = std::min(row, m.hostRows - 1);
+    m.cursorCol = std::min(col, modelColumns(t) - 1);
+}
+
+void cursorToStatusRow(Tavik& t) {
+    if (!finishParams(t, 0, 2)) return;
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    if (t.config.labelStatusLine == 2) showHostStatusLine(t);
+    const int row = readByte(t, 1, 1) - 1;
+    const int col = readByte(t, 1, 1) - 1;
+    m.cursorCol = std::min(col, modelColumns(t) - 1);
+    m.cursorRow = statusRow(t);
+    if (tallGraphicsLayout(t) && row >= m.hostRows && row <= kTallLastRow) m.cursorRow = row;
+}
+
+void backTab(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    const int n = readByte(t, 1, 1);
+    for (int i = 0; i < n && m.cursorCol > 0; ++i) m.cursorCol = ((m.cursorCol - 1) / 8) * 8;
+}
+
+void setScrollRegion(Tavik& t) {
+    if (!finishParams(t, 0, 2)) return;
+    ScreenModel& m = t.screen;
+    int top = readByte(t, 1, 0);
+    int bottom = readByte(t, m.hostRows, 0);
+    if (top == 0) top = 1;
+    if (bottom == 0 || bottom > m.hostRows) bottom = m.hostRows;
+    if (bottom - 1 >= top - 1) {
+        m.scrollTop = top - 1;
+        m.scrollBottom = bottom - 1;
+        m.cursorRow = 0;
+        m.cursorCol = 0;
+        m.wrapPending = false;  // the cursor has moved home: no wrap is pending there
+    }
+}
+
+void insertCharacters(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int pn = readByte(t, 1, 1);
+    const int cols = modelColumns(t);
+    const int col = m.cursorCol;
+    const int row = m.cursorRow;
+    if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
+    const int n = std::min(pn, cols - col);
+    const int moved = cols - col - n;
+    if (moved > 0) {
+        std::memmove(m.cell(row, col + n), m.cell(row, col), static_cast<size_t>(moved) * 2);
+        std::memmove(&m.setOf(row, col + n), &m.setOf(row, col), static_cast<size_t>(moved));
+    }
+    eraseCells(m, row, col, col + n, m.currentAttr);
+    std::memset(&m.dirtyOf(row, col), 1, static_cast<size_t>(cols - col));
+    markStatusAfterCharEdit(t);
+}
+
+void deleteCharacters(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int pn = readByte(t, 1, 1);
+    const int cols = modelColumns(t);
+    const int col = m.cursorCol;
+    const int row = m.cursorRow;
+    if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
+    const int room = cols - col;
+    const int n = std::min(pn, room);
+    if (col < cols - 1 && room - n > 0) {
+        std::memmove(m.cell(row, col), m.cell(row, col + n), static_cast<size_t>(room - n) * 2);
+        std::memmove(&m.setOf(row, col), &m.setOf(row, col + n), static_cast<size_t>(room - n));
+    }
+    eraseCells(m, row, cols - n, cols, m.currentAttr);
+    std::memset(&m.dirtyOf(row, col), 1, static_cast<size_t>(room));
+    markStatusAfterCharEdit(t);
+}
+
+void deleteLines(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int pn = readByte(t, 1, 1);
+    m.wrapPending = false;
+    if (!insideRegion(m) || !m.allocated) return;
+    m.cursorCol = 0;
+    const int cols = modelColumns(t);
+    const int d = m.scrollBottom - m.cursorRow;
+    if (d < pn) {
+        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        return;
+    }
+    for (int r = m.cursorRow + pn; r <= m.scrollBottom; ++r) moveRow(m, r, r - pn, cols);
+    for (int i = 0; i < pn; ++i) blankRow(t, m.scrollBottom - i);
+}
+
+void insertLines(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int pn = readByte(t, 1, 1);
+    if (!insideRegion(m) || !m.allocated) return;
+    const int cols = modelColumns(t);
+    const int d = m.scrollBottom - m.cursorRow;
+    if (d < pn) {
+        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        return;
+    }
+    for (int r = m.scrollBottom - pn; r >= m.cursorRow; --r) moveRow(m, r, r + pn, cols);
+    for (int i = 0; i < pn; ++i) blankRow(t, m.cursorRow + i);
+}
+
+void eraseInLine(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int ps = readByte(t, 0, 0);
+    if (ps > 2 || !m.allocated) return;
+    const int cols = modelColumns(t);
+    const uint8_t attr = plainDefaultAttr(t);
+    if (ps == 2) {
+        blankRow(t, m.cursorRow);
+        return;
+    }
+    refreshView(t, false);
+    if (ps == 0)
+        eraseCells(m, m.cursorRow, m.cursorCol, cols, attr);
+    else
+        eraseCells(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
+    applyBottomLine(t);
+}
+
+void eraseInDisplay(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int ps = readByte(t, 0, 0);
+    if (m.allocated) {
+        const int cols = modelColumns(t);
+        const int row = std::clamp(m.cursorRow, 0, kTableRows - 1);
+        const int col = std::clamp(m.cursorCol, 0, cols);
+        if (ps == 0) {
+            refreshView(t, false);
+            const uint8_t attr = defaultAttr(t);
+            eraseCells(m, row, col, cols, attr);
+            for (int r = row + 1; r <= m.hostRows && r < kTableRows; ++r) eraseCells(m, r, 0, cols, attr);
+        } else if (ps == 1) {
+            refreshView(t, false);
+            const uint8_t attr = defaultAttr(t);
+            for (int r = 0; r < row; ++r) eraseCells(m, r, 0, cols, attr);
+            eraseCells(m, row, 0, std::min(col + 1, cols), attr);
+        } else if (ps == 2) {
+            refreshView(t, false);
+            clearScreen(t, m.currentAttr);
+        }
+    }
+    applyBottomLine(t);
+}
+
+void repeatCharacter(Tavik& t) {
+    if (!finishParams(t, 0, 1)) return;
+    ScreenModel& m = t.screen;
+    const int n = readByte(t, 1, 1);
+    if (m.lastChar == 0) return;
+    const uint8_t ch = m.lastChar;
+    const uint8_t set = m.shiftOut ? m.g1Set : m.g0Set;
+    for (int i = 0; i < n; ++i) {
+        putChar(t, ch, set < kDesignations ? int{set} : int{kSetAscii});
+        advance(t);
+    }
+}
+
+void saveCursor(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (m.cursorRow == statusRow(t)) return;
+    m.saved.valid = true;
+    m.saved.row = m.cursorRow;
+    m.saved.col = m.cursorCol;
+    m.saved.currentAttr = m.currentAttr;
+    m.saved.originMode = m.originMode;
+    m.saved.shiftOut = m.shiftOut;
+    m.saved.g0Set = m.g0Set;
+    m.saved.g1Set = m.g1Set;
+    m.saved.wrapPending = m.wrapPending;
+}
+
+void restoreCursor(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (!m.saved.valid) {
+        m.cursorRow = 0;
+        m.cursorCol = 0;
+        m.wrapPending = false;
+        return;
+    }
+    m.cursorRow = std::clamp(m.saved.row, 0, kTableRows - 1);
+    m.cursorCol = std::clamp(m.saved.col, 0, kModelCols - 1);
+    m.currentAttr = m.saved.currentAttr;
+    m.originMode = m.saved.originMode;
+    m.shiftOut = m.saved.shiftOut;
+    m.g0Set = m.saved.g0Set;
+    m.g1Set = m.saved.g1Set;
+    m.wrapPending = m.saved.wrapPending;
+}
+
+void escDigit(Tavik& t) {
+    if (!finishParams(t, 1, 1)) return;
+    const int digit = readByte(t, 0, 0);
+    if (digit == 7)
+        saveCursor(t);
+    else if (digit == 8)
+        restoreCursor(t);
+}
+
+void lineAttribute(Tavik& t) {
+    if (!finishParams(t, 1, 1)) return;
+    ScreenModel& m = t.screen;
+    const int ps = readByte(t, 0, 0);
+    const int row = m.cursorRow;
+    const int cols = modelColumns(t);
+    if (ps == 8) {
+        screenAlignment(t);
+        return;
+    }
+    if (!validRow(row) || !m.allocated) return;
+    if (ps == 3 || ps == 4 || ps == 6) {
+        const int half = cols == 80 ? 40 : 66;
+        for (int c = half; c < cols; ++c) {
+            m.cell(row, c)[0] = ' ';
+            m.setOf(row, c) = 0;
+        }
+        std::memset(&m.dirtyOf(row, 0), 1, static_cast<size_t>(cols));
+        m.lineAttr[static_cast<size_t>(row)] = ps == 3 ? kLineDoubleTop : ps == 4 ? kLineDoubleBottom : kLineDoubleWidth;
+        if (m.cursorCol >= cols / 2) m.cursorCol = cols / 2 - 1;
+    } else if (ps == 5) {
+        m.lineAttr[static_cast<size_t>(row)] = kLineNormal;
+        std::memset(&m.dirtyOf(row, 0), 1, static_cast<size_t>(cols));
+    }
+}
+
+}  // namespace tavik

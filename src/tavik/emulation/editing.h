@@ -1,0 +1,36 @@
+// Cursor, editing, erase and scroll functions: the routines the interpreter runs when a
+// sequence that moves the cursor or changes the text of the model is complete. Each one
+// that takes parameters checks their count with finishParams and does nothing when it
+// fails; rows and columns are always kept inside the model.
+#pragma once
+
+namespace tavik {
+
+struct Tavik;
+
+void indexAction(Tavik& t);          // ESC D   IND: line feed
+void nextLine(Tavik& t);             // ESC E   NEL: column 0, then line feed
+void reverseIndexAction(Tavik& t);   // ESC M   RI: reverse line feed
+void cursorUp(Tavik& t);             // CSI Pn A   CUU
+void cursorDown(Tavik& t);           // CSI Pn B   CUD
+void cursorForward(Tavik& t);        // CSI Pn C   CUF
+void cursorBack(Tavik& t);           // CSI Pn D   CUB
+void cursorPosition(Tavik& t);       // CSI Pr ; Pc H / f   CUP, HVP
+void cursorToStatusRow(Tavik& t);    // CSI Pr ; Pc x   cursor to the status row
+void backTab(Tavik& t);              // CSI Pn Z   CBT: previous multiple of 8
+void setScrollRegion(Tavik& t);      // CSI Pt ; Pb r   DECSTBM
+void insertCharacters(Tavik& t);     // CSI Pn @   ICH
+void deleteCharacters(Tavik& t);     // CSI Pn P   DCH
+void insertLines(Tavik& t);          // CSI Pn L   IL
+void deleteLines(Tavik& t);          // CSI Pn M   DL
+void eraseInLine(Tavik& t);          // CSI Ps K   EL
+void eraseInDisplay(Tavik& t);       // CSI Ps J   ED
+void repeatCharacter(Tavik& t);      // CSI Pn b   REP
+void escDigit(Tavik& t);             // ESC 7 DECSC save, ESC 8 DECRC restore, others nothing
+void lineAttribute(Tavik& t);        // ESC # Ps   DECDHL, DECSWL, DECDWL, DECALN
+
+// The direct forms, for callers outside the interpreter.
+void saveCursor(Tavik& t);
+void restoreCursor(Tavik& t);
+
+}  // namespace tavik

@@ -1,0 +1,531 @@
+// The escape-sequence interpreter: the class list and the transition table written as
+// data, the dense tables built from them, interpretByte with the collecting states, the
+// ground character handler and the dispatch of action codes.
+#include "tavik/emulation/interpreter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "pc/machine.h"
+#include "tavik/emulation/editing.h"
+#include "tavik/emulation/modes.h"
+#include "tavik/emulation/reports.h"
+#include "tavik/link/link.h"
+#include "tavik/print/print.h"
+#include "tavik/screen/screen_model.h"
+#include "tavik/screen/status_line.h"
+#include "tavik/screen/video_state.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr uint8_t ESC = 27;
+
+// The class of a byte is its position, counting from 1, in this list.
+constexpr std::string_view kClassList = "\x1b()[#|?;}ABCDEFHJKLMPQRZbcfhilmnpqrsvx@=>0123456789:";
+static_assert(kClassList.size() == kClassCount);
+
+constexpr std::string_view kDigits = "0123456789";
+
+// One line of the transition table: in `state`, each of `bytes` leads to `entry` (a
+// state 1..9 or an action code 192..255). Every pair not listed leads to 0.
+struct Transition {
+    uint8_t state;
+    std::string_view bytes;
+    uint8_t entry;
+};
+
+// The finals shared by CsiParam and CsiNext (CsiParam also takes "c", below).
+#define TAVIK_CSI_PARAM_FINALS(S)                                                                        \
+    {S, ";", kActSemicolon}, {S, kDigits, kActDigit}, {S, "|", kActTerminalOption},                      \
+        {S, "A", kActCursorUp}, {S, "B", kActCursorDown}, {S, "C", kActCursorForward},                   \
+        {S, "D", kActCursorBack}, {S, "H", kActCursorPosH}, {S, "J", kActEraseInDisplay},               \
+        {S, "K", kActEraseInLine}, {S, "L", kActInsertLines}, {S, "M", kActDeleteLines},                \
+        {S, "P", kActDeleteChars}, {S, "Z", kActBackTab}, {S, "b", kActRepeat},                         \
+        {S, "f", kActCursorPosF}, {S, "h", kActSetMode}, {S, "i", kActMediaCopy},                       \
+        {S, "l", kActResetMode}, {S, "m", kActAttributes}, {S, "n", kActStatusReport},                  \
+        {S, "p", kActLabelControl}, {S, "q", kActProgramFKey}, {S, "r", kActScrollRegion},              \
+        {S, "v", kActSetEncoding}, {S, "x", kActStatusRowCursor}, {S, "@", kActInsertChars},            \
+        {S, ":", kActGraphics}
+
+constexpr Transition kTransitions[] = {
+    // Ground: only ESC reaches the table.
+    {kGround, "\x1b", kEscape},
+
+    // Escape (after ESC)
+    {kEscape, "\x1b", kEscape},
+    {kEscape, "(", kEscG0},
+    {kEscape, ")", kEscG1},
+    {kEscape, "[", kCsiEntry},
+    {kEscape, "#", kEscHash},
+    {kEscape, "D", kActIndex},
+    {kEscape, "E", kActNextLine},
+    {kEscape, "M", kActReverseIndex},
+    {kEscape, "Q", kActSaveSetup},
+    {kEscape, "R", kActReloadSetup},
+    {kEscape, "c", kActFullReset},
+    {kEscape, "=", kActKeypadApplication},
+    {kEscape, ">", kActKeypadNumeric},
+    {kEscape, kDigits, kActEscDigit},
+
+    // CsiEntry (after ESC [)
+    {kCsiEntry, "?", kCsiPrivate},
+    {kCsiEntry, ">", kCsiGreater},
+    {kCsiEntry, ";", kActSemicolon},
+    {kCsiEntry, kDigits, kActDigit},
+    {kCsiEntry, "A", kActCursorUp},
+    {kCsiEntry, "B", kActCursorDown},
+    {kCsiEntry, "C", kActCursorForward},
+    {kCsiEntry, "D", kActCursorBack},
+    {kCsiEntry, "F", kActReportEncoding},
+    {kCsiEntry, "H", kActCursorPosH},
+    {kCsiEntry, "J", kActEraseInDisplay},
+    {kCsiEntry, "K", kActEraseInLine},
+    {kCsiEntry, "L", kActInsertLines},
+    {kCsiEntry, "M", kActDeleteLines},
+    {kCsiEntry, "P", kActDeleteChars},
+    {kCsiEntry, "Z", kActBackTab},
+    {kCsiEntry, "b", kActRepeat},
+    {kCsiEntry, "c", kActDeviceAttributes},
+    {kCsiEntry, "f", kActCursorPosF},
+    {kCsiEntry, "i", kActPrintScreen},
+    {kCsiEntry, "m", kActAttributes},
+    {kCsiEntry, "p", kActLabelControl},
+    {kCsiEntry, "q", kActProgramFKey},
+    {kCsiEntry, "r", kActScrollRegion},
+    {kCsiEntry, "s", kActOptionsReport},
+    {kCsiEntry, "v", kActSetEncoding},
+    {kCsiEntry, "x", kActStatusRowCursor},
+    {kCsiEntry, "@", kActInsertChars},
+    {kCsiEntry, ":", kActGraphics},
+
+    // CsiParam (after a parameter digit)
+    TAVIK_CSI_PARAM_FINALS(kCsiParam),
+    {kCsiParam, "c", kActDeviceAttributes},
+
+    // CsiNext (after a ";"): the same as CsiParam except that c has no entry
+    TAVIK_CSI_PARAM_FINALS(kCsiNext),
+
+    // EscHash (after ESC #)
+    {kEscHash, kDigits, kActLineAttribute},
+
+    // EscG0 (after ESC ( )
+    {kEscG0, "}", kActG0User},
+    {kEscG0, "A", kActG0Uk},
+    {kEscG0, "B", kActG0Ascii},
+    {kEscG0, kDigits, kActG0Digit},
+
+    // EscG1 (after ESC ) )
+    {kEscG1, "}", kActG1User},
+    {kEscG1, "A", kActG1Uk},
+    {kEscG1, "B", kActG1Ascii},
+    {kEscG1, kDigits, kActG1Digit},
+
+    // CsiPrivate (after ESC [ ?)
+    {kCsiPrivate, ";", kActPrivateSemicolon},
+    {kCsiPrivate, kDigits, kActPrivateDigit},
+    {kCsiPrivate, "h", kActSetPrivateMode},
+    {kCsiPrivate, "i", kActAutoPrint},
+    {kCsiPrivate, "l", kActResetPrivateMode},
+    {kCsiPrivate, "n", kActPrivateStatus},
+
+    // CsiGreater (after ESC [ >)
+    {kCsiGreater, kDigits, kActGreaterDigit},
+    {kCsiGreater, "c", kActSecondaryDA},
+};
+#undef TAVIK_CSI_PARAM_FINALS
+
+struct Tables {
+    std::array<uint8_t, 256> charClass{};
+    std::array<std::array<uint8_t, kTableClasses>, kTableStates> transitions{};
+    bool ok = true;  // every listed byte has a class, no pair is listed twice, entries valid
+};
+
+constexpr Tables buildTables() {
+    Tables tb{};
+    for (size_t i = 0; i < kClassList.size(); ++i)
+        tb.charClass[static_cast<uint8_t>(kClassList[i])] = static_cast<uint8_t>(i + 1);
+    for (const Transition& tr : kTransitions) {
+        const bool validEntry = (tr.entry >= kEscape && tr.entry <= kCsiGreater) || tr.entry >= 192;
+        if (tr.state > kCsiGreater || !validEntry) tb.ok = false;
+        for (char ch : tr.bytes) {
+            const uint8_t cls = tb.charClass[static_cast<uint8_t>(ch)];
+            if (cls == 0 || tb.transitions[tr.state][cls] != 0) tb.ok = false;
+            tb.transitions[tr.state][cls] = tr.entry;
+        }
+    }
+    return tb;
+}
+
+constexpr Tables kTables = buildTables();
+static_assert(kTables.ok, "transition table: a byte without a class, a pair listed twice or a bad entry");
+
+// Collecting codes: while one is the state, every byte goes to its action.
+constexpr bool isCollecting(int code) {
+    return code == kActImageName || code == kActEditKeyString || code == kActEnterKeyString ||
+           code == kActGreaterDigit || code == kActFKeyString || code == kActFKeyLabel;
+}
+
+// Actions whose final byte is itself the one parameter: ESC digit, ESC ( digit,
+// ESC ) digit, ESC # digit.
+constexpr bool takesFinalDigit(int code) {
+    return code == kActEscDigit || code == kActG0Digit || code == kActG1Digit || code == kActLineAttribute;
+}
+
+inline uint8_t activeDesignation(const ScreenModel& m) {
+    const uint8_t d = m.shiftOut ? m.g1Set : m.g0Set;
+    return d < kDesignations ? d : uint8_t{kSetAscii};
+}
+
+inline bool graphicsView(const Tavik& t) { return t.video.displayMode == kModeGraphics; }
+
+// A received 7-bit character written in the set of shiftOut: translated in the text
+// views, stored as received in the graphics view.
+void printGraphic(Tavik& t, uint8_t b) {
+    const uint8_t set = activeDesignation(t.screen);
+    const uint8_t ch = graphicsView(t) ? b : t.screen.setTables[set][b & 0x7F];
+    putChar(t, ch, set);
+    advance(t);
+}
+
+void flushController(Tavik& t) {
+    ParserState& p = t.parser;
+    for (int i = 0; i < p.controllerLength; ++i) printByte(t, p.controllerBuffer[static_cast<size_t>(i)]);
+    p.controllerLength = 0;
+    p.controllerBuffer[0] = 0;
+}
+
+void lineFeed(Tavik& t) {
+    index(t);
+    if (t.config.newlineOnLf) t.screen.cursorCol = 0;
+}
+
+// Writes a run of printable characters (32..127) on the ground state straight into the
+// row, as putChar and advance would, stopping before the last usable column (where the
+// wrap logic takes over) and before any other byte. Returns how many it took (0 when the
+// run cannot take this path).
+size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
+    ScreenModel& m = t.screen;
+    const uint8_t first = data[0];
+    if (first < 32 || first > 127) return 0;
+    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode || m.insertMode ||
+        m.wrapPending || !m.allocated)
+        return 0;
+    const int row = m.cursorRow;
+    if (row < 0 || row >= kTableRows || row == statusRow(t)) return 0;
+    const int col = m.cursorCol;
+    const int room = rowLimit(t, row) - 1 - col;
+    if (room <= 0) return 0;
+    const size_t limit = std::min(count, static_cast<size_t>(room));
+
+    const uint8_t set = activeDesignation(m);
+    const bool graphics = graphicsView(t);
+    const uint8_t* table = m.setTables[set].data();
+    m.currentAttr = normaliseAttr(t, m.currentAttr);
+    uint8_t attr = m.currentAttr;
+    if (m.concealed) attr = static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 7));
+    const int mode = t.video.displayMode;
+    if (m.underline && (mode == kModeCga || mode == kModeWide)) {
+        const int ul = t.options.underlineColour & 7;
+        const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
+        attr = static_cast<uint8_t>((attr & 0x8F) | (bg << 4));
+    }
+
+    uint8_t* cell = m.cell(row, col);
+    size_t n = 0;
+    if (graphics) {
+        for (; n < limit; ++n) {
+            const uint8_t b = data[n];
+            if (b < 32 || b > 127) break;
+            cell[2 * n] = b;
+            cell[2 * n + 1] = attr;
+        }
+    } else {
+        for (; n < limit; ++n) {
+            const uint8_t b = data[n];
+            if (b < 32 || b > 127) break;
+            cell[2 * n] = table[b];
+            cell[2 * n + 1] = attr;
+        }
+    }
+    const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
+    std::memset(&m.setOf(row, col), setByte, n);
+    std::memset(&m.dirtyOf(row, col), 1, n);
+    m.lastChar = cell[2 * (n - 1)];
+    m.cursorCol = col + static_cast<int>(n);
+    return n;
+}
+
+}  // namespace
+
+void consoleMessage(Tavik& t, const char* text) { t.pc.dos.write(text); }
+
+void buildParserTables(Tavik& t) {
+    t.parser.charClass = kTables.charClass;
+    t.parser.transitions = kTables.transitions;
+    t.parser.tablesBuilt = true;
+}
+
+void groundCharacter(Tavik& t, uint8_t b) {
+    ParserState& p = t.parser;
+    ScreenModel& m = t.screen;
+
+    // 8-bit characters on a line without parity.
+    if (t.config.sendParity == 0 && b >= 128) {
+        if (t.session.printerController && p.controllerLength > 0) flushController(t);
+        if (graphicsView(t))
+            putChar(t, static_cast<uint8_t>(b - 128), kSetUpperHalf);
+        else
+            putChar(t, b, kSetAscii);
+        advance(t);
+        return;
+    }
+    b &= 0x7F;
+
+    // The printer controller takes everything: nothing is shown.
+    if (t.session.printerController) {
+        flushController(t);
+        return;
+    }
+
+    // Monitor mode shows every control as its glyph.
+    if (t.config.monitorMode) {
+        printGraphic(t, b);
+        if (b == 12) lineFeed(t);
+        return;
+    }
+
+    switch (b) {
+    case 7:  // BEL
+        if (t.config.volume != 0) warningTone(t);
+        break;
+    case 8:  // BS
+        m.wrapPending = false;
+        if (m.cursorCol > 0) m.cursorCol -= 1;
+        break;
+    case 9: {  // HT: next tab stop, or the last column
+        m.wrapPending = false;
+        const int cols = modelColumns(t);
+        int c = std::max(m.cursorCol + 1, 0);
+        while (c < cols && !m.tabStops[static_cast<size_t>(c)]) ++c;
+        m.cursorCol = c < cols ? c : cols - 1;
+        break;
+    }
+    case 10:  // LF
+        lineFeed(t);
+        break;
+    case 11:  // VT
+    case 12:  // FF
+        index(t);
+        break;
+    case 13:  // CR
+        m.cursorCol = 0;
+        m.wrapPending = false;
+        break;
+    case 14:  // SO: G1
+        m.shiftOut = 1;
+        break;
+    case 15:  // SI: G0
+        m.shiftOut = 0;
+        break;
+    case 17:  // DC1 and DC3 are shown like printable characters
+    case 19:
+        printGraphic(t, b);
+        break;
+    case 18:  // DC2: auto print on
+        t.session.autoPrint = true;
+        drawIndicators(t);
+        break;
+    case 20:  // DC4: auto print off
+        t.session.autoPrint = false;
+        drawIndicators(t);
+        break;
+    case 24:  // CAN
+    case 26:  // SUB: abandon any sequence; the byte itself is shown, untranslated
+        p.parserState = kGround;
+        putChar(t, b, activeDesignation(m));
+        advance(t);
+        clearParams(t);
+        break;
+    default:
+        if (b >= 32) printGraphic(t, b);
+        // 0-6, 16, 21-23, 25, 27-31: ignored
+        break;
+    }
+}
+
+void runAction(Tavik& t, int code) {
+    ParserState& p = t.parser;
+    if (takesFinalDigit(code)) addDigit(t, p.currentChar);
+    switch (code) {
+    // Parameter bytes.
+    case kActDigit:
+        addDigit(t, p.currentChar);
+        p.parserState = kCsiParam;
+        return;
+    case kActPrivateDigit:
+        addDigit(t, p.currentChar);
+        p.parserState = kCsiPrivate;
+        return;
+    case kActGreaterDigit:
+        addDigit(t, p.currentChar);
+        p.parserState = kCsiGreater;
+        return;
+    case kActSemicolon:
+        pushParam(t);
+        if (p.paramTop >= 0) p.parserState = kCsiNext;
+        return;
+    case kActPrivateSemicolon:
+        pushParam(t);
+        if (p.paramTop >= 0) p.parserState = kCsiPrivate;
+        return;
+
+    // Accepted, no effect here.
+    case kActNothing:
+    case kActKeypadNumeric:
+    case kActKeypadApplication:
+    case kActImageName:
+        clearParams(t);
+        p.parserState = kGround;
+        return;
+    case kActGraphics:  // graphics commands: parameters consumed, nothing drawn
+        finishParams(t, 0, kParamStackSize);
+        clearParams(t);
+        return;
+
+    // Cursor, editing, erase and scroll.
+    case kActIndex: indexAction(t); break;
+    case kActNextLine: nextLine(t); break;
+    case kActReverseIndex: reverseIndexAction(t); break;
+    case kActCursorUp: cursorUp(t); break;
+    case kActCursorDown: cursorDown(t); break;
+    case kActCursorForward: cursorForward(t); break;
+    case kActCursorBack: cursorBack(t); break;
+    case kActCursorPosH:
+    case kActCursorPosF: cursorPosition(t); break;
+    case kActStatusRowCursor: cursorToStatusRow(t); break;
+    case kActBackTab: backTab(t); break;
+    case kActScrollRegion: setScrollRegion(t); break;
+    case kActInsertChars: insertCharacters(t); break;
+    case kActDeleteChars: deleteCharacters(t); break;
+    case kActInsertLines: insertLines(t); break;
+    case kActDeleteLines: deleteLines(t); break;
+    case kActEraseInLine: eraseInLine(t); break;
+    case kActEraseInDisplay: eraseInDisplay(t); break;
+    case kActRepeat: repeatCharacter(t); break;
+    case kActEscDigit: escDigit(t); break;
+    case kActLineAttribute: lineAttribute(t); break;
+
+    // Host reports.
+    case kActReportEncoding:
+    case kActOptionsReport:
+    case kActSecondaryDA:
+    case kActDeviceAttributes:
+    case kActPrivateStatus:
+    case kActStatusReport:
+        if (!reportAction(t, code)) {
+            clearParams(t);
+            p.parserState = kGround;
+        }
+        break;
+
+    // Modes, attributes, character sets, resets, setup access, key and label
+    // programming, printer controls.
+    default:
+        if (!modesAction(t, code)) {
+            clearParams(t);
+            p.parserState = kGround;
+        }
+        break;
+    }
+    // An action ends in the ground state unless it started collecting.
+    if (p.parserState >= 192 && !isCollecting(p.parserState)) {
+        clearParams(t);
+        p.parserState = kGround;
+    }
+}
+
+void interpretByte(Tavik& t) {
+    ParserState& p = t.parser;
+    if (!p.tablesBuilt) buildParserTables(t);
+    const uint8_t b = p.currentChar;
+
+    if (t.session.autoPrint) printByte(t, b);
+    if (t.session.printerController && p.controllerLength < kControllerBufferSize - 1) {
+        p.controllerBuffer[static_cast<size_t>(p.controllerLength++)] = b;
+        p.controllerBuffer[static_cast<size_t>(p.controllerLength)] = 0;
+    }
+    if (t.config.monitorMode) {
+        groundCharacter(t, b);
+        return;
+    }
+
+    const int state = p.parserState;
+    if (state == kGround) {
+        if (b != ESC) {
+            groundCharacter(t, b);
+            return;
+        }
+        p.sequenceLength = 0;
+        p.parserState = p.transitions[kGround][p.charClass[ESC]];
+    } else if (state >= kEscape && state <= kCsiGreater) {
+        p.sequenceLength += 1;
+        if (p.sequenceLength >= kMaxSequenceLength) {
+            // An over-long sequence is abandoned; this byte is shown as a character.
+            p.sequenceLength = -1;
+            clearParams(t);
+            p.parserState = kGround;
+            groundCharacter(t, b);
+            return;
+        }
+        if (b == ESC) {
+            p.sequenceLength = 0;
+            clearParams(t);
+            p.parserState = p.transitions[kGround][p.charClass[ESC]];
+        } else {
+            const uint8_t next = p.transitions[static_cast<size_t>(state)][p.charClass[b]];
+            if (next == 0) clearParams(t);  // no entry: the sequence is abandoned, the byte lost
+            p.parserState = next;
+        }
+    } else if (!isCollecting(state)) {
+        consoleMessage(t, kMsgStateTable);
+        clearParams(t);
+        p.parserState = kGround;
+        return;
+    }
+
+    const int now = p.parserState;
+    if (now >= 192) {
+        runAction(t, now);
+    } else if (now > kCsiGreater) {
+        consoleMessage(t, kMsgUnknownState);
+        clearParams(t);
+        p.parserState = kGround;
+    }
+}
+
+void interpretByte(Tavik& t, uint8_t ch) {
+    t.parser.currentChar = ch;
+    interpretByte(t);
+}
+
+void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
+    ParserState& p = t.parser;
+    size_t i = 0;
+    while (i < count) {
+        if (p.parserState == kGround) {
+            const size_t n = printRun(t, data + i, count - i);
+            if (n != 0) {
+                i += n;
+                continue;
+            }
+        }
+        p.currentChar = data[i++];
+        interpretByte(t);
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,337 @@
+// The screen model's routines: attribute normalisation, the cell, row and region
+// operations, and the shared cursor routines putChar, advance, index and reverseIndex.
+#include "tavik/screen/screen_model.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tavik/screen/output.h"
+#include "tavik/screen/status_line.h"
+#include "tavik/screen/video.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+// Received character -> stored code page 437 character of the line-drawing set; every
+// position not listed is the identity.
+struct LineDrawingEntry {
+    uint8_t received;
+    uint8_t stored;
+};
+constexpr LineDrawingEntry kLineDrawing[] = {
+    {96, 7},    {97, 176},  {98, 32},   {99, 32},   {100, 32},  {101, 32},  {102, 248},
+    {103, 241}, {104, 32},  {105, 32},  {106, 217}, {107, 191}, {108, 218}, {109, 192},
+    {110, 197}, {111, 196}, {112, 196}, {113, 196}, {114, 95},  {115, 95},  {116, 195},
+    {117, 180}, {118, 193}, {119, 194}, {120, 179}, {121, 243}, {122, 242}, {123, 227},
+    {124, 240}, {125, 156}, {126, 4},
+};
+
+// Host ANSI colour number -> PC colour number.
+constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+inline uint8_t* cellPtr(ScreenModel& m, int row, int col) { return m.cell(row, col); }
+
+bool validRow(int row) { return row >= 0 && row < kTableRows; }
+
+// Fills cells [from, to) of a row with spaces in attr, cellSet 0, dirty.
+void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    from = std::max(from, 0);
+    to = std::min(to, kModelCols);
+    if (!validRow(row) || from >= to) return;
+    uint8_t* c = cellPtr(m, row, from);
+    for (int i = 0; i < to - from; ++i) {
+        c[2 * i] = ' ';
+        c[2 * i + 1] = attr;
+    }
+    std::memset(&m.setOf(row, from), 0, static_cast<size_t>(to - from));
+    std::memset(&m.dirtyOf(row, from), 1, static_cast<size_t>(to - from));
+}
+
+// Copies one row's cells and cell sets over `cols` to another row.
+void copyRow(ScreenModel& m, int from, int to, int cols, bool moveDirty) {
+    std::memcpy(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
+    std::memcpy(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
+    if (moveDirty) std::memcpy(&m.dirtyOf(to, 0), &m.dirtyOf(from, 0), static_cast<size_t>(cols));
+}
+
+// The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
+void regionBounds(const Tavik& t, int& top, int& bottom) {
+    top = std::clamp(t.screen.scrollTop, 0, kTableRows - 1);
+    bottom = std::clamp(t.screen.scrollBottom, top, kTableRows - 1);
+}
+
+}  // namespace
+
+// ---- Geometry --------------------------------------------------------------------
+
+int modelColumns(const Tavik& t) { return std::clamp<int>(t.config.columns, 2, kModelCols); }
+
+int rowLimit(const Tavik& t, int row) {
+    int cols = modelColumns(t);
+    if (validRow(row) && t.screen.lineAttr[static_cast<size_t>(row)] != kLineNormal) return cols / 2;
+    return cols;
+}
+
+int statusRow(const Tavik& t) { return t.screen.hostRows; }
+
+bool tallGraphicsLayout(const Tavik& t) {
+    return t.video.displayMode == kModeGraphics && t.config.encoding != 0 && t.config.labels == 0;
+}
+
+void applyModelGeometry(Tavik& t) {
+    ScreenModel& m = t.screen;
+    m.hostRows = t.config.labelStatusLine == 3 ? 25 : 24;
+    m.scrollTop = std::clamp(m.scrollTop, 0, m.hostRows - 1);
+    m.scrollBottom = std::clamp(m.scrollBottom, m.scrollTop, m.hostRows - 1);
+    int last = tallGraphicsLayout(t) ? kTallLastRow : m.hostRows;
+    m.cursorRow = std::clamp(m.cursorRow, 0, last);
+    m.cursorCol = std::clamp(m.cursorCol, 0, kModelCols - 1);
+}
+
+void initModel(Tavik& t) {
+    ScreenModel& m = t.screen;
+    for (int c = 0; c < kModelCols; ++c) m.tabStops[static_cast<size_t>(c)] = (c % 8) == 0;
+    for (auto& table : m.setTables)
+        for (int i = 0; i < 128; ++i) table[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    for (const auto& e : kLineDrawing) m.setTables[kSetLineDrawing][e.received] = e.stored;
+    m.g0Set = m.g1Set = kSetAscii;
+    m.shiftOut = 0;
+    m.saved = SavedCursor{};
+    m.attrReversed = false;
+    m.underline = false;
+    m.concealed = false;
+    m.currentAttr = normaliseAttr(t, 7);
+    m.hostRows = t.config.labelStatusLine == 3 ? 25 : 24;
+    m.scrollTop = 0;
+    m.scrollBottom = m.hostRows - 1;
+}
+
+// ---- Attributes ------------------------------------------------------------------
+
+uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
+    const int mode = t.video.displayMode;
+    int f = attr & 7;
+    int b = (attr >> 4) & 7;
+    int i = attr & 8;
+    const int blink = attr & 0x80;
+    if (mode == kModeMono) {
+        if (f != b) {
+            if (f != 0) {
+                f = 7;
+                b = 0;
+            } else {
+                f = 0;
+                b = 7;
+                i = 0;
+            }
+        } else if (f != 0) {
+            f = b = 7;
+        }
+        if (!t.screen.underline) return static_cast<uint8_t>(blink | i | (b << 4) | f);
+        if (f == 0 && b == 0) return 0;
+        return static_cast<uint8_t>(blink | ((b & ~3) * 4 + f / 4 + i));
+    }
+    if (mode == kModeGraphics) return static_cast<uint8_t>(attr & ~8);
+    if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
+    return attr;
+}
+
+uint8_t plainDefaultAttr(const Tavik& t) {
+    return static_cast<uint8_t>(((t.config.background & 7) << 4) | (t.config.foreground & 7));
+}
+
+uint8_t defaultAttr(const Tavik& t) {
+    int fg = t.config.foreground & 7;
+    int bg = t.config.background & 7;
+    uint8_t a = t.config.reverseVideo ? static_cast<uint8_t>((fg << 4) | bg) : static_cast<uint8_t>((bg << 4) | fg);
+    return normaliseAttr(t, a);
+}
+
+int ansiToPc(int ansiColour) { return kAnsiToPc[ansiColour & 7]; }
+
+void setColour(Tavik& t, int colour, bool isBackground) {
+    ScreenModel& m = t.screen;
+    const bool background = (m.attrReversed != isBackground) != (t.config.reverseVideo != 0);
+    const uint8_t c = static_cast<uint8_t>(colour & 7);
+    if (background)
+        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4));
+    else
+        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
+    m.currentAttr = normaliseAttr(t, m.currentAttr);
+}
+
+// ---- Model operations ------------------------------------------------------------
+
+void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated || !validRow(row) || col < 0 || col >= kModelCols) return;
+    const int mode = t.video.displayMode;
+    if (m.underline && (mode == kModeCga || mode == kModeWide)) {
+        const int ul = t.options.underlineColour & 7;
+        const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
+        attr = static_cast<uint8_t>((attr & 0x8F) | (bg << 4));
+    }
+    uint8_t* c = m.cell(row, col);
+    c[0] = ch;
+    c[1] = attr;
+    m.dirtyOf(row, col) = 1;
+    m.setOf(row, col) = static_cast<uint8_t>((set & 7) | (m.underline ? kCellUnderline : 0));
+    m.cursorRow = row;
+    m.cursorCol = col;
+    if (row == statusRow(t)) showHostStatusLine(t);
+}
+
+void clearScreen(Tavik& t, uint8_t attr) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated) return;
+    const uint8_t a = normaliseAttr(t, static_cast<uint8_t>(attr & 0x77));
+    const int cols = modelColumns(t);
+    const int last = tallGraphicsLayout(t) ? kTallLastRow : m.hostRows - 1;
+    fillSpaces(m, 0, 0, cols, a);
+    for (int r = 1; r <= last; ++r) {
+        copyRow(m, 0, r, cols, false);
+        std::memset(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
+        m.lineAttr[static_cast<size_t>(r)] = kLineNormal;
+    }
+    const int lsl = t.config.labelStatusLine;
+    if (lsl == 1 || (lsl == 2 && t.status.statusShowsHost)) t.status.statusRedraw = true;
+    applyBottomLine(t);
+    refreshView(t, false);
+}
+
+void blankRow(Tavik& t, int row) {
+    if (!t.screen.allocated || !validRow(row)) return;
+    refreshView(t, false);
+    fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
+    applyBottomLine(t);
+}
+
+void scrollRegionUp(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated) return;
+    int top, bottom;
+    regionBounds(t, top, bottom);
+    const int cols = modelColumns(t);
+    viewBeforeScroll(t);
+    const bool markDirty = viewScrollMovesDirty(t);
+    for (int r = top; r < bottom; ++r) {
+        copyRow(m, r + 1, r, cols, false);
+        if (markDirty) std::memset(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
+    }
+    fillSpaces(m, bottom, 0, cols, m.currentAttr);
+    viewAfterScrollUp(t);
+}
+
+void scrollRegionDown(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated) return;
+    int top, bottom;
+    regionBounds(t, top, bottom);
+    const int cols = modelColumns(t);
+    viewBeforeScroll(t);
+    const bool moveDirty = viewScrollMovesDirty(t);
+    for (int r = bottom; r > top; --r) copyRow(m, r - 1, r, cols, moveDirty);
+    fillSpaces(m, top, 0, cols, m.currentAttr);
+    viewAfterScrollDown(t);
+}
+
+void reverseScreen(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated) return;
+    const int cols = modelColumns(t);
+    const int rows = std::min(m.hostRows, kTableRows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            uint8_t* cell = m.cell(r, c);
+            const uint8_t a = cell[1];
+            const uint8_t swapped = static_cast<uint8_t>((a & 0x80) | ((a & 7) << 4) | ((a >> 4) & 7));
+            cell[1] = normaliseAttr(t, swapped);
+            m.dirtyOf(r, c) = 1;
+        }
+    }
+}
+
+void resetModel(Tavik& t) {
+    ScreenModel& m = t.screen;
+    clearScreen(t, m.currentAttr);
+    clearDisplay(t, m.currentAttr);
+    m.lineAttr.fill(kLineNormal);
+    m.cursorRow = 0;
+    m.cursorCol = 0;
+    m.wrapPending = false;
+    m.panColumn = 0;
+    m.originMode = false;
+    m.insertMode = false;
+    m.shiftOut = 0;
+    m.g0Set = m.g1Set = kSetAscii;
+    m.saved.valid = false;
+    m.underline = false;
+    m.currentAttr = normaliseAttr(t, plainDefaultAttr(t));
+}
+
+// ---- Cursor routines -------------------------------------------------------------
+
+void putChar(Tavik& t, uint8_t ch, int set) {
+    ScreenModel& m = t.screen;
+    m.lastChar = ch;
+    m.currentAttr = normaliseAttr(t, m.currentAttr);
+    if (m.wrapPending) {
+        index(t);
+        m.wrapPending = false;
+        m.cursorCol = 0;
+    }
+    const int cols = modelColumns(t);
+    if (m.cursorCol >= cols || m.cursorCol < 0 || !validRow(m.cursorRow) || !m.allocated) return;
+    const int row = m.cursorRow;
+    if (m.insertMode && m.cursorCol < cols - 1) {
+        const size_t n = static_cast<size_t>(cols - 1 - m.cursorCol);
+        std::memmove(m.cell(row, m.cursorCol + 1), m.cell(row, m.cursorCol), n * 2);
+        std::memmove(&m.setOf(row, m.cursorCol + 1), &m.setOf(row, m.cursorCol), n);
+        std::memset(&m.dirtyOf(row, m.cursorCol + 1), 1, n);
+    }
+    uint8_t attr = m.currentAttr;
+    // Concealed text: the foreground takes the background's colour (blink kept).
+    if (m.concealed) attr = static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 7));
+    writeCell(t, row, m.cursorCol, ch, attr, set);
+}
+
+void advance(Tavik& t) {
+    ScreenModel& m = t.screen;
+    const int limit = rowLimit(t, m.cursorRow);
+    m.cursorCol += 1;
+    if (m.cursorCol < limit) return;
+    m.cursorCol = limit - 1;
+    if (t.config.autowrap && m.cursorRow != statusRow(t)) {
+        if (m.wrapPending) {
+            index(t);
+            m.cursorCol = 0;
+            m.wrapPending = false;
+        } else {
+            m.wrapPending = true;
+        }
+    } else {
+        m.wrapPending = false;
+    }
+}
+
+void index(Tavik& t) {
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
+    if (m.cursorRow == statusRow(t)) return;
+    if (m.cursorRow == m.scrollBottom)
+        scrollRegionUp(t);
+    else
+        m.cursorRow = std::min(m.cursorRow + 1, m.hostRows - 1);
+}
+
+void reverseIndex(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (m.cursorRow == m.scrollTop)
+        scrollRegionDown(t);
+    else
+        m.cursorRow = std::max(m.cursorRow - 1, 0);
+}
+
+}  // namespace tavik
