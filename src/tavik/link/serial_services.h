@@ -12,6 +12,9 @@ inline kits::serial::Engine& serialEngine(Tavik& t) { return t.link.serial; }
 
 int comm_init(Tavik& t, int buffers);
 int comm_release(Tavik& t);
+// comm_init, xct_link, xck_link, all twelve timers allocated and set as start-up sets
+// them. For tests and tools that need a working link without the start-up; 0 or -1.
+int bringUpLink(Tavik& t);
 inline int xct_link(Tavik& t) { return t.link.serial.xct_link(); }
 inline int xck_link(Tavik& t) { return t.link.serial.xck_link(); }
 inline int xct_unlink(Tavik& t) { return t.link.serial.xct_unlink(); }

@@ -1,0 +1,184 @@
+// The port, tone and delay routines.
+#include "tavik/link/link.h"
+
+#include <array>
+#include <cstring>
+
+#include "pc/machine.h"
+#include "tavik/emulation/interpreter.h"
+#include "tavik/link/serial_services.h"
+#include "tavik/screen/video.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr int kNetworkPort = 4;
+constexpr int kToneSlot = 5;
+constexpr int kDelaySlot = 4;
+
+// `speed` index -> port_set_line speed code.
+constexpr std::array<int, 9> kSpeedCodeOfSpeed = {
+    4,   // 0: 1200
+    5,   // 1: 2400
+    6,   // 2: 4800
+    7,   // 3: 9600
+    8,   // 4: 19200
+    9,   // 5: 38400
+    10,  // 6: 57600
+    11,  // 7: 115200
+    2,   // 8: 300
+};
+constexpr int kDefaultSpeedCode = 7;  // 9600 for anything else
+
+// `volume` -> warning tone ticks; -1 silent.
+constexpr std::array<int, 8> kWarningTicksOfVolume = {-1, 0, 0, 1, 1, 2, 2, 2};
+
+bool serialPort(int commPort) { return commPort >= 0 && commPort < kNetworkPort; }
+
+}  // namespace
+
+LineCodes lineCodesFor(int speed, int sendParity) {
+    LineCodes c{};
+    c.speedCode = (speed >= 0 && speed < int(kSpeedCodeOfSpeed.size()))
+                      ? kSpeedCodeOfSpeed[static_cast<size_t>(speed)]
+                      : kDefaultSpeedCode;
+    if (sendParity == 1) {  // even: 7 data bits
+        c.parity = 2;
+        c.dataCode = 0;
+    } else if (sendParity == 2) {  // odd: 7 data bits
+        c.parity = 1;
+        c.dataCode = 0;
+    } else {  // none, mark, space, out of range
+        c.parity = 0;
+        c.dataCode = 1;
+    }
+    return c;
+}
+
+int openCommPort(Tavik& t) {
+    const ConfigRecord& c = t.config;
+    LineCodes codes = lineCodesFor(c.speed, c.sendParity);
+
+    if (serialPort(t.link.openPort)) {
+        port_close(t, t.link.openPort);
+        t.link.openPort = -1;
+    }
+    if (c.commPort >= kNetworkPort) return 0;
+    // A negative port names no line at all: nothing is opened.
+    if (c.commPort < 0) return 0;
+
+    const int port = c.commPort;
+    const bool rtsCts = c.flowControl == 2 || c.flowControl == 3;
+    if (port_open(t, port, rtsCts ? 1 : 0) != 0) t.session.flag(2, 0x04);
+    t.link.openPort = static_cast<int16_t>(port);
+
+    port_set_line(t, port, codes.speedCode, codes.parity, codes.dataCode, 0);
+    port_set_dtr(t, port, 1);
+    port_set_rts(t, port, 1);
+    port_flow_off(t, port, 3);
+    if (c.flowControl == 1 || c.flowControl == 3) {
+        if (c.receiveFlow)
+            port_flow_on(t, port, 2);
+        else
+            port_flow_off(t, port, 2);
+        if (c.generateFlow)
+            port_flow_on(t, port, 1, 4096, 12288);
+        else
+            port_flow_off(t, port, 1);
+    } else {
+        port_flow_off(t, port, 3);
+    }
+    return 0;
+}
+
+int sendByte(Tavik& t, uint8_t b) {
+    if (t.config.localEcho == 1) {
+        hideCursor(t);
+        interpretByte(t, b);
+    }
+    if (t.config.commPort >= kNetworkPort) {
+        if (!t.link.netSend) return -1;
+        int r = t.link.netSend(t, &b, 1);
+        return r == 1 ? 0 : (r < 0 ? r : -1);
+    }
+    if (t.config.sendParity == 4) b &= 0x7F;
+    if (t.config.sendParity == 3) b |= 0x80;
+    int r = port_send_byte(t, t.config.commPort, b);
+    if (r != 0) t.session.flag(2, 0x10);
+    return r;
+}
+
+int sendString(Tavik& t, const char* s) {
+    if (!s) return 0;
+    if (t.config.commPort > 3) {
+        size_t n = std::strlen(s);
+        if (n == 0) return 0;
+        if (!t.link.netSend) return -1;
+        int r = t.link.netSend(t, reinterpret_cast<const uint8_t*>(s), static_cast<int>(n));
+        return r == static_cast<int>(n) ? 0 : (r < 0 ? r : -1);
+    }
+    int r = 0;
+    for (; *s; ++s) r = sendByte(t, static_cast<uint8_t>(*s));
+    return r;
+}
+
+namespace {
+
+void speakerOn(Tavik& t, uint16_t divisor) {
+    t.pc.out(0x43, 0xB6);  // channel 2, low byte then high byte, square wave
+    t.pc.out(0x42, static_cast<uint8_t>(divisor & 0xFF));
+    t.pc.out(0x42, static_cast<uint8_t>(divisor >> 8));
+    t.pc.out(0x61, static_cast<uint8_t>(t.pc.in(0x61) | 0x03));
+}
+
+void speakerOff(Tavik& t) { t.pc.out(0x61, static_cast<uint8_t>(t.pc.in(0x61) & ~0x03)); }
+
+void toneWithDivisor(Tavik& t, uint16_t divisor, int ticks) {
+    speakerOn(t, divisor);
+    if (ticks > 0) {
+        if (timer_set(t, kToneSlot, ticks) < 0) t.session.flag(3, 0x08);
+        while (timer_read(t, kToneSlot) > 0) t.pc.clock.idle();
+    } else {
+        // A click: a short busy wait on the speaker port.
+        for (int i = 0; i < 100; ++i) t.pc.out(0x61, t.pc.in(0x61));
+    }
+    speakerOff(t);
+}
+
+}  // namespace
+
+void tone(Tavik& t, int frequency_hz, int ticks) {
+    // A frequency the timer cannot divide down to is clamped to what it can play.
+    long divisor = frequency_hz > 0 ? 1193280L / frequency_hz : 0xFFFF;
+    if (divisor > 0xFFFF) divisor = 0xFFFF;
+    if (divisor < 1) divisor = 1;
+    toneWithDivisor(t, static_cast<uint16_t>(divisor), ticks);
+}
+
+void keyClickSound(Tavik& t) { toneWithDivisor(t, 11932, 0); }
+
+void warningTone(Tavik& t) {
+    int v = t.config.volume;
+    if (v < 0 || v >= int(kWarningTicksOfVolume.size())) return;
+    int ticks = kWarningTicksOfVolume[static_cast<size_t>(v)];
+    if (ticks < 0) return;
+    tone(t, 660, ticks);
+}
+
+void delayTicks(Tavik& t, int ticks) {
+    if (timer_set(t, kDelaySlot, ticks) < 0) t.session.flag(3, 0x08);
+    while (timer_read(t, kDelaySlot) > 0) t.pc.clock.idle();
+}
+
+void delayTicksOrKey(Tavik& t, int ticks) {
+    if (timer_set(t, kDelaySlot, ticks) < 0) t.session.flag(3, 0x08);
+    for (;;) {
+        if (t.pc.keyboard.hasKey()) return;
+        if (timer_read(t, kDelaySlot) <= 0) return;
+        t.pc.clock.idle();
+    }
+}
+
+}  // namespace tavik
