@@ -1,0 +1,182 @@
+// The terminal's fonts: the run-length file format, the plane masks and the glyph
+// renderer of the graphics view.
+#include "tavik/screen/fonts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+#include "tavik/link/link.h"
+#include "tavik/link/serial_services.h"
+#include "tavik/screen/video.h"
+#include "tavik/tavik.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr int kRecordBytes = 256;
+constexpr int kFontComplete = 4095;  // a font is complete once its total reaches this
+
+// What the line-drawing set shows for the received codes 96..126, as the code page 437
+// character that carries the same picture.
+constexpr uint8_t kLineDrawingShown[31] = {
+    7,   176, 32,  32,  32,  32,  248, 241, 32,  32,  217, 191, 218, 192, 197, 196,
+    196, 196, 95,  95,  195, 180, 193, 194, 179, 243, 242, 227, 240, 156, 4,
+};
+
+}  // namespace
+
+int decodeFonts(const uint8_t* data, size_t size, uint8_t* out) {
+    size_t pos = 0;
+    for (int slot = 0; slot < kFontSlots; ++slot) {
+        uint8_t* font = out + static_cast<size_t>(slot) * kFontBytes;
+        int total = 0;
+        while (total < kFontComplete) {
+            if (size - pos < kRecordBytes) return -1;  // short record (or none)
+            const uint8_t* rec = data + pos;
+            pos += kRecordBytes;
+            if (rec[0] != 0) return -1;
+            for (int i = 2; i < kRecordBytes; i += 2) {
+                const int count = rec[i];
+                const uint8_t value = rec[i + 1];
+                total += count;
+                // A run that reaches 4096 or beyond is counted but not stored.
+                if (count != 0 && total < kFontBytes) std::memset(font + (total - count), value, static_cast<size_t>(count));
+            }
+            if (total > kFontBytes) return -1;
+        }
+    }
+    return 0;
+}
+
+void planeMasks(VideoState& v) {
+    for (int a = 0; a < 256; ++a) {
+        const int fg = a & 0x0F;
+        const int bg = (a >> 4) & 0x0F;
+        std::array<uint8_t, 4> m{};
+        for (int p = 0; p < 4; ++p) {
+            const int k = ((fg >> p) & 1) | (((bg >> p) & 1) << 1);
+            m[static_cast<size_t>(k)] |= static_cast<uint8_t>(1 << p);
+        }
+        v.planeMasks[static_cast<size_t>(a)] = m;
+    }
+}
+
+uint8_t recognisableCode(int set, uint8_t ch) {
+    switch (set) {
+        case kSetUk:
+            return ch == '#' ? 156 : ch;
+        case kSetLineDrawing:
+            return (ch >= 96 && ch <= 126) ? kLineDrawingShown[ch - 96] : ch;
+        case kSetUpperHalf:
+            return ch < 128 ? static_cast<uint8_t>(ch + 128) : ch;
+        default:
+            return ch;
+    }
+}
+
+}  // namespace tavik
+
+namespace tavik {
+
+namespace {
+
+constexpr size_t kMaxFontFile = 8u << 20;  // more than any font file can need
+
+// Reads a whole file (up to kMaxFontFile bytes); false when it cannot be opened.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    uint8_t buf[16384];
+    size_t n;
+    while (out.size() < kMaxFontFile && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + std::min(n, kMaxFontFile - out.size()));
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+int loadFonts(Tavik& t) {
+    VideoState& v = t.video;
+    v.fonts.assign(static_cast<size_t>(kFontSlots) * kFontBytes, 0);
+    const char* name = v.cellHeight == 12 ? "615font.ega" : "615font.vga";
+    std::vector<uint8_t> file;
+    bool found = readWholeFile(pc::nativePath(t.paths.configDirectory + "/" + name), file);
+    if (!found) found = readWholeFile(pc::dataDirectory() + "/" + name, file);
+    const bool ok = found && decodeFonts(file.data(), file.size(), v.fonts.data()) == 0;
+    if (ok) {
+        planeMasks(v);
+        v.fontsLoaded = true;
+    } else {
+        v.displayMode = (v.startMode == kModeMono || v.startMode == kModeMonoColour) ? kModeMono : kModeCga;
+        setupVideo(t, true);
+        warningTone(t);
+        t.pc.dos.write("Error reading fonts!\n");
+        delayTicks(t, 18);
+        v.fonts.clear();
+        v.fonts.shrink_to_fit();
+        v.fontsLoaded = false;
+    }
+    timer_set(t, 8, v.refreshInterval);
+    return ok ? 0 : -1;
+}
+
+void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int row, int col) {
+    VideoState& v = t.video;
+    const int h = v.cellHeight;
+    if (row < 0 || col < 0 || col >= kDrawnCols || (row + 1) * h * 80 > 0x10000) return;
+    const uint8_t givenAttr = attr;
+    if (type != kGlyphAsIs) attr = static_cast<uint8_t>((attr & 0x77) | ((attr & 0x80) ? 0x08 : 0));
+
+    const int slot = fontIndex & 31;
+    static constexpr uint8_t kBlankGlyph[kGlyphRows] = {};
+    const uint8_t* glyph = kBlankGlyph;
+    if (v.fontsLoaded && slot < kFontSlots)
+        glyph = v.fonts.data() + static_cast<size_t>(slot) * kFontBytes + static_cast<size_t>(ch) * kGlyphRows;
+    const bool underline = (fontIndex & kFontUnderline) != 0;
+    const int underlineRow = h - 2;
+
+    const int firstRow = type == kGlyphLineCursor ? h - 2 : 0;
+    const auto& masks = v.planeMasks[attr];
+    pc::VideoAdapter& a = t.pc.video;
+    const uint32_t base = static_cast<uint32_t>(row * h * 80 + col);
+    for (int k = 0; k < 4; ++k) {
+        if (type == kGlyphLineCursor && (k == 0 || k == 3)) continue;
+        const uint8_t mask = masks[static_cast<size_t>(k)];
+        if (mask == 0) continue;
+        t.pc.out(0x3C4, 2);
+        t.pc.out(0x3C5, mask);
+        uint32_t o = base + static_cast<uint32_t>(firstRow * 80);
+        for (int y = firstRow; y < h; ++y, o += 80) {
+            uint8_t bits;
+            switch (k) {
+                case 0: bits = 0x00; break;
+                case 1: bits = glyph[y]; break;
+                case 2: bits = static_cast<uint8_t>(~glyph[y]); break;
+                default: bits = 0xFF; break;
+            }
+            if (underline && y == underlineRow) {
+                if (k == 1) bits = 0xFF;
+                if (k == 2) bits = 0x00;
+            }
+            a.writeA000(o, bits);
+        }
+    }
+    t.pc.out(0x3C4, 2);
+    t.pc.out(0x3C5, 0x0F);
+
+    if (type != kGlyphLineCursor && row < kDrawnRows) {
+        const int set = slot / 4;
+        const bool rightHalf = (slot & 3) != 0 && ch >= 128;
+        v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
+            DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), givenAttr};
+    }
+}
+
+}  // namespace tavik
