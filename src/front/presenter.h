@@ -1,10 +1,27 @@
-// Owner: presenters. Stub created with the project skeleton; the owner fills it in.
 // A presenter shows the virtual adapter (a window, the user's terminal, or nothing) and
 // feeds key events into the virtual keyboard. The program entry calls `attachPresenter`
 // once the machine exists and keeps the result until it ends.
+//
+// Everything a presenter does runs on the main thread from the clock's idle hook: it
+// pumps its events and draws a frame there, so it works in the single-threaded program.
+//
+// Machine settings:
+//   TAVIK_DISPLAY        sdl | tty | none; unset: sdl when a display server is reachable
+//                        (DISPLAY or WAYLAND_DISPLAY set and SDL starts), tty when
+//                        standard output is a terminal, else none
+//   TAVIK_SNAPSHOT=FILE  when the program ends, the screen is written to FILE: the pixels
+//                        (.png) or the text (.txt, UTF-8)
+//   TAVIK_SNAPSHOT_ATTRS=1  a .txt snapshot also lists each cell's attribute byte
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "front/text_view.h"
 
 namespace pc {
 class Machine;
@@ -12,13 +29,57 @@ class Machine;
 
 namespace front {
 
+enum class DisplayKind { Sdl, Tty, None };
+
+std::string_view displayName(DisplayKind kind);  // "sdl", "tty", "none"
+std::optional<DisplayKind> parseDisplayKind(std::string_view name);
+
+// The presenters to try, best first, for a TAVIK_DISPLAY value (empty: unset). An explicit
+// value is tried first; automatic choice: sdl when a display server is named, tty when
+// standard output is a terminal, none last. An unknown value counts as unset.
+std::vector<DisplayKind> displayCandidates(std::string_view setting, bool displayServer,
+                                           bool stdoutTerminal);
+
 class Presenter {
 public:
-    virtual ~Presenter() = default;
+    explicit Presenter(pc::Machine& machine);
+    virtual ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    virtual DisplayKind kind() const = 0;
+    // Shows the adapter now (the idle hook calls it as frames fall due).
+    virtual void frame() {}
+
+    // The characters the graphics view shows, given by the system that draws them; the
+    // terminal presenter and the text snapshot use it in the graphics modes.
+    void setGlyphTextSource(GlyphTextSource source) { glyphs_ = std::move(source); }
+    const GlyphTextSource& glyphTextSource() const { return glyphs_; }
+
+    // TAVIK_SNAPSHOT: written once, from the machine's exit hooks or, at the latest, when
+    // the presenter goes away.
+    void setSnapshot(std::string path, bool attrs);
+    void writeSnapshotNow();
+
+    pc::Machine& machine() { return machine_; }
+
+protected:
+    pc::Machine& machine_;
+
+private:
+    GlyphTextSource glyphs_;
+    std::string snapshotPath_;
+    bool snapshotAttrs_ = false;
+    bool snapshotWritten_ = true;
+    int exitHook_ = 0;
 };
 
-// Chooses the presenter from TAVIK_DISPLAY (sdl, tty, none; default: window when a
-// display server is reachable, terminal when standard output is one, else none).
+// Chooses the presenter from TAVIK_DISPLAY (see above), sets TAVIK_SNAPSHOT up, and
+// attaches it to the machine's clock. Never null: "none" always works.
 std::unique_ptr<Presenter> attachPresenter(pc::Machine& machine);
+
+// One presenter of a given kind; null when it cannot start (no display server, standard
+// output not a terminal).
+std::unique_ptr<Presenter> makePresenter(DisplayKind kind, pc::Machine& machine);
 
 }  // namespace front

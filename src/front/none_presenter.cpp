@@ -1,0 +1,12 @@
+#include "front/none_presenter.h"
+
+#include <unistd.h>
+
+namespace front {
+
+NonePresenter::NonePresenter(pc::Machine& machine, int inputFd) : Presenter(machine) {
+    if (inputFd >= 0 && ::isatty(inputFd) != 1)
+        script_ = std::make_unique<ScriptFeeder>(machine, inputFd);
+}
+
+}  // namespace front

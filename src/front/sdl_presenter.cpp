@@ -1,0 +1,223 @@
+#include "front/sdl_presenter.h"
+
+#include <SDL2/SDL_syswm.h>
+#include <poll.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "front/sdl_keys.h"
+#include "pc/dos.h"
+#include "pc/machine.h"
+
+namespace front {
+
+namespace {
+
+constexpr int kSampleRate_hz = 44100;
+constexpr int16_t kAmplitude = 6000;
+
+// The largest whole-number scale at which a w x h picture fits the display (at least 1).
+int fittingScale(int w, int h) {
+    SDL_Rect usable{};
+    if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int s = 1;
+    while ((s + 1) * w <= usable.w && (s + 1) * h <= usable.h && s < 8) ++s;
+    return s;
+}
+
+}  // namespace
+
+void SquareWave::fill(int16_t* out, int n) {
+    const bool on = on_.load(std::memory_order_relaxed);
+    const uint32_t f = frequency_hz_.load(std::memory_order_relaxed);
+    if (!on || f == 0 || f * 2 > static_cast<uint32_t>(rate_hz_)) {
+        std::memset(out, 0, static_cast<size_t>(n) * sizeof(int16_t));
+        return;
+    }
+    const double step = static_cast<double>(f) / rate_hz_;
+    for (int i = 0; i < n; ++i) {
+        out[i] = phase_ < 0.5 ? kAmplitude : static_cast<int16_t>(-kAmplitude);
+        phase_ += step;
+        if (phase_ >= 1.0) phase_ -= 1.0;
+    }
+}
+
+std::unique_ptr<SdlPresenter> SdlPresenter::create(pc::Machine& machine) {
+    std::unique_ptr<SdlPresenter> p(new SdlPresenter(machine));
+    if (!p->start()) return nullptr;
+    return p;
+}
+
+SdlPresenter::SdlPresenter(pc::Machine& machine) : Presenter(machine) {}
+
+bool SdlPresenter::start() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    pc::loadRomFonts(pc::dataDirectory(), fonts_);
+    pc::renderFrame(machine_.video, fonts_, pc::RenderPhase{}, frame_);
+    const int w = frame_.width_px > 0 ? frame_.width_px : 640;
+    const int h = frame_.height_px > 0 ? frame_.height_px : 400;
+    scale_ = fittingScale(w, h);
+    window_ = SDL_CreateWindow("TAVIK-G", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               w * scale_, h * scale_, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+
+    // Sound is a bonus: without an audio device the terminal is silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        wave_ = std::make_unique<SquareWave>(kSampleRate_hz);
+        SDL_AudioSpec want{}, have{};
+        want.freq = kSampleRate_hz;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &SdlPresenter::audioCallback;
+        want.userdata = wave_.get();
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    // Wake the idle sleep when the X server sends something, so keys need not wait for
+    // the next tick. (Other video drivers are pumped once a tick.)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+        watchId_ = machine_.clock.watch(ConnectionNumber(info.info.x11.display), POLLIN,
+                                        [this](short) { pumpEvents(); });
+    start_ms_ = SDL_GetTicks64();
+    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
+    frame();
+    return true;
+}
+
+SdlPresenter::~SdlPresenter() {
+    if (idleId_) machine_.clock.removeIdleCallback(idleId_);
+    if (watchId_) machine_.clock.unwatch(watchId_);
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (wave_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPresenter::audioCallback(void* self, Uint8* stream, int len) {
+    static_cast<SquareWave*>(self)->fill(reinterpret_cast<int16_t*>(stream),
+                                         len / static_cast<int>(sizeof(int16_t)));
+}
+
+void SdlPresenter::syncSound() {
+    if (wave_) wave_->set(machine_.speaker.sounding(), machine_.speaker.frequency_hz());
+}
+
+void SdlPresenter::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                // The terminal's own way out, so that it shuts down in order.
+                machine_.keyboard.push(0x00, 0x2D);
+                break;
+            case SDL_KEYDOWN:
+                if (auto k = strokeForSdlKey(e.key.keysym.scancode, e.key.keysym.mod))
+                    deliver(machine_.keyboard, *k);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    dirty_ = true;
+                break;
+            default: break;
+        }
+    }
+    // The BIOS shift flags follow the real keys.
+    const SDL_Keymod m = SDL_GetModState();
+    uint8_t flags = 0;
+    if (m & KMOD_RSHIFT) flags |= 0x01;
+    if (m & KMOD_LSHIFT) flags |= 0x02;
+    if (m & KMOD_CTRL) flags |= 0x04;
+    if (m & KMOD_ALT) flags |= 0x08;
+    if (m & KMOD_NUM) flags |= 0x20;
+    if (m & KMOD_CAPS) flags |= 0x40;
+    machine_.keyboard.shiftFlags = static_cast<uint8_t>((machine_.keyboard.shiftFlags & 0x90) | flags);
+}
+
+void SdlPresenter::idle() {
+    pumpEvents();
+    syncSound();
+    frame();
+}
+
+void SdlPresenter::frame() {
+    const pc::RenderPhase phase = pc::renderPhaseAt(SDL_GetTicks64() - start_ms_);
+    const bool phaseChanged = phase.text_visible != lastPhase_.text_visible ||
+                              phase.cursor_visible != lastPhase_.cursor_visible;
+    if (!dirty_ && !phaseChanged && machine_.video.changes() == lastChanges_) return;
+    dirty_ = false;
+    lastPhase_ = phase;
+    lastChanges_ = machine_.video.changes();
+    pc::renderFrame(machine_.video, fonts_, phase, frame_);
+    if (frame_.width_px <= 0 || frame_.height_px <= 0) return;
+    if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
+                                     SDL_TEXTUREACCESS_STREAMING, frame_.width_px,
+                                     frame_.height_px);
+        if (!texture_) return;
+        if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
+            // A new mode: the window takes the new picture size at the fitting scale.
+            scale_ = fittingScale(frame_.width_px, frame_.height_px);
+            SDL_SetWindowSize(window_, frame_.width_px * scale_, frame_.height_px * scale_);
+        }
+        textureW_ = frame_.width_px;
+        textureH_ = frame_.height_px;
+        SDL_RenderSetLogicalSize(renderer_, textureW_, textureH_);
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width_px * 3);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPresenter::readBack(pc::Frame& out) {
+    if (!renderer_ || !texture_) return false;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+    // Draw once more (reading after a present reads an undefined buffer) and read.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    std::vector<uint8_t> full(static_cast<size_t>(ow) * oh * 3);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
+    SDL_RenderSetLogicalSize(renderer_, textureW_, textureH_);
+    SDL_RenderPresent(renderer_);
+    if (rc != 0) return false;
+    // The picture sits centred at a whole-number scale.
+    const int s = std::max(1, std::min(ow / textureW_, oh / textureH_));
+    const int x0 = (ow - textureW_ * s) / 2, y0 = (oh - textureH_ * s) / 2;
+    out.width_px = textureW_;
+    out.height_px = textureH_;
+    out.rgb.assign(static_cast<size_t>(textureW_) * textureH_ * 3, 0);
+    for (int y = 0; y < textureH_; ++y)
+        for (int x = 0; x < textureW_; ++x)
+            std::memcpy(&out.rgb[(static_cast<size_t>(y) * textureW_ + x) * 3],
+                        &full[(static_cast<size_t>(y0 + y * s) * ow + x0 + x * s) * 3], 3);
+    return true;
+}
+
+}  // namespace front

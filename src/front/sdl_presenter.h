@@ -1,0 +1,79 @@
+// The window (SDL2): the adapter's picture exactly as the renderer makes it (the card's
+// character ROM, text blink and the cursor shape by the card's own blink counters),
+// scaled by whole numbers; the speaker as a square wave at the programmed frequency while
+// it sounds; key presses as the BIOS pairs of an IBM enhanced keyboard (sdl_keys.h), Ctrl
+// with Pause as Ctrl-Break. Closing the window types Alt-X, the terminal's own exit key.
+//
+// Events are pumped and frames drawn from the clock's idle hook on the main thread; the
+// only other thread is SDL's audio callback, which reads two atomics and nothing of the
+// machine.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <memory>
+
+#include "front/presenter.h"
+#include "pc/render.h"
+
+namespace front {
+
+// Square wave synthesis of the speaker, filled by the audio thread from the tone the main
+// thread sets.
+class SquareWave {
+public:
+    explicit SquareWave(int sampleRate_hz) : rate_hz_(sampleRate_hz) {}
+    void set(bool on, uint32_t frequency_hz) {
+        frequency_hz_.store(frequency_hz, std::memory_order_relaxed);
+        on_.store(on, std::memory_order_relaxed);
+    }
+    // Fills n signed 16-bit samples (silence while off or above what the rate can carry).
+    void fill(int16_t* out, int n);
+
+private:
+    int rate_hz_;
+    std::atomic<bool> on_{false};
+    std::atomic<uint32_t> frequency_hz_{0};
+    double phase_ = 0.0;  // audio thread only
+};
+
+class SdlPresenter : public Presenter {
+public:
+    // Null when SDL cannot open a window here.
+    static std::unique_ptr<SdlPresenter> create(pc::Machine& machine);
+    ~SdlPresenter() override;
+
+    DisplayKind kind() const override { return DisplayKind::Sdl; }
+    void frame() override;
+    // Handles the waiting window events (keys, close, exposure).
+    void pumpEvents();
+    // Reads back what the window shows, unscaled (one pixel a pixel of the adapter);
+    // false when the renderer cannot. For the tests.
+    bool readBack(pc::Frame& out);
+    int scale() const { return scale_; }
+
+private:
+    explicit SdlPresenter(pc::Machine& machine);
+    bool start();
+    void idle();
+    void syncSound();
+    static void audioCallback(void* self, Uint8* stream, int len);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    int scale_ = 1;
+    SDL_AudioDeviceID audio_ = 0;
+    std::unique_ptr<SquareWave> wave_;
+    pc::RomFonts fonts_;
+    pc::Frame frame_;
+    uint64_t lastChanges_ = ~0ull;
+    pc::RenderPhase lastPhase_{};
+    bool dirty_ = true;
+    int idleId_ = 0, watchId_ = 0;
+    uint64_t start_ms_ = 0;
+};
+
+}  // namespace front

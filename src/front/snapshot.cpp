@@ -1,0 +1,92 @@
+#include "front/snapshot.h"
+
+#include <png.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "pc/dos.h"
+#include "pc/video.h"
+
+namespace front {
+
+namespace {
+
+bool endsWith(const std::string& s, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i])
+            return false;
+    return true;
+}
+
+struct FileCloser {
+    void operator()(FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+}  // namespace
+
+pc::Frame renderAdapter(const pc::VideoAdapter& video) {
+    pc::RomFonts fonts;
+    pc::loadRomFonts(pc::dataDirectory(), fonts);  // a missing ROM draws blank cells
+    pc::Frame frame;
+    pc::renderFrame(video, fonts, pc::RenderPhase{true, true}, frame);
+    return frame;
+}
+
+bool readPng(const std::string& path, pc::Frame& image, std::string& error) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+        error = path + ": " + img.message;
+        return false;
+    }
+    img.format = PNG_FORMAT_RGB;
+    image.width_px = static_cast<int>(img.width);
+    image.height_px = static_cast<int>(img.height);
+    image.rgb.assign(PNG_IMAGE_SIZE(img), 0);
+    if (!png_image_finish_read(&img, nullptr, image.rgb.data(), 0, nullptr)) {
+        error = path + ": " + img.message;
+        png_image_free(&img);
+        return false;
+    }
+    return true;
+}
+
+bool writeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
+                   const GlyphTextSource& glyphs, std::string& error) {
+    if (endsWith(path, ".png")) {
+        const pc::Frame frame = renderAdapter(video);
+        if (frame.width_px <= 0 || frame.height_px <= 0) {
+            error = "the adapter shows no picture";
+            return false;
+        }
+        if (!pc::writeFramePng(frame, path)) {
+            error = path + ": cannot be written";
+            return false;
+        }
+        return true;
+    }
+    const std::string text = textSnapshot(captureText(video, glyphs), attrs);
+    File f(std::fopen(path.c_str(), "wb"));
+    if (!f) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size() ||
+        std::fflush(f.get()) != 0) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace front

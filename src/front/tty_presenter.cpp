@@ -1,0 +1,326 @@
+#include "front/tty_presenter.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "front/cp437.h"
+#include "pc/machine.h"
+
+namespace front {
+
+namespace {
+
+// Enter: alternate screen, application keypad (keypad Enter and "/" distinct), xterm's
+// modifyOtherKeys level 1 (Ctrl-Tab and the like reported), cursor hidden, screen clear.
+constexpr char kEnter[] = "\x1b[?1049h\x1b=\x1b[>4;1m\x1b[?25l\x1b[0m\x1b[2J";
+// Leave: everything above undone, the cursor shape back to the terminal's default.
+constexpr char kLeave[] = "\x1b[>4m\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+// The terminal's state as it was before the presenter started. Kept where a signal
+// handler can reach it: a handler can do nothing but restore and re-raise.
+struct SavedTerminal {
+    int fd = -1;
+    int outFd = -1;
+    termios mode{};
+    volatile sig_atomic_t active = 0;
+};
+SavedTerminal gSaved;
+volatile sig_atomic_t gResized = 0;
+
+// Signals whose default action ends the program at once: the terminal is put back first.
+constexpr int kFatalSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+// Signals the machine turns into an orderly end (exit hooks) once its handlers are in;
+// until then they are treated like the fatal ones.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+struct SignalSlot {
+    int sig;
+    struct sigaction previous;
+    bool installed;
+};
+SignalSlot gSlots[sizeof kFatalSignals / sizeof kFatalSignals[0] +
+                  sizeof kEndSignals / sizeof kEndSignals[0] + 1];
+int gSlotCount = 0;
+
+void restoreTerminalNow() {
+    if (!gSaved.active) return;
+    gSaved.active = 0;
+    const char* p = kLeave;
+    size_t left = sizeof kLeave - 1;
+    while (left > 0) {
+        const ssize_t n = ::write(gSaved.outFd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    ::tcsetattr(gSaved.fd, TCSADRAIN, &gSaved.mode);
+}
+
+void restoreAndReraise(int sig) {
+    const int saved = errno;
+    restoreTerminalNow();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+    errno = saved;
+}
+
+void onResize(int) { gResized = 1; }
+
+void installSignalHandlers() {
+    gSlotCount = 0;
+    auto install = [](int sig, void (*fn)(int), bool onlyIfDefault) {
+        struct sigaction old{};
+        ::sigaction(sig, nullptr, &old);
+        if (onlyIfDefault && old.sa_handler != SIG_DFL) return;
+        struct sigaction sa{};
+        sa.sa_handler = fn;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(sig, &sa, &gSlots[gSlotCount].previous);
+        gSlots[gSlotCount].sig = sig;
+        gSlots[gSlotCount].installed = true;
+        ++gSlotCount;
+    };
+    for (int sig : kFatalSignals) install(sig, restoreAndReraise, true);
+    for (int sig : kEndSignals) install(sig, restoreAndReraise, true);
+    install(SIGWINCH, onResize, false);
+}
+
+void removeSignalHandlers() {
+    for (int i = gSlotCount - 1; i >= 0; --i) {
+        if (!gSlots[i].installed) continue;
+        // Only put back what is still ours (the machine may have installed its own since).
+        struct sigaction now{};
+        ::sigaction(gSlots[i].sig, nullptr, &now);
+        if (now.sa_handler == restoreAndReraise || now.sa_handler == onResize)
+            ::sigaction(gSlots[i].sig, &gSlots[i].previous, nullptr);
+        gSlots[i].installed = false;
+    }
+    gSlotCount = 0;
+}
+
+// PC colour numbers (blue 1, green 2, red 4) to ANSI colour numbers (red 1, green 2,
+// blue 4).
+constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+}  // namespace
+
+std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled) {
+    std::string s = "\x1b[0";
+    const bool blink = blinkEnabled && (attr & 0x80);
+    if (monochrome) {
+        // The monochrome rules: 0x00 and 0x08 invisible, x111 0000 reverse, foreground 1
+        // on black underlined, bit 3 bright.
+        const uint8_t a = attr & 0x77;
+        if (a == 0x00) {
+            s += ";30;40";
+        } else if (a == 0x70) {
+            s += (attr & 0x08) ? ";90;47" : ";30;47";
+        } else {
+            s += (attr & 0x08) ? ";97;40" : ";37;40";
+            if ((attr & 0x07) == 0x01) s += ";4";
+        }
+    } else {
+        const int fg = attr & 0x0F;
+        const int bg = (attr >> 4) & 0x07;
+        s += ';';
+        appendNumber(s, (fg < 8 ? 30 : 90) + kAnsiColour[fg & 7]);
+        s += ';';
+        const bool brightBg = !blinkEnabled && (attr & 0x80);
+        appendNumber(s, (brightBg ? 100 : 40) + kAnsiColour[bg]);
+    }
+    if (blink) s += ";5";
+    s += 'm';
+    return s;
+}
+
+std::string TtyPainter::paint(const TextScreen& screen, int termRows, int termCols, bool force) {
+    std::string out;
+    const size_t n = static_cast<size_t>(screen.rows) * screen.cols;
+    const bool full = force || shadow_.size() != n || screen.rows != rows_ ||
+                      screen.cols != cols_ || screen.monochrome != monochrome_ ||
+                      screen.blinkEnabled != blink_ || termRows != termRows_ ||
+                      termCols != termCols_;
+    if (full) {
+        out = "\x1b[0m\x1b[2J";
+        shadow_.assign(n, TextCell{});
+        rows_ = screen.rows;
+        cols_ = screen.cols;
+        monochrome_ = screen.monochrome;
+        blink_ = screen.blinkEnabled;
+        termRows_ = termRows;
+        termCols_ = termCols;
+    }
+    const int rows = std::min(screen.rows, termRows);
+    const int cols = std::min(screen.cols, termCols);
+    int attr = -1;
+    int atRow = -1, atCol = -1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const size_t i = static_cast<size_t>(r) * screen.cols + c;
+            const TextCell& cell = screen.cells[i];
+            if (!full && shadow_[i] == cell) continue;
+            if (r != atRow || c != atCol) {
+                out += "\x1b[";
+                appendNumber(out, r + 1);
+                out += ';';
+                appendNumber(out, c + 1);
+                out += 'H';
+            }
+            if (cell.attr != attr) {
+                out += sgrForAttr(cell.attr, screen.monochrome, screen.blinkEnabled);
+                attr = cell.attr;
+            }
+            appendUtf8(out, cp437ToUnicode(cell.ch));
+            shadow_[i] = cell;
+            atRow = r;
+            atCol = c + 1;
+        }
+    }
+    if (attr >= 0) out += "\x1b[0m";
+    return out;
+}
+
+std::unique_ptr<TtyPresenter> TtyPresenter::create(pc::Machine& machine, int inFd, int outFd) {
+    if (outFd < 0 || ::isatty(outFd) != 1 || gSaved.active) return nullptr;
+    std::unique_ptr<TtyPresenter> p(new TtyPresenter(machine, inFd, outFd));
+    if (!p->start()) return nullptr;
+    return p;
+}
+
+TtyPresenter::TtyPresenter(pc::Machine& machine, int inFd, int outFd)
+    : Presenter(machine), in_(inFd), out_(outFd) {}
+
+bool TtyPresenter::start() {
+    keysFromTerminal_ = in_ >= 0 && ::isatty(in_) == 1;
+    const int modeFd = keysFromTerminal_ ? in_ : out_;
+    termios mode{};
+    if (::tcgetattr(modeFd, &mode) != 0) return false;
+    gSaved.fd = modeFd;
+    gSaved.outFd = out_;
+    gSaved.mode = mode;
+    termios raw = mode;
+    raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw.c_oflag &= ~OPOST;
+    raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (::tcsetattr(modeFd, TCSADRAIN, &raw) != 0) return false;
+    gSaved.active = 1;
+    installSignalHandlers();
+    active_ = true;
+    writeAll(kEnter);
+
+    if (keysFromTerminal_)
+        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
+    else if (in_ >= 0)
+        script_ = std::make_unique<ScriptFeeder>(machine_, in_);
+    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
+    exitHook_ = machine_.addExitHook([this] {
+        exitHook_ = 0;
+        restore();
+    });
+    return true;
+}
+
+TtyPresenter::~TtyPresenter() {
+    if (exitHook_) machine_.removeExitHook(exitHook_);
+    if (watchId_) machine_.clock.unwatch(watchId_);
+    if (idleId_) machine_.clock.removeIdleCallback(idleId_);
+    script_.reset();
+    restore();
+}
+
+void TtyPresenter::restore() {
+    if (!active_) return;
+    active_ = false;
+    restoreTerminalNow();
+    removeSignalHandlers();
+}
+
+void TtyPresenter::writeAll(const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(out_, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd pfd{out_, POLLOUT, 0};
+            ::poll(&pfd, 1, 100);
+            continue;
+        }
+        if (n <= 0) return;  // the terminal is gone: nothing more to show
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+void TtyPresenter::readKeys() {
+    char buf[1024];
+    const ssize_t n = ::read(in_, buf, sizeof buf);
+    if (n <= 0) {
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            machine_.clock.unwatch(watchId_);  // the terminal went away
+            watchId_ = 0;
+        }
+        return;
+    }
+    std::vector<KeyStroke> keys;
+    decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), keys);
+    lastByte_ = std::chrono::steady_clock::now();
+    for (const KeyStroke& k : keys) deliver(machine_.keyboard, k);
+}
+
+void TtyPresenter::idle() {
+    if (decoder_.pending() &&
+        std::chrono::steady_clock::now() - lastByte_ >= std::chrono::milliseconds(kLoneEscape_ms)) {
+        std::vector<KeyStroke> keys;
+        decoder_.flush(keys);
+        for (const KeyStroke& k : keys) deliver(machine_.keyboard, k);
+    }
+    frame();
+}
+
+void TtyPresenter::frame() {
+    if (!active_) return;
+    int termRows = 25, termCols = 80;
+    winsize ws{};
+    if (::ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        termRows = ws.ws_row;
+        termCols = ws.ws_col;
+    }
+    bool force = forceNext_;
+    if (gResized) {
+        gResized = 0;
+        force = true;
+    }
+    forceNext_ = false;
+    const TextScreen screen = captureText(machine_.video, glyphTextSource());
+    std::string out = painter_.paint(screen, termRows, termCols, force);
+    std::string cursor;
+    if (screen.cursorVisible && screen.cursorRow < termRows && screen.cursorCol < termCols) {
+        cursor = "\x1b[" + std::to_string(screen.cursorRow + 1) + ';' +
+                 std::to_string(screen.cursorCol + 1) + 'H';
+        cursor += screen.cursorBlock ? "\x1b[1 q" : "\x1b[3 q";
+        cursor += "\x1b[?25h";
+    } else {
+        cursor = "\x1b[?25l";
+    }
+    if (out.empty() && cursor == lastCursor_) return;
+    if (!out.empty()) out.insert(0, "\x1b[?25l");
+    out += cursor;
+    lastCursor_ = cursor;
+    writeAll(out);
+}
+
+}  // namespace front

@@ -1,0 +1,72 @@
+// The user's own xterm-compatible terminal as the display: the alternate screen in raw
+// mode, text memory in code page 437 glyphs (UTF-8) with the 16 PC colours and blink,
+// only the cells that changed written each frame, in one write; the terminal cursor
+// where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h).
+// The terminal's own state comes back on every way out: the presenter's end, the
+// machine's exit hooks (normal end, SIGTERM, SIGINT, SIGHUP), and a handler for SIGQUIT
+// and the crash signals that restores and then lets the signal do what it does.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "front/presenter.h"
+#include "front/script_feeder.h"
+#include "front/tty_keys.h"
+
+namespace front {
+
+// The SGR sequence ("\x1b[0;...m") for a PC attribute byte.
+std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled);
+
+// Turns successive screens into the bytes that bring the terminal from what it shows
+// (the painter's shadow) to the new screen.
+class TtyPainter {
+public:
+    // termRows/termCols: the terminal's size (cells beyond it are not drawn). force
+    // repaints every cell.
+    std::string paint(const TextScreen& screen, int termRows, int termCols, bool force);
+    void invalidate() { shadow_.clear(); }
+
+private:
+    std::vector<TextCell> shadow_;
+    int rows_ = 0, cols_ = 0;
+    bool monochrome_ = false, blink_ = true;
+    int termRows_ = 0, termCols_ = 0;
+};
+
+class TtyPresenter : public Presenter {
+public:
+    // Null when outFd is not a terminal or its mode cannot be set. Keys come from inFd when
+    // it is a terminal; otherwise it is read as a key script.
+    static std::unique_ptr<TtyPresenter> create(pc::Machine& machine, int inFd, int outFd);
+    ~TtyPresenter() override;
+
+    DisplayKind kind() const override { return DisplayKind::Tty; }
+    void frame() override;
+    // Puts the terminal back as it was (idempotent).
+    void restore();
+
+private:
+    TtyPresenter(pc::Machine& machine, int inFd, int outFd);
+    bool start();
+    void readKeys();
+    void idle();
+    void writeAll(const std::string& bytes);
+
+    int in_, out_;
+    bool keysFromTerminal_ = false;
+    TtyKeyDecoder decoder_;
+    std::chrono::steady_clock::time_point lastByte_{};
+    std::unique_ptr<ScriptFeeder> script_;
+    TtyPainter painter_;
+    uint64_t lastChanges_ = ~0ull;
+    std::string lastCursor_;
+    bool forceNext_ = true;
+    int watchId_ = 0, idleId_ = 0, exitHook_ = 0;
+    bool active_ = false;
+};
+
+}  // namespace front
