@@ -441,11 +441,10 @@ void runAction(Tavik& t, int code) {
         }
         break;
     }
-    // An action ends in the ground state unless it started collecting.
-    if (p.parserState >= 192 && !isCollecting(p.parserState)) {
-        clearParams(t);
-        p.parserState = kGround;
-    }
+    // An action ends in the ground state, its parameters used up, unless it started
+    // collecting.
+    if (p.parserState >= 192 && !isCollecting(p.parserState)) p.parserState = kGround;
+    if (p.parserState == kGround) clearParams(t);
 }
 
 void interpretByte(Tavik& t) {
@@ -470,6 +469,7 @@ void interpretByte(Tavik& t) {
             return;
         }
         p.sequenceLength = 0;
+        if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
         p.parserState = p.transitions[kGround][p.charClass[ESC]];
     } else if (state >= kEscape && state <= kCsiGreater) {
         p.sequenceLength += 1;
