@@ -196,20 +196,6 @@ void applyFactoryDefaults(ConfigRecord& c) {
 
 void applyFactoryDefaults(Tavik& t) { applyFactoryDefaults(t.config); }
 
-void setDefaultUserKeys(ConfigRecord& c) {
-    for (int k = 0; k < 8; ++k) {
-        FKeyRecord& r = c.userKeys[k];
-        std::memset(r.label, 0, sizeof r.label);
-        std::memset(r.string, 0, sizeof r.string);
-        std::memcpy(r.label, "   F", 4);
-        r.label[4] = static_cast<char>('1' + k);
-        std::memset(r.label + 5, ' ', 11);
-        r.string[0] = 27;
-        r.string[1] = 'O';
-        r.string[2] = static_cast<char>('c' + k);
-    }
-}
-
 void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes]) {
     std::memset(out, 0, sizeof out);
     size_t off = 0;

@@ -18,9 +18,6 @@ constexpr size_t kConfigFileBytes = 481;
 void applyFactoryDefaults(ConfigRecord& c);
 void applyFactoryDefaults(Tavik& t);
 
-// The user keys' start values: label "   Fk" + 11 spaces, string ESC O c.. ESC O j.
-void setDefaultUserKeys(ConfigRecord& c);
-
 // Reads configFilePath into the record; any failure falls back to the factory defaults
 // as the file format describes. Never reports an error.
 void loadConfig(Tavik& t);

@@ -2,6 +2,7 @@
 // checks with their console boxes, and the start-up order up to the main loop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
 extern const char* const kUsageLines[];
 
 // Runs start-up (everything before the main loop). Returns 0 to go on into the main
-// loop, or 255 when the program must end at once with that exit code.
-int startup(Tavik& t, int argc, char** argv);
+// loop, or 255 when the program must end at once with that exit code. `beforeDisplay`
+// runs once the checks have passed, just before the display is set up (the program entry
+// attaches its presenter there, so that console messages before it stay readable).
+int startup(Tavik& t, int argc, char** argv, const std::function<void()>& beforeDisplay = {});
 
 // The whole run: start-up, the main loop and shutdown. Returns the exit code.
-int runTavik(Tavik& t, int argc, char** argv);
+int runTavik(Tavik& t, int argc, char** argv, const std::function<void()>& beforeDisplay = {});
 
 // The Ctrl-C handler of the session: sends byte 3 to the host, discards waiting keys.
 void installCtrlCHandler(Tavik& t);
