@@ -290,9 +290,9 @@ void setPrivateModes(Tavik& t, bool set) {
 
 // ---- Character sets ---------------------------------------------------------------
 
-// ESC ( digit and ESC ) digit: 0 line drawing, 1 alternate ROM, others nothing.
+// ESC ( digit and ESC ) digit: 0 line drawing, 1 alternate ROM, others nothing. The
+// interpreter has taken the digit as the one parameter.
 void designateDigit(Tavik& t, uint8_t& designation) {
-    addDigit(t, t.parser.currentChar);
     if (!finishParams(t, 1, 1)) return;
     const int d = readByte(t, 0, 0);
     if (d == 0) designation = kSetLineDrawing;

@@ -18,7 +18,15 @@ namespace {
 constexpr const char* kDeviceAttributes = "\033[?8;4;8c";
 constexpr long kFirmwareNumber = 9109491;
 constexpr int kReportedRows = 24;            // the size reports give 24 rows, even in line-25 mode
-constexpr uint8_t kPrinterReadyStatus = 0xD0;  // not busy, acknowledge, selected, no error
+
+// A printer is ready when it is not busy and selected, with none of the error bits
+// (time-out, I/O error, out of paper). Acknowledge is a pulse a printer gives after each
+// byte, so whether it shows in the status says nothing about readiness.
+bool printerReady(uint8_t status) {
+    constexpr uint8_t kMustBeSet = pc::kPrinterNotBusy | pc::kPrinterSelected;
+    constexpr uint8_t kMustBeClear = pc::kPrinterTimeout | 0x02 | 0x04 | pc::kPrinterIoError | pc::kPrinterOutOfPaper;
+    return (status & (kMustBeSet | kMustBeClear)) == kMustBeSet;
+}
 
 // Reads the one optional parameter of a request (default 0); false when the count is
 // out of bounds, in which case nothing is answered.
@@ -70,7 +78,7 @@ void privateStatusReport(Tavik& t) {  // DSR: CSI ? Ps n
     switch (ps) {
     case 6: sendSizeReport(t); break;  // screen size
     case 15:                           // printer status of LPT1
-        sendString(t, t.pc.printers.status(0) == kPrinterReadyStatus ? "\033[?10n" : "\033[?11n");
+        sendString(t, printerReady(t.pc.printers.status(0)) ? "\033[?10n" : "\033[?11n");
         break;
     default: break;
     }
