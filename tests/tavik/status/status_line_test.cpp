@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tavik/keys/keys_fixture.h"
+#include "tavik/keys/serial_host.h"
 #include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -211,6 +212,21 @@ TEST(GraphicsBottomLines, NetworkConnectionTimeAndHost) {
     EXPECT_EQ(f.drawnText(29, 0, 8), "00:00:00") << "off line the connection time restarts";
     EXPECT_EQ(f.drawnText(29, 9, 21), std::string(21, ' '));
     EXPECT_EQ(f.drawnAttr(29, 9), 14);
+}
+
+TEST(GraphicsBottomLines, SerialPortOnLineShowsPortSpeedAndParity) {
+    GraphicsDisplay f;
+    f.t.config.speed = 3;       // 9600
+    f.t.config.sendParity = 1;  // even
+    attachSerialHost(f.t, "exec sleep 30");
+    ASSERT_TRUE(waitForHost(f.t, "READY"));
+    drawIndicators(f.t);
+    EXPECT_EQ(f.drawnText(29, 9, 21), "Com1:9600,E          ");
+    EXPECT_EQ(f.drawnText(28, 39, 2), "on");
+    f.t.config.speed = 6;
+    f.t.config.sendParity = 4;
+    drawIndicators(f.t);
+    EXPECT_EQ(f.drawnText(29, 9, 12), "Com1:57000,S") << "the speed as its setup label reads";
 }
 
 TEST(GraphicsBottomLines, LabelsOffBlanksFourRows) {
