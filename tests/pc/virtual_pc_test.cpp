@@ -1,0 +1,307 @@
+// The virtual PC: clock and idle hook, keyboard queue, speaker log, DOS console and
+// paths, Ctrl-C, ports and exit hooks.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "pc/machine.h"
+
+using namespace pc;
+
+TEST(Clock, VirtualTimeMovesOnlyWhenWaiting) {
+    Clock c(TimeMode::Virtual);
+    EXPECT_EQ(c.ticks(), 0u);
+    usleep(60000);  // real time passing changes nothing
+    EXPECT_EQ(c.ticks(), 0u);
+    for (int i = 0; i < 18; ++i) c.idle();
+    EXPECT_EQ(c.ticks(), 18u);
+    // 18 ticks are 18 * 65536 / 1193182 s, just under a second.
+    EXPECT_NEAR(static_cast<double>(c.elapsed_ns()) / 1e9, 18 * 65536.0 / 1193182.0, 1e-6);
+    c.advanceTicks(64800);  // the screen saver's "hour"
+    EXPECT_EQ(c.ticks(), 64818u);
+    EXPECT_NEAR(static_cast<double>(c.elapsed_ns()) / 1e9, 64818 * 65536.0 / 1193182.0, 1e-6);
+}
+
+TEST(Clock, TickBoundariesAreExact) {
+    for (uint64_t t : {0ull, 1ull, 17ull, 18ull, 1000000ull, 4000000000ull}) {
+        uint64_t ns = Clock::tickStart_ns(t);
+        Clock c(TimeMode::Virtual);
+        c.advance_ns(ns);
+        EXPECT_EQ(c.ticks(), t);
+        if (ns > 0) {
+            Clock d(TimeMode::Virtual);
+            d.advance_ns(ns - 1);
+            EXPECT_EQ(d.ticks(), t - 1);
+        }
+    }
+}
+
+TEST(Clock, RealTimeIdleSleepsUntilTheNextTickOrADescriptor) {
+    Clock c(TimeMode::Real);
+    // Idle without descriptors: about one tick (55 ms) at most, and time moves on.
+    auto start = std::chrono::steady_clock::now();
+    uint64_t t0 = c.ticks();
+    c.idle();
+    c.idle();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(c.ticks(), t0 + 1);
+    EXPECT_LE(ms, 200);
+
+    // A ready descriptor wakes the sleep and its callback runs; the idle callbacks after it.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::string order;
+    int w = c.watch(fds[0], POLLIN, [&](short rev) {
+        char b;
+        if (rev & POLLIN) (void)!read(fds[0], &b, 1);
+        order += 'w';
+    });
+    c.addIdleCallback([&] { order += 'i'; });
+    (void)!write(fds[1], "x", 1);
+    c.idle();
+    EXPECT_EQ(order, "wi");
+    c.unwatch(w);
+    (void)!write(fds[1], "x", 1);
+    c.idle();
+    EXPECT_EQ(order, "wii");  // unwatched: only the idle callback
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
+    Clock c(TimeMode::Virtual);
+    int runs = 0;
+    int id = 0;
+    id = c.addIdleCallback([&] {
+        ++runs;
+        c.removeIdleCallback(id);
+    });
+    c.idle();
+    c.idle();
+    EXPECT_EQ(runs, 1);
+    int services = 0;
+    c.addIdleCallback([&] { ++services; });
+    c.service();
+    c.service();
+    c.service();
+    EXPECT_EQ(services, 0);  // same tick as the last idle
+    c.advanceTicks(1);
+    c.service();
+    c.service();
+    EXPECT_EQ(services, 1);
+}
+
+TEST(Clock, ModeFromEnvironment) {
+    setenv("TAVIK_CLOCK", "virtual", 1);
+    EXPECT_EQ(Clock::modeFromEnvironment(), TimeMode::Virtual);
+    setenv("TAVIK_CLOCK", "real", 1);
+    EXPECT_EQ(Clock::modeFromEnvironment(), TimeMode::Real);
+    unsetenv("TAVIK_CLOCK");
+    EXPECT_EQ(Clock::modeFromEnvironment(), TimeMode::Real);
+}
+
+TEST(Keyboard, QueueReadPeekAndCtrlBreak) {
+    Keyboard k;
+    KeyPair p;
+    EXPECT_FALSE(k.peek(p));
+    EXPECT_FALSE(k.read(p));
+    // Fill past capacity across the ring's end: the overflow is dropped, order is kept.
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < Keyboard::kCapacity + 5; ++i)
+            EXPECT_EQ(k.push(static_cast<uint8_t>(i), 0x1E), i < Keyboard::kCapacity);
+        ASSERT_TRUE(k.peek(p));
+        EXPECT_EQ(p.ascii, 0);
+        EXPECT_EQ(k.size(), Keyboard::kCapacity);  // peek takes nothing
+        for (size_t i = 0; i < Keyboard::kCapacity; ++i) {
+            ASSERT_TRUE(k.read(p));
+            EXPECT_EQ(p.ascii, static_cast<uint8_t>(i));
+        }
+        EXPECT_FALSE(k.hasKey());
+        k.push(0, 0x3B);  // shift the ring's start for the next round
+        k.read(p);
+    }
+    EXPECT_FALSE(k.takeCtrlBreak());
+    k.pressCtrlBreak();
+    EXPECT_TRUE(k.ctrlBreakPending());
+    EXPECT_TRUE(k.takeCtrlBreak());
+    EXPECT_FALSE(k.takeCtrlBreak());  // once
+    EXPECT_FALSE(k.hasKey());         // Ctrl-Break is not a key
+}
+
+TEST(Speaker, PortsProgramToneAndTheLogRecordsIt) {
+    Machine m(TimeMode::Virtual);
+    m.clock.advanceTicks(10);
+    // 1193280 / 880 = 1356 = 0x054C
+    m.out(0x43, 0xB6);
+    m.out(0x42, 0x4C);
+    m.out(0x42, 0x05);
+    EXPECT_FALSE(m.speaker.sounding());
+    m.out(0x61, m.in(0x61) | 3);
+    EXPECT_TRUE(m.speaker.sounding());
+    EXPECT_EQ(m.speaker.divisor(), 1356);
+    m.clock.advanceTicks(3);
+    m.out(0x61, m.in(0x61) & ~3);
+    ASSERT_EQ(m.speaker.log().size(), 1u);
+    const Tone& t = m.speaker.log()[0];
+    EXPECT_EQ(t.divisor, 1356);
+    EXPECT_EQ(t.frequency_hz, 1193182u / 1356u);
+    EXPECT_EQ(t.start_tick, 10u);
+    EXPECT_EQ(t.length_ticks, 3u);
+    // Only the gate bit: no sound; other ports answer 0xFF.
+    m.out(0x61, 1);
+    EXPECT_FALSE(m.speaker.sounding());
+    EXPECT_EQ(m.speaker.log().size(), 1u);
+}
+
+TEST(Speaker, LogIsBounded) {
+    Machine m(TimeMode::Virtual);
+    m.out(0x43, 0xB6);
+    m.out(0x42, 0x10);
+    m.out(0x42, 0x10);
+    for (size_t i = 0; i < Speaker::kLogLimit * 3; ++i) {
+        m.out(0x61, 3);
+        m.out(0x61, 0);
+    }
+    EXPECT_LE(m.speaker.log().size(), Speaker::kLogLimit);
+}
+
+TEST(Dos, PathsAndChecks) {
+    Dos d;
+    EXPECT_EQ(nativePath("C:\\TERM\\tavik.def"), "C:/TERM/tavik.def");
+    EXPECT_EQ(nativePath("/etc/passwd"), "/etc/passwd");
+    EXPECT_TRUE(d.isDirectory("/"));
+    EXPECT_TRUE(d.isDirectory("\\tmp"));
+    EXPECT_TRUE(d.isFile("\\etc\\passwd"));
+    EXPECT_FALSE(d.isFile("/tmp"));
+    EXPECT_FALSE(d.exists("/nonexistent/x"));
+    EXPECT_FALSE(d.exists(""));
+    EXPECT_TRUE(d.currentDirectory().has_value());
+    setenv("TAVIK_TEST_VAR", "v", 1);
+    EXPECT_EQ(d.getEnv("TAVIK_TEST_VAR").value_or(""), "v");
+    EXPECT_FALSE(d.getEnv("TAVIK_TEST_UNSET_VAR").has_value());
+}
+
+TEST(Dos, ConsoleLayoutWithAndWithoutATerminal) {
+    Dos d;
+    d.captureConsole(true, false);
+    d.write("ab\n");
+    d.gotoXY(4, 3);
+    d.write("\xC9\xCD\xBB");
+    d.gotoXY(5, 3);
+    d.write("\xBA");
+    d.gotoXY(2, 1);  // upward: a new line, since a log cannot go back
+    d.write("x");
+    EXPECT_EQ(d.captured, "ab\n\n\n  ╔═╗\n  ║\nx");
+
+    Dos tty;
+    tty.captureConsole(true, true);
+    tty.gotoXY(5, 12);
+    tty.setColour(0x1F);
+    tty.clear();
+    EXPECT_EQ(tty.captured, "\x1b[5;12H\x1b[0;97;44m\x1b[2J\x1b[H");
+    EXPECT_EQ(tty.colour(), 0x1F);
+}
+
+TEST(Dos, CtrlCGoesToTheHandlerOnceAndNotIntoItself) {
+    Machine m(TimeMode::Virtual);
+    int calls = 0;
+    m.dos.raiseCtrlC();
+    m.clock.idle();  // no handler yet: dropped
+    m.dos.setCtrlCHandler([&] {
+        ++calls;
+        m.dos.raiseCtrlC();  // a Ctrl-C inside the handler is ignored
+        m.clock.idle();
+    });
+    m.dos.raiseCtrlC();
+    m.clock.idle();
+    EXPECT_EQ(calls, 1);
+    m.clock.idle();
+    EXPECT_EQ(calls, 1);
+    m.dos.raiseCtrlC();
+    m.clock.idle();
+    EXPECT_EQ(calls, 2);  // re-armed
+}
+
+TEST(Machine, WaitKeyIdlesUntilAKeyArrives) {
+    Machine m(TimeMode::Virtual);
+    int idles = 0;
+    m.clock.addIdleCallback([&] {
+        if (++idles == 5) m.keyboard.push('q', 0x10);
+    });
+    KeyPair k = m.waitKey();
+    EXPECT_EQ(k.ascii, 'q');
+    EXPECT_EQ(idles, 5);
+}
+
+TEST(Machine, ExitHooksRunOnceLastFirst) {
+    Machine m(TimeMode::Virtual);
+    std::string order;
+    m.addExitHook([&] { order += 'a'; });
+    int b = m.addExitHook([&] { order += 'b'; });
+    m.addExitHook([&] { order += 'c'; });
+    m.removeExitHook(b);
+    m.runExitHooks();
+    m.runExitHooks();
+    EXPECT_EQ(order, "ca");
+}
+
+// SIGTERM and SIGHUP run the exit hooks and end the program with 128 + the signal; SIGINT
+// too while no Ctrl-C handler is installed, and goes to the handler once one is.
+TEST(Machine, SignalsRunExitHooks) {
+    struct Case {
+        int sig;
+        bool handler;
+        int wantExit;
+        char wantHook;
+    };
+    const Case cases[] = {
+        {SIGTERM, false, 128 + SIGTERM, 'x'},
+        {SIGHUP, false, 128 + SIGHUP, 'x'},
+        {SIGINT, false, 128 + SIGINT, 'x'},
+        {SIGINT, true, 0, 'c'},
+    };
+    for (const auto& tc : cases) {
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(out[0]);
+            Machine m(TimeMode::Real);
+            m.installSignalHandlers();
+            m.addExitHook([&] { (void)!write(out[1], "x", 1); });
+            if (tc.handler)
+                m.dos.setCtrlCHandler([&] {
+                    (void)!write(out[1], "c", 1);
+                    _exit(0);
+                });
+            kill(getpid(), tc.sig);
+            for (int i = 0; i < 100; ++i) m.clock.idle();
+            _exit(99);
+        }
+        close(out[1]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        char c = 0;
+        ASSERT_EQ(read(out[0], &c, 1), 1) << tc.sig;
+        close(out[0]);
+        EXPECT_EQ(c, tc.wantHook) << tc.sig;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), tc.wantExit) << tc.sig;
+    }
+}
+
+TEST(Machine, DataDirectoryFollowsTheSetting) {
+    setenv("TAVIK_DATA", "/opt/tavik-data", 1);
+    EXPECT_EQ(dataDirectory(), "/opt/tavik-data");
+    unsetenv("TAVIK_DATA");
+    // In the build tree: <binary dir>/data.
+    std::string d = dataDirectory();
+    EXPECT_TRUE(d == std::string(TAVIK_BINARY_DIR) + "/data" || d == TAVIK_DATADIR) << d;
+}
