@@ -91,7 +91,13 @@ bool PrinterPorts::open(Port& p) {
                 dup2(devNull, 2);
             }
             closefrom(3);
-            signal(SIGPIPE, SIG_DFL);
+            // A fresh process group with default signals: the terminal's own signal
+            // handling and the user's keyboard interrupts are not the printer's.
+            setpgid(0, 0);
+            for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -33,7 +33,9 @@ TEST(TextBottomLine, LabelsSitInTheirSlotsOnRow24) {
     EXPECT_EQ(f.screenAttr(24, 52), 112);
     const int slots[] = {0, 9, 18, 27, 45, 54, 63, 72};
     for (int k = 1; k < 8; ++k)
-        if (k != 4) EXPECT_EQ(f.screenText(24, slots[k], 8), "   F" + std::to_string(k + 1) + "   ");
+        if (k != 4) {
+            EXPECT_EQ(f.screenText(24, slots[k], 8), "   F" + std::to_string(k + 1) + "   ");
+        }
     EXPECT_EQ(f.screenAttr(24, 8), 0) << "the gaps between slots are blank in attribute 0";
 }
 
