@@ -152,20 +152,24 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
         if (mask == 0) continue;
         t.pc.out(0x3C4, 2);
         t.pc.out(0x3C5, mask);
+        // One byte a pixel row for this plane combination: nothing, the glyph, its
+        // inverse, or everything; the underline row takes the foreground.
         uint32_t o = base + static_cast<uint32_t>(firstRow * 80);
-        for (int y = firstRow; y < h; ++y, o += 80) {
-            uint8_t bits;
-            switch (k) {
-                case 0: bits = 0x00; break;
-                case 1: bits = glyph[y]; break;
-                case 2: bits = static_cast<uint8_t>(~glyph[y]); break;
-                default: bits = 0xFF; break;
-            }
-            if (underline && y == underlineRow) {
-                if (k == 1) bits = 0xFF;
-                if (k == 2) bits = 0x00;
-            }
-            a.writeA000(o, bits);
+        switch (k) {
+            case 0:
+                for (int y = firstRow; y < h; ++y, o += 80) a.writeA000(o, 0x00);
+                break;
+            case 1:
+                for (int y = firstRow; y < h; ++y, o += 80) a.writeA000(o, glyph[y]);
+                if (underline) a.writeA000(base + static_cast<uint32_t>(underlineRow * 80), 0xFF);
+                break;
+            case 2:
+                for (int y = firstRow; y < h; ++y, o += 80) a.writeA000(o, static_cast<uint8_t>(~glyph[y]));
+                if (underline) a.writeA000(base + static_cast<uint32_t>(underlineRow * 80), 0x00);
+                break;
+            default:
+                for (int y = firstRow; y < h; ++y, o += 80) a.writeA000(o, 0xFF);
+                break;
         }
     }
     t.pc.out(0x3C4, 2);
