@@ -52,6 +52,7 @@ public:
     // false when the renderer cannot. For the tests.
     bool readBack(pc::Frame& out);
     int scale() const { return scale_; }
+    SDL_Window* window() const { return window_; }
 
 private:
     explicit SdlPresenter(pc::Machine& machine);
