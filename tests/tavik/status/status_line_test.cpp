@@ -231,6 +231,20 @@ TEST(GraphicsBottomLines, SerialPortOnLineShowsPortSpeedAndParity) {
     EXPECT_EQ(f.drawnText(29, 9, 12), "Com1:57000,S") << "the speed as its setup label reads";
 }
 
+TEST(GraphicsBottomLines, HostStatusLineDrawsItsChangedCells) {
+    GraphicsDisplay f;
+    f.t.config.labelStatusLine = 1;
+    f.push("\x1b[1;1xabc");
+    EXPECT_EQ(f.drawnText(24, 0, 3), "   ") << "not drawn before the copy";
+    drawHostStatus(f.t);
+    EXPECT_EQ(f.drawnText(24, 0, 3), "abc");
+    EXPECT_EQ(f.t.screen.dirtyOf(24, 0), 0);
+    // Only changed cells are drawn again: a cell painted over on the display stays.
+    putString(f.t, 1, 24, 1, "X", 7);
+    drawHostStatus(f.t);
+    EXPECT_EQ(f.drawnText(24, 0, 3), "aXc");
+}
+
 TEST(GraphicsBottomLines, LabelsOffBlanksFourRows) {
     GraphicsDisplay f;
     drawLabels(f.t);
