@@ -163,6 +163,59 @@ TEST(ConnectionTime, FormatsHoursMinutesSeconds) {
     }
 }
 
+// The real 132-column text view with 28 rows: label rows 25 and 26, information on 27.
+struct WideDisplay : KeysFixture {
+    WideDisplay() {
+        t.config.labels = 1;
+        t.config.labelStatusLine = 0;
+        t.config.columns = 132;
+        t.config.wideMode = 2;
+        t.config.wideVideoMode = 0x24;
+        t.video.displayMode = kModeWide;
+        t.video.startMode = kModeCga;
+        EXPECT_EQ(setupVideo(t, true), 0);
+        std::memcpy(t.config.userKeys[4].label, "fifth   half two", 16);
+    }
+    std::string wideText(int row, int col, int n) const {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s.push_back(static_cast<char>(machine.video.segmentMemory(0xB800)[static_cast<size_t>((row * 132 + col + i) * 2)]));
+        return s;
+    }
+};
+
+TEST(WideBottomLines, SlotsAndIndicatorsUseTheWideColumns) {
+    WideDisplay f;
+    ASSERT_EQ(f.t.video.displayMode, kModeWide);
+    ASSERT_EQ(labelRows(f.t), (std::array<int, 3>{25, 26, 27}));
+    f.t.screen.insertMode = true;
+    drawLabels(f.t);
+    drawIndicators(f.t);
+    EXPECT_EQ(f.wideText(25, 0, 8), "   F1   ");
+    EXPECT_EQ(f.wideText(25, 77, 8), "fifth   ");
+    EXPECT_EQ(f.wideText(26, 77, 8), "half two");
+    EXPECT_EQ(f.wideText(25, 124, 8), "   F8   ");
+    EXPECT_EQ(f.wideText(25, 67, 3), "ins");
+    EXPECT_EQ(f.wideText(26, 65, 2), "on");
+    EXPECT_EQ(f.wideText(27, 0, 8), "00:00:00");
+    EXPECT_EQ(f.wideText(27, 15, 5), "TCP->");
+    f.t.config.labels = 0;
+    drawLabels(f.t);
+    EXPECT_EQ(f.wideText(25, 0, 55), std::string(55, ' '));
+    EXPECT_EQ(f.wideText(26, 77, 55), std::string(55, ' '));
+}
+
+TEST(WideBottomLines, UnassignedKeyShowsLeftOfTheWideCentre) {
+    WideDisplay f;
+    std::string shown;
+    int id = f.machine.clock.addIdleCallback([&] {
+        if (shown.empty() && f.wideText(27, 63, 5) == "  16 ") shown = f.wideText(27, 63, 5);
+    });
+    f.press(0, 0x10);
+    f.machine.clock.removeIdleCallback(id);
+    EXPECT_EQ(shown, "  16 ");
+}
+
 // The VGA graphics view: label rows 27 and 28, key names on 26, information on 29.
 struct GraphicsDisplay : KeysFixture {
     GraphicsDisplay() {
