@@ -1,0 +1,230 @@
+// The terminal presenter in a real terminal: this test program runs itself as a child
+// presenter inside tmux (child_program.cpp); capture-pane shows its text and colours,
+// send-keys types through the decoder into the BIOS keyboard, and every way out puts the
+// terminal back (cooked mode, main screen).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "front/cp437.h"
+
+namespace {
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+bool haveProgram(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+bool waitForFile(const std::string& path, int timeout_ms = 10000) {
+    for (int waited = 0; waited < timeout_ms; waited += 20) {
+        if (::access(path.c_str(), F_OK) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::string selfPath() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// One cell of a captured pane: its glyph and the SGR colours tmux reports for it.
+struct PaneCell {
+    char32_t ch = U' ';
+    int fg = 39, bg = 49;
+    bool blink = false;
+};
+
+// Parses capture-pane -p -e output: SGR state carries from line to line.
+std::vector<std::vector<PaneCell>> parsePane(const std::string& text) {
+    std::vector<std::vector<PaneCell>> rows(1);
+    PaneCell state;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            rows.emplace_back();
+            ++i;
+            continue;
+        }
+        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+            size_t j = i + 2;
+            while (j < text.size() && text[j] != 'm') ++j;
+            std::stringstream params(text.substr(i + 2, j - i - 2));
+            std::vector<int> ps;
+            for (std::string p; std::getline(params, p, ';');) ps.push_back(p.empty() ? 0 : std::stoi(p));
+            if (ps.empty()) ps.push_back(0);
+            for (int p : ps) {
+                if (p == 0) state = PaneCell{};
+                else if (p == 5) state.blink = true;
+                else if (p == 25) state.blink = false;
+                else if ((p >= 30 && p <= 39) || (p >= 90 && p <= 97)) state.fg = p;
+                else if ((p >= 40 && p <= 49) || (p >= 100 && p <= 107)) state.bg = p;
+            }
+            i = j + 1;
+            continue;
+        }
+        const long c = front::decodeUtf8(text, i);
+        if (c < 0) break;
+        PaneCell cell = state;
+        cell.ch = static_cast<char32_t>(c);
+        rows.back().push_back(cell);
+    }
+    return rows;
+}
+
+class TmuxSession {
+public:
+    explicit TmuxSession(const std::string& tag)
+        : socket_("tavik-front-" + std::to_string(getpid()) + "-" + tag),
+          dir_(::testing::TempDir() + socket_ + "/") {
+        run("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'");
+    }
+    ~TmuxSession() {
+        run("tmux -L " + socket_ + " kill-server 2>/dev/null");
+        run("rm -rf '" + dir_ + "'");
+    }
+    std::string file(const char* name) const { return dir_ + name; }
+
+    // Starts the child presenter; afterwards the pane runs stty -a into "stty".
+    bool start(const std::string& extraEnv = "") {
+        const std::string child = "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" +
+                                  file("ready") + " TAVIK_FRONT_KEYLOG=" + file("keys") + " " +
+                                  extraEnv + " '" + selfPath() + "' 2>" + file("stderr");
+        const std::string pane = child + "; stty -a > " + file("stty.tmp") + "; mv " +
+                                 file("stty.tmp") + " " + file("stty") + "; sleep 60";
+        run("tmux -L " + socket_ + " -f /dev/null new-session -d -s t -x 132 -y 30 \"" + pane +
+            "\"");
+        if (!waitForFile(file("ready"))) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the first frame
+        return true;
+    }
+    int childPid() const { return std::atoi(readFile(file("ready")).c_str()); }
+    std::string capture() const { return run("tmux -L " + socket_ + " capture-pane -t t -p -e"); }
+    bool alternateScreen() const {
+        return run("tmux -L " + socket_ + " display -p -t t '#{alternate_on}'").rfind("1", 0) == 0;
+    }
+    void sendKeys(const std::string& keys) const {
+        run("tmux -L " + socket_ + " send-keys -t t " + keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+    std::string keyLog() const { return readFile(file("keys")); }
+
+private:
+    std::string socket_;
+    std::string dir_;
+};
+
+#define NEED_TMUX()                                                                   \
+    if (!haveProgram("tmux")) GTEST_SKIP() << "tmux is not installed (scripts/packages.txt)"
+
+std::string glyphs(const std::vector<PaneCell>& row, size_t from, size_t n) {
+    std::string out;
+    for (size_t i = from; i < from + n && i < row.size(); ++i) front::appendUtf8(out, row[i].ch);
+    return out;
+}
+
+TEST(TtyInTmux, ShowsTheTextAndColoursOfTheAdapter) {
+    NEED_TMUX();
+    TmuxSession s("screen");
+    ASSERT_TRUE(s.start()) << readFile(s.file("stderr"));
+    EXPECT_TRUE(s.alternateScreen());
+    const auto rows = parsePane(s.capture());
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(glyphs(rows[0], 0, 17), "TAVIK-G presenter");
+    EXPECT_EQ(rows[0][0].fg, 93);  // yellow
+    EXPECT_EQ(rows[0][0].bg, 44);  // on blue
+    EXPECT_EQ(glyphs(rows[1], 0, 32), "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂");
+    EXPECT_EQ(glyphs(rows[2], 0, 8), "╔══╗ │─┼");
+    EXPECT_EQ(rows[2][0].fg, 97);  // white
+    EXPECT_EQ(rows[2][0].bg, 41);  // on red
+    EXPECT_EQ(glyphs(rows[3], 4, 5), "green");
+    EXPECT_EQ(rows[3][4].fg, 32);
+    EXPECT_EQ(rows[3][10].fg, 97);
+    EXPECT_EQ(glyphs(rows[4], 0, 8), "blinking");
+    EXPECT_TRUE(rows[4][0].blink);
+    EXPECT_EQ(rows[4][0].fg, 92);
+    // The cursor where the adapter has it.
+    EXPECT_EQ(run("tmux -L tavik-front-" + std::to_string(getpid()) +
+                  "-screen display -p -t t '#{cursor_y} #{cursor_x} #{cursor_flag}'"),
+              "5 10 1\n");
+    s.sendKeys("M-x");
+}
+
+TEST(TtyInTmux, KeysReachTheKeyboardAsBiosPairs) {
+    NEED_TMUX();
+    TmuxSession s("keys");
+    ASSERT_TRUE(s.start()) << readFile(s.file("stderr"));
+    s.sendKeys("a A F1 S-F3 F12 C-Up Home DC NPage BTab Enter KPEnter C-c");
+    s.sendKeys("Escape");  // alone: decided by its timing
+    s.sendKeys("C-^ b C-^ DC C-^ F1");  // chords: Ctrl-Break, keypad Del, F11
+    s.sendKeys("M-x");
+    ASSERT_TRUE(waitForFile(s.file("stty")));
+    EXPECT_EQ(s.keyLog(),
+              "1E61\n1E41\n3B00\n5600\n8600\n8DE0\n47E0\n53E0\n51E0\n0F00\n1C0D\nE00D\n2E03\n"
+              "011B\nBREAK\n5300\n8500\n2D00\n");
+}
+
+struct WayOut {
+    const char* what;
+    int sig;             // 0: Alt-X
+    bool snapshotTaken;  // the exit hooks ran
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) { *os << w.what; }
+
+class TtyWayOut : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(TtyWayOut, PutsTheTerminalBack) {
+    NEED_TMUX();
+    const WayOut& w = GetParam();
+    TmuxSession s(w.what);
+    ASSERT_TRUE(s.start("TAVIK_SNAPSHOT=" + s.file("snap.txt"))) << readFile(s.file("stderr"));
+    if (w.sig == 0)
+        s.sendKeys("M-x");
+    else
+        ::kill(s.childPid(), w.sig);
+    ASSERT_TRUE(waitForFile(s.file("stty"))) << w.what;
+    std::stringstream stty(readFile(s.file("stty")));
+    std::set<std::string> flags;
+    for (std::string word; stty >> word;) flags.insert(word);
+    for (const char* flag : {"icanon", "echo", "isig", "iexten", "opost", "icrnl", "ixon"})
+        EXPECT_TRUE(flags.count(flag)) << w.what << ": " << flag << " not back";
+    EXPECT_FALSE(s.alternateScreen()) << w.what;
+    const std::string snap = readFile(s.file("snap.txt"));
+    if (w.snapshotTaken) {
+        EXPECT_EQ(snap.rfind("TAVIK-G presenter", 0), 0u) << w.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TtyWayOut,
+                         ::testing::Values(WayOut{"altx", 0, true}, WayOut{"term", SIGTERM, true},
+                                           WayOut{"int", SIGINT, true},
+                                           WayOut{"hup", SIGHUP, true},
+                                           WayOut{"quit", SIGQUIT, false},
+                                           WayOut{"segv", SIGSEGV, false}));
+
+}  // namespace
