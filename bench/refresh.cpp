@@ -57,7 +57,8 @@ void run(const View& v) {
     for (int r = 0; r < 24; ++r)
         for (int c = 0; c < v.columns; ++c) {
             t.screen.underline = (r * 3 + c) % 11 == 0;
-            writeCell(t, r, c, static_cast<uint8_t>(33 + (r * 131 + c) % 94), static_cast<uint8_t>((r * 17 + c) & 0x77),
+            writeCell(t, r, c, static_cast<uint8_t>(33 + (r * 131 + c) % 94),
+                      static_cast<uint8_t>((r * 17 + c) & 0x77),
                       (r + c) % 6 == 0 ? kSetLineDrawing : kSetAscii);
         }
     t.screen.underline = false;
@@ -69,8 +70,8 @@ void run(const View& v) {
         writeCell(t, k % 24, k % 80, static_cast<uint8_t>('a' + k % 26), 0x17, 0);
         refreshView(t, false);
     });
-    std::printf("%-28s forced full refresh %9.1f us   one-cell refresh %8.2f us\n", v.name, full_ns / 1000.0,
-                one_ns / 1000.0);
+    std::printf("%-28s forced full refresh %9.1f us   one-cell refresh %8.2f us\n", v.name,
+                full_ns / 1000.0, one_ns / 1000.0);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ constexpr int kFontComplete = 4095;  // a font is complete once its total reache
 // What the line-drawing set shows for the received codes 96..126, as the code page 437
 // character that carries the same picture.
 constexpr uint8_t kLineDrawingShown[31] = {
-    7,   176, 32,  32,  32,  32,  248, 241, 32,  32,  217, 191, 218, 192, 197, 196,
-    196, 196, 95,  95,  195, 180, 193, 194, 179, 243, 242, 227, 240, 156, 4,
+    7,   176, 32, 32, 32,  32,  248, 241, 32,  32,  217, 191, 218, 192, 197, 196,
+    196, 196, 95, 95, 195, 180, 193, 194, 179, 243, 242, 227, 240, 156, 4,
 };
 
 }  // namespace
@@ -45,7 +45,8 @@ int decodeFonts(const uint8_t* data, size_t size, uint8_t* out) {
                 const uint8_t value = rec[i + 1];
                 total += count;
                 // A run that reaches 4096 or beyond is counted but not stored.
-                if (count != 0 && total < kFontBytes) std::memset(font + (total - count), value, static_cast<size_t>(count));
+                if (count != 0 && total < kFontBytes)
+                    std::memset(font + (total - count), value, static_cast<size_t>(count));
             }
             if (total > kFontBytes) return -1;
         }
@@ -114,7 +115,8 @@ int loadFonts(Tavik& t) {
         planeMasks(v);
         v.fontsLoaded = true;
     } else {
-        v.displayMode = (v.startMode == kModeMono || v.startMode == kModeMonoColour) ? kModeMono : kModeCga;
+        v.displayMode =
+            (v.startMode == kModeMono || v.startMode == kModeMonoColour) ? kModeMono : kModeCga;
         setupVideo(t, true);
         warningTone(t);
         t.pc.dos.write("Error reading fonts!\n");
@@ -138,7 +140,8 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     static constexpr uint8_t kBlankGlyph[kGlyphRows] = {};
     const uint8_t* glyph = kBlankGlyph;
     if (v.fontsLoaded && slot < kFontSlots)
-        glyph = v.fonts.data() + static_cast<size_t>(slot) * kFontBytes + static_cast<size_t>(ch) * kGlyphRows;
+        glyph = v.fonts.data() + static_cast<size_t>(slot) * kFontBytes +
+                static_cast<size_t>(ch) * kGlyphRows;
     const bool underline = (fontIndex & kFontUnderline) != 0;
     const int underlineRow = h - 2;
 
@@ -164,7 +167,8 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
                 if (underline) a.writeA000(base + static_cast<uint32_t>(underlineRow * 80), 0xFF);
                 break;
             case 2:
-                for (int y = firstRow; y < h; ++y, o += 80) a.writeA000(o, static_cast<uint8_t>(~glyph[y]));
+                for (int y = firstRow; y < h; ++y, o += 80)
+                    a.writeA000(o, static_cast<uint8_t>(~glyph[y]));
                 if (underline) a.writeA000(base + static_cast<uint32_t>(underlineRow * 80), 0x00);
                 break;
             default:

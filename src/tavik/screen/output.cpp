@@ -15,8 +15,8 @@ namespace tavik {
 
 namespace {
 
-constexpr int kScreenRows = 25;     // rows of the physical text screen
-constexpr int kViewCols = 80;       // columns of the 80-column views
+constexpr int kScreenRows = 25;                        // rows of the physical text screen
+constexpr int kViewCols = 80;                          // columns of the 80-column views
 constexpr int kMaxPanColumn = kModelCols - kViewCols;  // 52
 
 // The real 132-column view: display mode 7 showing a 132-column screen.
@@ -24,7 +24,9 @@ bool wideView(const Tavik& t) {
     return t.video.displayMode == kModeWide && t.config.columns == 132 && t.config.wideMode != 0;
 }
 
-bool snowFree(const Tavik& t) { return t.config.suppressSnow != 0 && t.video.displayMode == kModeCga; }
+bool snowFree(const Tavik& t) {
+    return t.config.suppressSnow != 0 && t.video.displayMode == kModeCga;
+}
 
 // The attribute with its foreground made equal to its background (or the background to
 // the foreground while the rendition is reversed).
@@ -54,7 +56,9 @@ void planarDefaults(Tavik& t) {
 }
 
 // The last screen row a graphics refresh draws.
-int lastGraphicsRow(const Tavik& t) { return tallGraphicsLayout(t) ? kTallLastRow : t.screen.hostRows; }
+int lastGraphicsRow(const Tavik& t) {
+    return tallGraphicsLayout(t) ? kTallLastRow : t.screen.hostRows;
+}
 
 void refreshGraphics(Tavik& t, bool force) {
     ScreenModel& s = t.screen;
@@ -83,7 +87,8 @@ void refreshGraphics(Tavik& t, bool force) {
                 drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, j);
             } else {
                 drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, 2 * j);
-                drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row, 2 * j + 1);
+                drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row,
+                          2 * j + 1);
             }
         }
     }
@@ -93,7 +98,8 @@ void refreshGraphics(Tavik& t, bool force) {
 void copyRow(Tavik& t, int modelRow, int from, int width, uint16_t segment, size_t offset) {
     uint8_t buf[kModelCols * 2];
     std::memcpy(buf, t.screen.cell(modelRow, from), static_cast<size_t>(width) * 2);
-    t.pc.video.writeText(segment, offset, std::span<const uint8_t>(buf, static_cast<size_t>(width) * 2));
+    t.pc.video.writeText(segment, offset,
+                         std::span<const uint8_t>(buf, static_cast<size_t>(width) * 2));
 }
 
 void refreshText(Tavik& t) {
@@ -144,7 +150,8 @@ int putCell(Tavik& t, int set, uint8_t ch, uint8_t attr, int col, int row, int t
             drawGlyph(t, kGlyphNormal, fontIndex, ch, attr, row, col);
         } else {
             drawGlyph(t, kGlyphNormal, fontIndex, ch, attr, row, 2 * col);
-            drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(ch + 128), attr, row, 2 * col + 1);
+            drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(ch + 128), attr, row,
+                      2 * col + 1);
         }
         return 0;
     }
@@ -155,7 +162,8 @@ int putCell(Tavik& t, int set, uint8_t ch, uint8_t attr, int col, int row, int t
         const uint8_t bytes[2] = {ch, attr};
         snowFreeCopy(t, bytes, 2, (row * kViewCols + col) * 2);
     } else if (wide) {
-        storeCell(t, t.video.videoWide, static_cast<size_t>((row * kModelCols + col) * 2), ch, attr);
+        storeCell(t, t.video.videoWide, static_cast<size_t>((row * kModelCols + col) * 2), ch,
+                  attr);
     } else {
         storeCell(t, t.video.videoText, static_cast<size_t>((row * kViewCols + col) * 2), ch, attr);
     }
@@ -194,8 +202,8 @@ int putString(Tavik& t, int toScreen, int row, int col, const char* text, uint8_
     return 0;
 }
 
-int drawBox(Tavik& t, int toScreen, int top, int left, int innerWidth, int innerHeight, uint8_t frameAttr,
-            uint8_t fillAttr, int fill) {
+int drawBox(Tavik& t, int toScreen, int top, int left, int innerWidth, int innerHeight,
+            uint8_t frameAttr, uint8_t fillAttr, int fill) {
     if (innerWidth < 0 || innerHeight < 0) return -1;
     const int right = left + innerWidth + 1;
     const int bottom = top + innerHeight + 1;
@@ -260,7 +268,8 @@ int refreshView(Tavik& t, bool force) {
             refreshText(t);
     }
     const int screenCol = s.cursorCol - s.panColumn;
-    if (screenCol < t.config.columns && t.session.refreshPlacesCursor) showCursor(t, s.cursorRow, screenCol);
+    if (screenCol < t.config.columns && t.session.refreshPlacesCursor)
+        showCursor(t, s.cursorRow, screenCol);
     return 0;
 }
 
@@ -277,20 +286,21 @@ int snowFreeCopy(Tavik& t, const uint8_t* source, int byteCount, int offset) {
         const uint8_t ch = source[i * 2];
         const uint8_t at = source[i * 2 + 1];
         int polls = 0;
-        bool retrace = (m.in(kStatus) & 1) != 0;
+        bool retrace = (m.in(kStatus)&1) != 0;
         while (retrace && polls < kRetracePolls) {
-            retrace = (m.in(kStatus) & 1) != 0;
+            retrace = (m.in(kStatus)&1) != 0;
             ++polls;
         }
         if (retrace) {
             // Vertical retrace: a burst.
             const int n = std::min(kBurstCells, cells - i);
-            t.pc.video.writeText(kSegColour, static_cast<size_t>(offset + i * 2),
-                                 std::span<const uint8_t>(source + i * 2, static_cast<size_t>(n) * 2));
+            t.pc.video.writeText(
+                kSegColour, static_cast<size_t>(offset + i * 2),
+                std::span<const uint8_t>(source + i * 2, static_cast<size_t>(n) * 2));
             i += n;
             continue;
         }
-        for (int w = 0; w < kWaitLimit && (m.in(kStatus) & 1) == 0; ++w) {
+        for (int w = 0; w < kWaitLimit && (m.in(kStatus)&1) == 0; ++w) {
         }
         storeCell(t, kSegColour, static_cast<size_t>(offset + i * 2), ch, at);
         ++i;

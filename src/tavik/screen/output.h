@@ -21,8 +21,8 @@ int putString(Tavik& t, int toScreen, int row, int col, const char* text, uint8_
 
 // A double-line frame spanning innerWidth + 2 columns and innerHeight + 2 rows from
 // (top, left), filled with spaces in fillAttr when fill is not 0.
-int drawBox(Tavik& t, int toScreen, int top, int left, int innerWidth, int innerHeight, uint8_t frameAttr,
-            uint8_t fillAttr, int fill);
+int drawBox(Tavik& t, int toScreen, int top, int left, int innerWidth, int innerHeight,
+            uint8_t frameAttr, uint8_t fillAttr, int fill);
 
 // Clears the 25 rows of the physical screen in attr without touching the model.
 int clearDisplay(Tavik& t, uint8_t attr);

@@ -40,20 +40,56 @@ struct Rgb {
 };
 constexpr Rgb kPaletteTable[3][16] = {
     // 0: terminal
-    {{0x00, 0x00, 0x00}, {0x0A, 0x0A, 0x34}, {0x0A, 0x34, 0x0A}, {0x0A, 0x34, 0x34},
-     {0x34, 0x0A, 0x0A}, {0x2A, 0x00, 0x2A}, {0x34, 0x34, 0x0A}, {0x34, 0x34, 0x34},
-     {0x00, 0x00, 0x00}, {0x0A, 0x0A, 0x34}, {0x0A, 0x34, 0x0A}, {0x0A, 0x34, 0x34},
-     {0x34, 0x0A, 0x0A}, {0x2A, 0x00, 0x2A}, {0x34, 0x34, 0x0A}, {0x34, 0x34, 0x34}},
+    {{0x00, 0x00, 0x00},
+     {0x0A, 0x0A, 0x34},
+     {0x0A, 0x34, 0x0A},
+     {0x0A, 0x34, 0x34},
+     {0x34, 0x0A, 0x0A},
+     {0x2A, 0x00, 0x2A},
+     {0x34, 0x34, 0x0A},
+     {0x34, 0x34, 0x34},
+     {0x00, 0x00, 0x00},
+     {0x0A, 0x0A, 0x34},
+     {0x0A, 0x34, 0x0A},
+     {0x0A, 0x34, 0x34},
+     {0x34, 0x0A, 0x0A},
+     {0x2A, 0x00, 0x2A},
+     {0x34, 0x34, 0x0A},
+     {0x34, 0x34, 0x34}},
     // 1: standard
-    {{0x00, 0x00, 0x00}, {0x00, 0x00, 0x2A}, {0x00, 0x2A, 0x00}, {0x00, 0x2A, 0x2A},
-     {0x2A, 0x00, 0x00}, {0x2A, 0x00, 0x2A}, {0x2A, 0x15, 0x00}, {0x33, 0x33, 0x33},
-     {0x0A, 0x0A, 0x0A}, {0x0A, 0x0A, 0x34}, {0x0A, 0x34, 0x0A}, {0x0A, 0x34, 0x34},
-     {0x34, 0x0A, 0x0A}, {0x34, 0x0A, 0x34}, {0x34, 0x34, 0x0A}, {0x34, 0x34, 0x34}},
+    {{0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x2A},
+     {0x00, 0x2A, 0x00},
+     {0x00, 0x2A, 0x2A},
+     {0x2A, 0x00, 0x00},
+     {0x2A, 0x00, 0x2A},
+     {0x2A, 0x15, 0x00},
+     {0x33, 0x33, 0x33},
+     {0x0A, 0x0A, 0x0A},
+     {0x0A, 0x0A, 0x34},
+     {0x0A, 0x34, 0x0A},
+     {0x0A, 0x34, 0x34},
+     {0x34, 0x0A, 0x0A},
+     {0x34, 0x0A, 0x34},
+     {0x34, 0x34, 0x0A},
+     {0x34, 0x34, 0x34}},
     // 2: blink off
-    {{0x00, 0x00, 0x00}, {0x0A, 0x0A, 0x34}, {0x0A, 0x34, 0x0A}, {0x0A, 0x34, 0x34},
-     {0x34, 0x0A, 0x0A}, {0x2A, 0x00, 0x2A}, {0x34, 0x34, 0x0A}, {0x34, 0x34, 0x34},
-     {0x34, 0x34, 0x34}, {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00},
-     {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00}},
+    {{0x00, 0x00, 0x00},
+     {0x0A, 0x0A, 0x34},
+     {0x0A, 0x34, 0x0A},
+     {0x0A, 0x34, 0x34},
+     {0x34, 0x0A, 0x0A},
+     {0x2A, 0x00, 0x2A},
+     {0x34, 0x34, 0x0A},
+     {0x34, 0x34, 0x34},
+     {0x34, 0x34, 0x34},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00},
+     {0x00, 0x00, 0x00}},
 };
 
 // Smooth-scroll step in pixel rows by the index c (0 = one jump of cellHeight).
@@ -86,10 +122,14 @@ uint8_t gfxRead(pc::Machine& m, uint8_t reg) {
 
 int adapterCodeOf(pc::AdapterKind kind) {
     switch (kind) {
-        case pc::AdapterKind::Mono: return kAdapterMono;
-        case pc::AdapterKind::Cga: return kAdapterCga;
-        case pc::AdapterKind::Ega: return kAdapterEga;
-        case pc::AdapterKind::Vga: return kAdapterVga;
+        case pc::AdapterKind::Mono:
+            return kAdapterMono;
+        case pc::AdapterKind::Cga:
+            return kAdapterCga;
+        case pc::AdapterKind::Ega:
+            return kAdapterEga;
+        case pc::AdapterKind::Vga:
+            return kAdapterVga;
     }
     return kAdapterNone;
 }
@@ -98,18 +138,25 @@ int adapterCodeOf(pc::AdapterKind kind) {
 int modeForAdapter(int adapter) {
     switch (adapter) {
         case kAdapterMono:
-        case kAdapterMcga: return kModeMono;
+        case kAdapterMcga:
+            return kModeMono;
         case kAdapterCga:
-        case kAdapterCgaOther: return kModeCga;
+        case kAdapterCgaOther:
+            return kModeCga;
         case kAdapterEga:
-        case kAdapterEgaOther: return kModeEga;
+        case kAdapterEgaOther:
+            return kModeEga;
         case kAdapterVga:
-        case kAdapterVgaOther: return kModeVga;
-        default: return -1;
+        case kAdapterVgaOther:
+            return kModeVga;
+        default:
+            return -1;
     }
 }
 
-bool isVgaAdapter(int adapter) { return adapter == kAdapterVga || adapter == kAdapterVgaOther; }
+bool isVgaAdapter(int adapter) {
+    return adapter == kAdapterVga || adapter == kAdapterVgaOther;
+}
 
 // Waits for the next clock tick.
 void waitOneTick(pc::Machine& m) {
@@ -184,12 +231,15 @@ void buildPalettes(VideoState& v) {
 int setPalette(Tavik& t, int n) {
     if (n < 0 || n > 2) return -1;
     if (t.video.palettes[1][7] == 0) buildPalettes(t.video);
-    t.pc.video.remapAllPalette(std::span<const uint32_t, 16>(t.video.palettes[static_cast<size_t>(n)]));
+    t.pc.video.remapAllPalette(
+        std::span<const uint32_t, 16>(t.video.palettes[static_cast<size_t>(n)]));
     t.video.currentPalette = n;
     return 0;
 }
 
-bool isGraphicsView(const Tavik& t) { return t.video.displayMode == kModeGraphics; }
+bool isGraphicsView(const Tavik& t) {
+    return t.video.displayMode == kModeGraphics;
+}
 
 void screenOff(Tavik& t) {
     if (!isVgaAdapter(t.video.adapter)) return;
@@ -347,7 +397,9 @@ void hideCursor(Tavik& t) {
     VideoState& v = t.video;
     if (isGraphicsView(t)) {
         if (t.session.viewHeld || !v.cursorDrawn) return;
-        const int la = v.cursorRow >= 0 && v.cursorRow < kTableRows ? t.screen.lineAttr[static_cast<size_t>(v.cursorRow)] : 0;
+        const int la = v.cursorRow >= 0 && v.cursorRow < kTableRows
+                           ? t.screen.lineAttr[static_cast<size_t>(v.cursorRow)]
+                           : 0;
         drawCellAt(t, v.cursorRow, la == 0 ? v.cursorCol : v.cursorCol * 2, false);
         v.cursorDrawn = false;
         return;
@@ -404,7 +456,8 @@ bool regionPixels(const Tavik& t, int& top_px, int& height_px) {
     const int top = t.screen.scrollTop;
     const int bottom = t.screen.scrollBottom;
     const int h = t.video.cellHeight;
-    if (top < 0 || bottom < top || bottom >= kTableRows || (bottom + 1) * h * 80 > 0x10000) return false;
+    if (top < 0 || bottom < top || bottom >= kTableRows || (bottom + 1) * h * 80 > 0x10000)
+        return false;
     top_px = top * h;
     height_px = (bottom - top + 1) * h;
     return true;
@@ -435,16 +488,24 @@ void smoothScrollDown(Tavik& t) {
 }
 
 namespace {
-bool smoothGraphics(const Tavik& t) { return isGraphicsView(t) && t.config.scrolling == 0; }
-bool jumpGraphics(const Tavik& t) { return isGraphicsView(t) && t.config.scrolling != 0; }
-bool cgaLikeText(const Tavik& t) { return t.video.displayMode == kModeCga || t.video.displayMode == kModeWide; }
+bool smoothGraphics(const Tavik& t) {
+    return isGraphicsView(t) && t.config.scrolling == 0;
+}
+bool jumpGraphics(const Tavik& t) {
+    return isGraphicsView(t) && t.config.scrolling != 0;
+}
+bool cgaLikeText(const Tavik& t) {
+    return t.video.displayMode == kModeCga || t.video.displayMode == kModeWide;
+}
 }  // namespace
 
 void viewBeforeScroll(Tavik& t) {
     if (smoothGraphics(t) || cgaLikeText(t)) refreshView(t, false);
 }
 
-bool viewScrollMovesDirty(const Tavik& t) { return jumpGraphics(t) || cgaLikeText(t); }
+bool viewScrollMovesDirty(const Tavik& t) {
+    return jumpGraphics(t) || cgaLikeText(t);
+}
 
 void viewAfterScrollUp(Tavik& t) {
     if (smoothGraphics(t)) smoothScrollUp(t);

@@ -71,7 +71,8 @@ TEST(FontDecoding, FontBoundariesFollowTheRecords) {
     parts.push_back(record({{255, 1}, {255, 1}, {100, 2}}));  // 610 bytes so far
     {
         std::vector<std::pair<int, int>> runs;
-        for (int left = 4095 - 610; left > 0; left -= 255) runs.emplace_back(std::min(255, left), 3);
+        for (int left = 4095 - 610; left > 0; left -= 255)
+            runs.emplace_back(std::min(255, left), 3);
         parts.push_back(record(runs));  // font 0 complete at 4095
     }
     {
@@ -109,17 +110,28 @@ TEST(FontDecoding, DamagedFilesAreRefused) {
     shortRecord.resize(shortRecord.size() - 1);
     Bytes missingFont = validFile();
     missingFont.resize(256 * 23);
-    std::vector<Bytes> over = {record({{255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1},
-                                       {255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1}, {255, 1},
-                                       {255, 1}, {255, 1}, {20, 1}})};  // 4100 bytes
+    std::vector<Bytes> over = {record({{255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {255, 1},
+                                       {20, 1}})};  // 4100 bytes
     for (int s = 1; s < kFontSlots; ++s) over.push_back(font(1));
     const Case cases[] = {
-        {"first byte not 0", firstNotZero},
-        {"a later record's first byte not 0", laterNotZero},
-        {"a short record", shortRecord},
-        {"a font missing", missingFont},
-        {"a total above 4096", join(over)},
-        {"empty", Bytes{}},
+        {"first byte not 0", firstNotZero}, {"a later record's first byte not 0", laterNotZero},
+        {"a short record", shortRecord},    {"a font missing", missingFont},
+        {"a total above 4096", join(over)}, {"empty", Bytes{}},
     };
     for (const Case& k : cases) {
         Bytes out;
@@ -142,14 +154,15 @@ TEST(GeneratedFonts, LoadWithoutError) {
         // Some glyph rows are drawn in every set the host can select.
         for (int set = 0; set < 6; ++set) {
             int ink = 0;
-            for (int i = 0; i < kFontBytes; ++i) ink += out[static_cast<size_t>(set * 4 * kFontBytes + i)] != 0;
+            for (int i = 0; i < kFontBytes; ++i)
+                ink += out[static_cast<size_t>(set * 4 * kFontBytes + i)] != 0;
             EXPECT_GT(ink, 100) << name << " set " << set;
         }
     }
 }
 
 class FontDirectory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("tavik-fonts-" + std::to_string(::getpid()) + "-" +
@@ -158,8 +171,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void write(const char* name, const Bytes& bytes) {
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     std::filesystem::path dir;
 };
@@ -261,8 +275,10 @@ TEST(ModeChoice, FollowsTheAdapterOrTheCommandLine) {
         ScreenRig r(k.kind, k.asked);
         EXPECT_EQ(r.t.video.displayMode, k.mode) << static_cast<int>(k.kind) << "/" << k.asked;
         EXPECT_EQ(r.t.video.videoText, k.segment) << static_cast<int>(k.kind) << "/" << k.asked;
-        EXPECT_EQ(r.t.video.labelLayout, k.labelLayout) << static_cast<int>(k.kind) << "/" << k.asked;
-        EXPECT_EQ(r.t.video.refreshInterval, k.refresh) << static_cast<int>(k.kind) << "/" << k.asked;
+        EXPECT_EQ(r.t.video.labelLayout, k.labelLayout)
+            << static_cast<int>(k.kind) << "/" << k.asked;
+        EXPECT_EQ(r.t.video.refreshInterval, k.refresh)
+            << static_cast<int>(k.kind) << "/" << k.asked;
         EXPECT_EQ(r.machine.video.mode(), k.biosMode) << static_cast<int>(k.kind) << "/" << k.asked;
         EXPECT_TRUE(r.t.screen.allocated);
     }

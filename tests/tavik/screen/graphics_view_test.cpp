@@ -18,7 +18,7 @@ struct GraphicsFamily {
 };
 
 class GraphicsFamilies : public ::testing::TestWithParam<GraphicsFamily> {
-protected:
+  protected:
     ScreenRig r{GetParam().kind};
 };
 
@@ -82,8 +82,9 @@ TEST_P(GraphicsFamilies, CharacterSetsUseTheirFontsAndRecordPcCodes) {
         uint8_t ch;
         uint8_t recorded;
     };
-    const Case cases[] = {{kSetLineDrawing, 'q', 196}, {kSetLineDrawing, 'x', 179}, {kSetLineDrawing, 'l', 218},
-                          {kSetUk, '#', 156},          {kSetUpperHalf, 0x44, 0xC4}, {kSetAscii, 'q', 'q'}};
+    const Case cases[] = {{kSetLineDrawing, 'q', 196}, {kSetLineDrawing, 'x', 179},
+                          {kSetLineDrawing, 'l', 218}, {kSetUk, '#', 156},
+                          {kSetUpperHalf, 0x44, 0xC4}, {kSetAscii, 'q', 'q'}};
     int col = 0;
     for (const Case& k : cases) writeCell(r.t, 1, col++, k.ch, 0x07, k.set);
     refreshView(r.t, false);
@@ -135,7 +136,8 @@ TEST_P(GraphicsFamilies, DrawnCursorBlockAndLine) {
     refreshView(r.t, false);
     showCursor(r.t, 7, 7);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 8; ++x) ASSERT_EQ(r.pixel(7 * 8 + x, 7 * h + y), y >= h - 2 ? 6 : 1) << x << "," << y;
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(r.pixel(7 * 8 + x, 7 * h + y), y >= h - 2 ? 6 : 1) << x << "," << y;
     hideCursor(r.t);
     EXPECT_EQ(r.cellBits(7, 7, 6, 1), r.glyph(0, ' '));
 }
@@ -192,13 +194,15 @@ TEST_P(GraphicsFamilies, ScrollUpMovesThePicture) {
         ScreenRig s(GetParam().kind);
         s.t.config.scrolling = static_cast<int16_t>(scrolling);
         s.t.config.scrollSpeed = 2;
-        for (int row = 0; row < 24; ++row) s.model(row, row, std::string(1, static_cast<char>('a' + row)), 0x07);
+        for (int row = 0; row < 24; ++row)
+            s.model(row, row, std::string(1, static_cast<char>('a' + row)), 0x07);
         refreshView(s.t, false);
         s.t.screen.cursorRow = 23;
         index(s.t);
         refreshView(s.t, false);
         for (int row = 0; row < 23; ++row)
-            ASSERT_EQ(s.cellBits(row, row + 1, 7, 0), s.glyph(0, static_cast<uint8_t>('a' + row + 1)))
+            ASSERT_EQ(s.cellBits(row, row + 1, 7, 0),
+                      s.glyph(0, static_cast<uint8_t>('a' + row + 1)))
                 << "row " << row << " scrolling " << scrolling;
         EXPECT_EQ(s.cellBits(23, 23, 7, 0), s.glyph(0, ' '));
         EXPECT_EQ(s.cellBits(0, 0, 7, 0), s.glyph(0, ' '));
@@ -209,7 +213,8 @@ TEST_P(GraphicsFamilies, ScrollDownInARegionMovesOnlyTheRegion) {
     for (int scrolling : {0, 1}) {
         ScreenRig s(GetParam().kind);
         s.t.config.scrolling = static_cast<int16_t>(scrolling);
-        for (int row = 0; row < 24; ++row) s.model(row, 0, std::string(1, static_cast<char>('A' + row)), 0x07);
+        for (int row = 0; row < 24; ++row)
+            s.model(row, 0, std::string(1, static_cast<char>('A' + row)), 0x07);
         refreshView(s.t, false);
         s.t.screen.scrollTop = 5;
         s.t.screen.scrollBottom = 10;
@@ -219,7 +224,8 @@ TEST_P(GraphicsFamilies, ScrollDownInARegionMovesOnlyTheRegion) {
         auto letterAt = [&](int row) { return s.t.screen.cell(row, 0)[0]; };
         EXPECT_EQ(letterAt(6), 'F');
         for (int row = 0; row < 24; ++row)
-            ASSERT_EQ(s.cellBits(row, 0, 7, 0), s.glyph(0, letterAt(row))) << "row " << row << " scrolling " << scrolling;
+            ASSERT_EQ(s.cellBits(row, 0, 7, 0), s.glyph(0, letterAt(row)))
+                << "row " << row << " scrolling " << scrolling;
     }
 }
 

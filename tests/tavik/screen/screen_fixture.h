@@ -42,13 +42,19 @@ struct ScreenRig {
     }
 
     // ---- text memory ----
-    uint16_t textSegment() const { return t.video.displayMode == kModeWide ? t.video.videoWide : t.video.videoText; }
-    int textColumns() const { return t.video.displayMode == kModeWide && t.config.columns == 132 ? 132 : 80; }
+    uint16_t textSegment() const {
+        return t.video.displayMode == kModeWide ? t.video.videoWide : t.video.videoText;
+    }
+    int textColumns() const {
+        return t.video.displayMode == kModeWide && t.config.columns == 132 ? 132 : 80;
+    }
     uint8_t textChar(int row, int col) const {
-        return machine.video.segmentMemory(textSegment())[static_cast<size_t>((row * textColumns() + col) * 2)];
+        return machine.video.segmentMemory(
+            textSegment())[static_cast<size_t>((row * textColumns() + col) * 2)];
     }
     uint8_t textAttr(int row, int col) const {
-        return machine.video.segmentMemory(textSegment())[static_cast<size_t>((row * textColumns() + col) * 2 + 1)];
+        return machine.video.segmentMemory(
+            textSegment())[static_cast<size_t>((row * textColumns() + col) * 2 + 1)];
     }
     std::string textRow(int row, int from, int count) const {
         std::string s;
@@ -75,7 +81,8 @@ struct ScreenRig {
                 if (c == ink) {
                     bits[static_cast<size_t>(y)] |= static_cast<uint8_t>(0x80 >> x);
                 } else {
-                    EXPECT_EQ(c, paper) << "cell " << row << "," << col << " pixel " << x << "," << y;
+                    EXPECT_EQ(c, paper)
+                        << "cell " << row << "," << col << " pixel " << x << "," << y;
                 }
             }
         return bits;
@@ -84,7 +91,8 @@ struct ScreenRig {
     std::array<uint8_t, 16> glyph(int slot, uint8_t ch) const {
         std::array<uint8_t, 16> g{};
         for (int y = 0; y < t.video.cellHeight; ++y)
-            g[static_cast<size_t>(y)] = t.video.fonts[static_cast<size_t>(slot * kFontBytes + ch * 16 + y)];
+            g[static_cast<size_t>(y)] =
+                t.video.fonts[static_cast<size_t>(slot * kFontBytes + ch * 16 + y)];
         return g;
     }
 

@@ -53,12 +53,13 @@ TEST_P(TextFamilies, UnderlineAsTheFamilyShowsIt) {
     EXPECT_EQ(r.textChar(0, 0), 'u');
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, TextFamilies,
-                         ::testing::Values(TextFamily{"mono", AdapterKind::Mono, kModeDetect, 0xB000},
-                                           TextFamily{"cga", AdapterKind::Cga, kModeDetect, 0xB800},
-                                           TextFamily{"vga_colour_text", AdapterKind::Vga, kModeCga, 0xB800},
-                                           TextFamily{"colour_no_wide", AdapterKind::Ega, kModeColourNoWide, 0xB800}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Families, TextFamilies,
+    ::testing::Values(TextFamily{"mono", AdapterKind::Mono, kModeDetect, 0xB000},
+                      TextFamily{"cga", AdapterKind::Cga, kModeDetect, 0xB800},
+                      TextFamily{"vga_colour_text", AdapterKind::Vga, kModeCga, 0xB800},
+                      TextFamily{"colour_no_wide", AdapterKind::Ega, kModeColourNoWide, 0xB800}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MonochromeView, DirectWritesAreNormalised) {
     ScreenRig r(AdapterKind::Mono);
@@ -81,14 +82,16 @@ TEST(PanWindow, RefreshShowsEightyColumnsFromPanColumn) {
         refreshView(r.t, true);
         EXPECT_EQ(r.t.screen.panColumn, k.shownFrom);
         for (int j = 0; j < 80; ++j)
-            ASSERT_EQ(r.textChar(2, j), '0' + (k.shownFrom + j) % 64) << "pan " << k.pan << " col " << j;
+            ASSERT_EQ(r.textChar(2, j), '0' + (k.shownFrom + j) % 64)
+                << "pan " << k.pan << " col " << j;
     }
 }
 
 TEST(PanWindow, ClosingABoxRepaintsTheWindowFromTheModel) {
     ScreenRig r(AdapterKind::Cga, kModeDetect, 132);
     for (int row = 0; row < 24; ++row)
-        for (int c = 0; c < 132; ++c) writeCell(r.t, row, c, static_cast<uint8_t>('A' + c % 26), 0x17, 0);
+        for (int c = 0; c < 132; ++c)
+            writeCell(r.t, row, c, static_cast<uint8_t>('A' + c % 26), 0x17, 0);
     r.t.screen.panColumn = 40;
     refreshView(r.t, true);
     drawBox(r.t, 1, 8, 14, 52, 2, 0x4F, 0x4F, 1);
@@ -150,7 +153,7 @@ TEST(DirectStrings, OverflowKeepsOverwritingTheLastColumn) {
     putString(r.t, 1, 4, 76, "ABCDEFG", 0x1F);
     EXPECT_EQ(r.textRow(4, 76, 4), "ABCG");
     EXPECT_EQ(r.textAttr(4, 79), 0x1F);
-    EXPECT_EQ(r.textChar(5, 0), ' ');  // nothing wrapped onto the next row
+    EXPECT_EQ(r.textChar(5, 0), ' ');           // nothing wrapped onto the next row
     EXPECT_EQ(r.t.screen.cell(4, 76)[0], ' ');  // and the model is untouched
 }
 
@@ -189,9 +192,12 @@ TEST(Boxes, FrameCoversExactlyItsRectangle) {
                 uint8_t ch = ' ', attr = 0x0F;  // the clear's 0x07 under the colour rule
                 if (frame) {
                     attr = 0x1F;
-                    if (row == 8) ch = col == 14 ? 201 : col == 67 ? 187 : 205;
-                    else if (row == 11) ch = col == 14 ? 200 : col == 67 ? 188 : 205;
-                    else ch = 186;
+                    if (row == 8)
+                        ch = col == 14 ? 201 : col == 67 ? 187 : 205;
+                    else if (row == 11)
+                        ch = col == 14 ? 200 : col == 67 ? 188 : 205;
+                    else
+                        ch = 186;
                 } else if (inside && fill) {
                     attr = 0x4E;
                 }
@@ -239,7 +245,8 @@ TEST(SnowFree, SamePictureAsThePlainCopy) {
     auto paint = [](ScreenRig& r) {
         for (int row = 0; row < 24; ++row)
             for (int c = 0; c < 80; ++c)
-                writeCell(r.t, row, c, static_cast<uint8_t>(33 + (row * 7 + c) % 90), static_cast<uint8_t>(row * 9 + c), 0);
+                writeCell(r.t, row, c, static_cast<uint8_t>(33 + (row * 7 + c) % 90),
+                          static_cast<uint8_t>(row * 9 + c), 0);
         refreshView(r.t, true);
         putString(r.t, 1, 24, 70, "status", 0x70);
     };
