@@ -18,7 +18,9 @@ constexpr const char* kExecPrefix = "exec:";
 constexpr uint8_t kReady = kPrinterNotBusy | kPrinterSelected;
 constexpr uint8_t kNotConnected = kPrinterIoError;
 
-bool isExec(const std::string& m) { return m.rfind(kExecPrefix, 0) == 0; }
+bool isExec(const std::string& m) {
+    return m.rfind(kExecPrefix, 0) == 0;
+}
 
 // write() that turns a vanished reader into EPIPE instead of killing the program.
 ssize_t writeQuietly(int fd, const void* data, size_t n) {
@@ -52,7 +54,9 @@ PrinterPorts::PrinterPorts() {
     }
 }
 
-PrinterPorts::~PrinterPorts() { close(); }
+PrinterPorts::~PrinterPorts() {
+    close();
+}
 
 void PrinterPorts::map(int port, const std::string& mapping) {
     if (port < 0 || port >= kPrinterPorts) return;
@@ -163,7 +167,9 @@ uint8_t PrinterPorts::status(int port) {
     return readyStatus(ports_[static_cast<size_t>(port)]);
 }
 
-uint8_t PrinterPorts::initialise(int port) { return status(port); }
+uint8_t PrinterPorts::initialise(int port) {
+    return status(port);
+}
 
 uint8_t PrinterPorts::printCharacter(int port, uint8_t ch) {
     if (port < 0 || port >= kPrinterPorts) return kNotConnected | kPrinterTimeout;

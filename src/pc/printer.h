@@ -28,7 +28,7 @@ inline constexpr uint8_t kPrinterNotBusy = 0x80;
 inline constexpr int kPrinterPorts = 2;
 
 class PrinterPorts {
-public:
+  public:
     PrinterPorts();  // takes the mappings from TAVIK_LPT1 and TAVIK_LPT2
     ~PrinterPorts();
     PrinterPorts(const PrinterPorts&) = delete;
@@ -53,7 +53,7 @@ public:
     // How long a print waits for the printer to take a byte before reporting time-out.
     void setTimeoutMs(int timeout_ms) { timeout_ms_ = timeout_ms; }
 
-private:
+  private:
     struct Port {
         std::string mapping;
         int fd = -1;

@@ -34,11 +34,8 @@ constexpr MenuLabel kPrinterMenu[8] = {
     {" PRINT* ", "ON-LINE "},  // F1: printer echo on (" PRINT  " while it is off)
     {"  STOP  ", " PRINT  "},  // F2: printer echo off
     {" PRINT  ", " SCREEN "},  // F3: print screen
-    {"        ", "        "},
-    {"        ", "        "},
-    {"        ", "        "},
-    {"        ", "        "},
-    {"        ", "        "},
+    {"        ", "        "}, {"        ", "        "}, {"        ", "        "},
+    {"        ", "        "}, {"        ", "        "},
 };
 
 void drawPrinterMenu(Tavik& t) {
@@ -104,7 +101,9 @@ void printScreen(Tavik& t) {
     drawIndicators(t);
 }
 
-void togglePrinterEcho(Tavik& t) { t.session.autoPrint = !t.session.autoPrint; }
+void togglePrinterEcho(Tavik& t) {
+    t.session.autoPrint = !t.session.autoPrint;
+}
 
 void printerKeys(Tavik& t) {
     drawPrinterMenu(t);

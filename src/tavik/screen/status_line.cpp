@@ -25,7 +25,7 @@ constexpr int kLabelColumns132[9] = {66, 0, 15, 31, 46, 77, 93, 108, 124};
 // First label row of each labelLayout (1: the status row itself, three times).
 constexpr int kFirstLabelRow[5] = {24, 24, 25, 26, 27};
 
-constexpr uint8_t kLabelAttr = 112;      // black on light grey
+constexpr uint8_t kLabelAttr = 112;  // black on light grey
 constexpr uint8_t kKeyNameAttr = 1;
 constexpr uint8_t kBlankAttr = 0;
 constexpr uint8_t kIndicatorAttr = 7;
@@ -58,7 +58,9 @@ int layout(const Tavik& t) {
     return (l >= 1 && l <= 4) ? l : 1;
 }
 
-bool lineMode25(const Tavik& t) { return t.config.labelStatusLine == 3; }
+bool lineMode25(const Tavik& t) {
+    return t.config.labelStatusLine == 3;
+}
 
 // The graphics view with 30 host rows has no bottom lines at all.
 bool thirtyRowGraphics(const Tavik& t) {
@@ -107,7 +109,9 @@ bool onLineNow(Tavik& t) {
     return port_dsr(t, t.link.openPort) != 0;
 }
 
-uint32_t clock_ms(Tavik& t) { return static_cast<uint32_t>(t.pc.clock.elapsed_ns() / 1000000u); }
+uint32_t clock_ms(Tavik& t) {
+    return static_cast<uint32_t>(t.pc.clock.elapsed_ns() / 1000000u);
+}
 
 void drawStatusInformation(Tavik& t, int row) {
     const uint8_t attr = t.session.viewHeld ? kInfoHeldAttr : kInfoAttr;
@@ -169,7 +173,9 @@ std::array<int, 3> labelRows(const Tavik& t) {
     return {first, first + 1, first + 2};
 }
 
-bool wideTextView(const Tavik& t) { return t.video.displayMode == kModeWide; }
+bool wideTextView(const Tavik& t) {
+    return t.video.displayMode == kModeWide;
+}
 
 int labelColumn(const Tavik& t, int slot) {
     if (slot < 0 || slot > 8) slot = 0;
@@ -257,7 +263,9 @@ void drawIndicators(Tavik& t) {
             {"pol", 1, -5, t.session.autoPrint},
         };
         for (const Indicator& i : indicators)
-            if (i.on) putText(t, rows[static_cast<size_t>(i.row)], centre + i.offset, i.text, kIndicatorAttr);
+            if (i.on)
+                putText(t, rows[static_cast<size_t>(i.row)], centre + i.offset, i.text,
+                        kIndicatorAttr);
     }
 
     if (!t.status.onLine) t.status.connectStart_ms = clock_ms(t);

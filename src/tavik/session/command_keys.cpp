@@ -21,9 +21,13 @@ namespace {
 constexpr int kPanStep = 6;
 constexpr uint16_t kDiagBreakPause = 0x04;  // register 1: timer_pause failed in a break
 
-bool onNetwork(const Tavik& t) { return t.config.commPort >= 4; }
+bool onNetwork(const Tavik& t) {
+    return t.config.commPort >= 4;
+}
 
-void fullRefresh(Tavik& t) { refreshView(t, true); }
+void fullRefresh(Tavik& t) {
+    refreshView(t, true);
+}
 
 // Runs a command that a later feature provides; until it does, the key is unassigned.
 void runHook(Tavik& t, int (*hook)(Tavik&), uint8_t scan) {
@@ -41,7 +45,9 @@ void welcomeCommand(Tavik& t, uint8_t scan) {
     fullRefresh(t);
 }
 
-void emulationMenuCommand(Tavik& t, uint8_t scan) { runHook(t, t.keys.commands.emulationMenu, scan); }
+void emulationMenuCommand(Tavik& t, uint8_t scan) {
+    runHook(t, t.keys.commands.emulationMenu, scan);
+}
 
 // Alt-T: between the host's status line and the labels.
 void toggleLine24(Tavik& t, uint8_t) {
@@ -58,7 +64,9 @@ void toggleLine24(Tavik& t, uint8_t) {
     }
 }
 
-void printerEchoCommand(Tavik& t, uint8_t) { togglePrinterEcho(t); }
+void printerEchoCommand(Tavik& t, uint8_t) {
+    togglePrinterEcho(t);
+}
 
 // Alt-S: the host's status line on the bottom row.
 void statusLineCommand(Tavik& t, uint8_t) {
@@ -93,10 +101,18 @@ void shellCommand(Tavik& t, uint8_t scan) {
     runHook(t, t.keys.commands.dosShell, scan);
 }
 
-void hangUpCommand(Tavik& t, uint8_t scan) { runHook(t, t.keys.commands.hangUp, scan); }
-void keyHelpCommand(Tavik& t, uint8_t scan) { runHook(t, t.keys.commands.keyHelp, scan); }
-void exitCommand(Tavik& t, uint8_t) { t.session.exitRequested = true; }
-void printScreenCommand(Tavik& t, uint8_t) { printScreen(t); }
+void hangUpCommand(Tavik& t, uint8_t scan) {
+    runHook(t, t.keys.commands.hangUp, scan);
+}
+void keyHelpCommand(Tavik& t, uint8_t scan) {
+    runHook(t, t.keys.commands.keyHelp, scan);
+}
+void exitCommand(Tavik& t, uint8_t) {
+    t.session.exitRequested = true;
+}
+void printScreenCommand(Tavik& t, uint8_t) {
+    printScreen(t);
+}
 
 // Alt-N: snow suppression on or off, a high tone for on and a low one for off.
 void snowCommand(Tavik& t, uint8_t) {
@@ -104,9 +120,15 @@ void snowCommand(Tavik& t, uint8_t) {
     tone(t, t.config.suppressSnow ? 800 : 400, 1);
 }
 
-void panLeftCommand(Tavik& t, uint8_t) { panLeft(t); }
-void panRightCommand(Tavik& t, uint8_t) { panRight(t); }
-void panToggleCommand(Tavik& t, uint8_t) { panToggle(t); }
+void panLeftCommand(Tavik& t, uint8_t) {
+    panLeft(t);
+}
+void panRightCommand(Tavik& t, uint8_t) {
+    panRight(t);
+}
+void panToggleCommand(Tavik& t, uint8_t) {
+    panToggle(t);
+}
 
 void setupKeyCommand(Tavik& t, uint8_t scan) {
     if (t.keys.commands.runSetup == nullptr) return unassignedKeySignal(t, scan);
@@ -116,22 +138,29 @@ void setupKeyCommand(Tavik& t, uint8_t scan) {
 // Alt-4: the printer keys, then the bottom lines back.
 void printerKeysCommand(Tavik& t, uint8_t) {
     printerKeys(t);
-    if (t.video.displayMode == kModeGraphics) putString(t, 1, 26, 1, std::string(60, ' ').c_str(), 0x07);
+    if (t.video.displayMode == kModeGraphics)
+        putString(t, 1, 26, 1, std::string(60, ' ').c_str(), 0x07);
     applyBottomLine(t);
     // On the tall layouts the menu sat on the label rows, which applyBottomLine leaves to
     // the host's line while that is shown: put the labels back there as well.
     if (t.video.labelLayout >= 2) drawLabels(t);
 }
 
-void ioKeysCommand(Tavik& t, uint8_t) { warningTone(t); }
+void ioKeysCommand(Tavik& t, uint8_t) {
+    warningTone(t);
+}
 
 void selectBank(Tavik& t, int bank) {
     t.keys.activeLabelBank = bank;
     if (t.config.labelStatusLine == 2) t.status.statusShowsHost = false;
     drawLabels(t);
 }
-void userKeysCommand(Tavik& t, uint8_t) { selectBank(t, kUserBank); }
-void systemKeysCommand(Tavik& t, uint8_t) { selectBank(t, kSystemBank); }
+void userKeysCommand(Tavik& t, uint8_t) {
+    selectBank(t, kUserBank);
+}
+void systemKeysCommand(Tavik& t, uint8_t) {
+    selectBank(t, kSystemBank);
+}
 
 struct CommandKey {
     uint8_t scan;
@@ -139,6 +168,7 @@ struct CommandKey {
 };
 
 // The command keys, by scan code.
+// clang-format off
 constexpr CommandKey kCommandKeys[] = {
     {0x11, welcomeCommand},        // Alt-W: welcome screen
     {0x12, emulationMenuCommand},  // Alt-E: emulation-mode menu
@@ -166,6 +196,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x7F, systemKeysCommand},     // Alt-8: system keys
     {0xA5, panToggleCommand},      // Alt-Tab: pan to the other edge
 };
+// clang-format on
 
 const CommandKey* findCommand(uint8_t scan) {
     for (const CommandKey& c : kCommandKeys)
@@ -176,7 +207,7 @@ const CommandKey* findCommand(uint8_t scan) {
 // The plain text mode of the adapter, colour or monochrome.
 int plainTextMode(const Tavik& t) {
     return (t.video.startMode == kModeMono || t.video.startMode == kModeMonoColour) ? kModeMono
-                                                                                      : kModeCga;
+                                                                                    : kModeCga;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ inline constexpr int kFKeysPerBank = 28;  // 0..13 F1..F14, 14..27 shifted F1..F
 inline constexpr int kUserKeys = 8;       // records 0..7 of bank 1 are ConfigRecord::userKeys
 inline constexpr int kSystemBank = 0;
 inline constexpr int kUserBank = 1;
-inline constexpr int kHostBank = 3;       // labels and strings loaded by the host
+inline constexpr int kHostBank = 3;  // labels and strings loaded by the host
 
 // Entries of `editingKeyStrings`.
 enum EditingKey : int {
@@ -48,16 +48,16 @@ inline constexpr int kEditingKeySlot = 10;  // up to 9 bytes and a terminating z
 // the unassigned-key signal; the feature fills its entry in when it is set up. Each
 // returns its status; runSetup returns 0 when the terminal must end.
 struct CommandHooks {
-    int (*runSetup)(Tavik&) = nullptr;        // Alt-1
-    int (*dialDirectory)(Tavik&) = nullptr;   // Alt-D on a serial port
-    int (*hostConnection)(Tavik&) = nullptr;  // Alt-D on TCP/IP
-    int (*hangUp)(Tavik&) = nullptr;          // Alt-H
-    int (*fileTransfer)(Tavik&) = nullptr;    // Alt-F
-    int (*keyHelp)(Tavik&) = nullptr;         // Alt-K, Alt-/
-    int (*dosShell)(Tavik&) = nullptr;        // Alt-G
-    int (*emulationMenu)(Tavik&) = nullptr;   // Alt-E
-    int (*welcomeScreen)(Tavik&) = nullptr;   // Alt-W
-    int (*closeConnection)(Tavik&) = nullptr; // Ctrl-PgUp on TCP/IP: local close
+    int (*runSetup)(Tavik&) = nullptr;         // Alt-1
+    int (*dialDirectory)(Tavik&) = nullptr;    // Alt-D on a serial port
+    int (*hostConnection)(Tavik&) = nullptr;   // Alt-D on TCP/IP
+    int (*hangUp)(Tavik&) = nullptr;           // Alt-H
+    int (*fileTransfer)(Tavik&) = nullptr;     // Alt-F
+    int (*keyHelp)(Tavik&) = nullptr;          // Alt-K, Alt-/
+    int (*dosShell)(Tavik&) = nullptr;         // Alt-G
+    int (*emulationMenu)(Tavik&) = nullptr;    // Alt-E
+    int (*welcomeScreen)(Tavik&) = nullptr;    // Alt-W
+    int (*closeConnection)(Tavik&) = nullptr;  // Ctrl-PgUp on TCP/IP: local close
 };
 
 struct KeyState {

@@ -34,6 +34,7 @@ struct KeyRule {
 };
 
 // The keys with a scan code that go to the host, by scan code.
+// clang-format off
 constexpr KeyRule kKeyRules[] = {
     {0x0F, kNoGrey, Send::Text, 0, "\x1b[Z"},   // Shift-Tab
     {0x94, kNoGrey, Send::Text, 0, "\x1b[Z"},   // Ctrl-Tab
@@ -105,6 +106,7 @@ constexpr KeyRule kKeyRules[] = {
     {0x92, kEditCtrlIns, Send::Text, 0, "\x1b[L"},   // Ctrl-Ins
     {0x93, kEditCtrlDel, Send::CtrlDel, 0, ""},      // Ctrl-Del
 };
+// clang-format on
 
 const KeyRule* findRule(uint8_t scan) {
     for (const KeyRule& r : kKeyRules)
@@ -113,6 +115,7 @@ const KeyRule* findRule(uint8_t scan) {
 }
 
 // Default editing-key strings, by entry.
+// clang-format off
 constexpr const char* kDefaultEditingKeys[kEditingKeys] = {
     "\x1b[H",     // Home
     "\x1b[24;1H", // End
@@ -123,6 +126,7 @@ constexpr const char* kDefaultEditingKeys[kEditingKeys] = {
     "\x1b",       // Esc
     "", "", "", "", "", "",  // the Ctrl entries
 };
+// clang-format on
 
 void copyText(char* dst, size_t size, const char* src) {
     std::snprintf(dst, size, "%s", src);
@@ -168,7 +172,9 @@ int readKey(Tavik& t) {
     return 1;
 }
 
-int sendKey(Tavik& t, uint8_t byte) { return sendByte(t, byte); }
+int sendKey(Tavik& t, uint8_t byte) {
+    return sendByte(t, byte);
+}
 
 int sendKey(Tavik& t, const char* text) {
     if (text == nullptr || text[0] == 0) return 0;

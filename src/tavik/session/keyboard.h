@@ -36,10 +36,10 @@ void setDefaultUserKeys(Tavik& t);
 
 // What translateKey did with a key.
 enum KeyOutcome : int {
-    kKeySent = 0,        // bytes went (or, for an empty string, were due) to the host
-    kKeyNotTranslated,   // not a key of the translation tables: a command key or unassigned
-    kKeyUnassigned,      // a table key without a meaning now (Ctrl-End with no string)
-    kKeyDropDtr,         // Ctrl-PgUp without a host string: the drop-DTR command
+    kKeySent = 0,       // bytes went (or, for an empty string, were due) to the host
+    kKeyNotTranslated,  // not a key of the translation tables: a command key or unassigned
+    kKeyUnassigned,     // a table key without a meaning now (Ctrl-End with no string)
+    kKeyDropDtr,        // Ctrl-PgUp without a host string: the drop-DTR command
 };
 
 // Sends what the key of `event` sends; the command keys are the caller's.
