@@ -1,0 +1,175 @@
+// The window presenter: in-process with SDL's offscreen and dummy drivers (pixels read
+// back, key events pumped into the BIOS keyboard, the speaker's square wave), and as a
+// real window under Xvfb, whose screenshot must show the pixels of the PNG snapshot.
+#include "front/sdl_presenter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "front/snapshot.h"
+#include "front_fixture.h"
+#include "pc/machine.h"
+
+namespace front {
+namespace {
+
+// Runs the body with SDL on a driver that needs no display server.
+class SdlOffscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        presenter_ = SdlPresenter::create(machine_);
+        if (!presenter_) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            presenter_ = SdlPresenter::create(machine_);
+        }
+        ASSERT_TRUE(presenter_) << SDL_GetError();
+    }
+    void TearDown() override {
+        presenter_.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::vector<uint32_t> drain() {
+        std::vector<uint32_t> out;
+        pc::KeyPair k;
+        while (machine_.keyboard.read(k)) out.push_back((k.scan << 8) | k.ascii);
+        return out;
+    }
+    void pressKey(SDL_Scancode sc, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    pc::Machine machine_{pc::TimeMode::Virtual};
+    std::unique_ptr<SdlPresenter> presenter_;
+};
+
+TEST_F(SdlOffscreen, WindowShowsTheRenderedAdapter) {
+    struct Case {
+        pc::AdapterKind kind;
+        uint8_t mode;
+    } cases[] = {{pc::AdapterKind::Vga, 0x03}, {pc::AdapterKind::Vga, 0x23}};
+    for (const Case& c : cases) {
+        machine_.video.setKind(c.kind);
+        ASSERT_TRUE(machine_.video.setMode(c.mode));
+        fronttest::drawKnownScreen(machine_.video, true);
+        presenter_->frame();
+        pc::Frame shown;
+        ASSERT_TRUE(presenter_->readBack(shown));
+        const pc::Frame expected = renderAdapter(machine_.video);
+        ASSERT_EQ(shown.width_px, expected.width_px) << int(c.mode);
+        ASSERT_EQ(shown.height_px, expected.height_px) << int(c.mode);
+        EXPECT_TRUE(shown.rgb == expected.rgb) << "mode " << int(c.mode);
+    }
+}
+
+TEST_F(SdlOffscreen, KeyEventsBecomeBiosPairsAndCloseTypesAltX) {
+    pressKey(SDL_SCANCODE_A, KMOD_LSHIFT);
+    pressKey(SDL_SCANCODE_KP_ENTER, KMOD_NONE);
+    pressKey(SDL_SCANCODE_DELETE, KMOD_NONE);
+    pressKey(SDL_SCANCODE_KP_PERIOD, KMOD_NONE);
+    pressKey(SDL_SCANCODE_F11, KMOD_NONE);
+    pressKey(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);  // a shift key alone types nothing
+    pressKey(SDL_SCANCODE_PAUSE, KMOD_LCTRL);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    machine_.clock.idle();  // the presenter pumps from the idle hook
+    EXPECT_EQ(drain(), (std::vector<uint32_t>{0x1E41, 0xE00D, 0x53E0, 0x5300, 0x8500, 0x2D00}));
+    EXPECT_TRUE(machine_.keyboard.takeCtrlBreak());
+}
+
+TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
+    SquareWave w(44100);
+    std::vector<int16_t> buf(4410);
+    w.fill(buf.data(), static_cast<int>(buf.size()));
+    for (int16_t s : buf) ASSERT_EQ(s, 0);  // off: silence
+    w.set(true, 1000);
+    w.fill(buf.data(), static_cast<int>(buf.size()));
+    int edges = 0, high = 0;
+    for (size_t i = 1; i < buf.size(); ++i) {
+        if ((buf[i] > 0) != (buf[i - 1] > 0)) ++edges;
+        if (buf[i] > 0) ++high;
+    }
+    EXPECT_NEAR(edges, 200, 2);  // 100 ms of 1000 Hz: 100 periods, two edges each
+    EXPECT_NEAR(high, 2205, 30);
+    w.set(true, 30000);  // above what 44.1 kHz carries: silent rather than aliased
+    w.fill(buf.data(), 100);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(buf[i], 0);
+}
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {
+    for (const char* tool : {"xvfb-run", "import"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed (scripts/packages.txt)";
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    exe[n] = 0;
+    const std::string dir =
+        ::testing::TempDir() + "tavik-front-xvfb-" + std::to_string(getpid()) + "/";
+    run("rm -rf '" + dir + "' && mkdir -p '" + dir + "'");
+    // The child shows the known screen in a window; once it is up, the root window is
+    // photographed, and the child ends with its own PNG snapshot.
+    const std::string script =
+        "TAVIK_FRONT_CHILD=sdl TAVIK_FRONT_STEADY=1 TAVIK_FRONT_READY=" + dir +
+        "ready SDL_AUDIODRIVER=dummy TAVIK_SNAPSHOT=" + dir + "snap.png '" + exe + "' 2>" + dir +
+        "stderr & pid=$!; for i in $(seq 200); do [ -f " + dir +
+        "ready ] && break; sleep 0.05; done; sleep 0.5; import -window root " + dir +
+        "shot.png; kill -TERM $pid; wait $pid";
+    std::ofstream(dir + "run.sh") << script << "\n";
+    run("xvfb-run -a -s '-screen 0 1024x768x24' sh " + dir + "run.sh >" + dir + "xvfb.log 2>&1");
+    const std::string ready = readFile(dir + "ready");
+    ASSERT_FALSE(ready.empty()) << readFile(dir + "stderr") << readFile(dir + "xvfb.log");
+    int pid = 0, x = 0, y = 0, scale = 0;
+    ASSERT_EQ(std::sscanf(ready.c_str(), "%d %d %d %d", &pid, &x, &y, &scale), 4) << ready;
+    pc::Frame shot, snap;
+    std::string error;
+    ASSERT_TRUE(readPng(dir + "shot.png", shot, error)) << error;
+    ASSERT_TRUE(readPng(dir + "snap.png", snap, error)) << error;  // written on SIGTERM
+    ASSERT_GT(snap.width_px, 0);
+    ASSERT_LE(x + snap.width_px * scale, shot.width_px);
+    ASSERT_LE(y + snap.height_px * scale, shot.height_px);
+    int mismatches = 0;
+    for (int py = 0; py < snap.height_px * scale; ++py)
+        for (int px = 0; px < snap.width_px * scale; ++px)
+            if (!(shot.pixel(x + px, y + py) == snap.pixel(px / scale, py / scale))) ++mismatches;
+    EXPECT_EQ(mismatches, 0) << "window at " << x << "," << y << " scale " << scale;
+    // The snapshot is the adapter state the child drew.
+    pc::VideoAdapter v(pc::AdapterKind::Vga);
+    fronttest::drawKnownScreen(v, true);
+    EXPECT_TRUE(renderAdapter(v).rgb == snap.rgb);
+    run("rm -rf '" + dir + "'");
+}
+
+}  // namespace
+}  // namespace front
