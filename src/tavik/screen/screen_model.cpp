@@ -49,11 +49,27 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     std::memset(&m.dirtyOf(row, from), 1, static_cast<size_t>(to - from));
 }
 
+// Copies n bytes between two different rows in 16-byte pieces: row copies are short and
+// a variable-length memcpy of this size costs more in start-up than in copying.
+inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) std::memcpy(dst + i, src + i, 16);
+    for (; i < n; ++i) dst[i] = src[i];
+}
+
+inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
+    uint8_t block[16];
+    std::memset(block, v, 16);
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) std::memcpy(dst + i, block, 16);
+    for (; i < n; ++i) dst[i] = v;
+}
+
 // Copies one row's cells and cell sets over `cols` to another row.
 void copyRow(ScreenModel& m, int from, int to, int cols, bool moveDirty) {
-    std::memcpy(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
-    std::memcpy(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
-    if (moveDirty) std::memcpy(&m.dirtyOf(to, 0), &m.dirtyOf(from, 0), static_cast<size_t>(cols));
+    copyBytes(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
+    copyBytes(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
+    if (moveDirty) copyBytes(&m.dirtyOf(to, 0), &m.dirtyOf(from, 0), static_cast<size_t>(cols));
 }
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
@@ -216,9 +232,17 @@ void scrollRegionUp(Tavik& t) {
     const int cols = modelColumns(t);
     viewBeforeScroll(t);
     const bool markDirty = viewScrollMovesDirty(t);
-    for (int r = top; r < bottom; ++r) {
-        copyRow(m, r + 1, r, cols, false);
-        if (markDirty) std::memset(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
+    if (bottom > top) {
+        if (cols == kModelCols) {
+            // Full-width rows are contiguous: one move per table.
+            const size_t rows = static_cast<size_t>(bottom - top);
+            std::memmove(m.cell(top, 0), m.cell(top + 1, 0), rows * kModelCols * 2);
+            std::memmove(&m.setOf(top, 0), &m.setOf(top + 1, 0), rows * kModelCols);
+        } else {
+            for (int r = top; r < bottom; ++r) copyRow(m, r + 1, r, cols, false);
+        }
+        if (markDirty)
+            for (int r = top; r < bottom; ++r) setBytes(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
     }
     fillSpaces(m, bottom, 0, cols, m.currentAttr);
     viewAfterScrollUp(t);

@@ -248,7 +248,9 @@ TEST(Lines, InsertAndDeleteInsideTheRegion) {
         for (int r = 0; r < 24; ++r) {
             const std::string s = h.row(r);
             got.push_back(s == std::string(80, ' ') ? '.' : s[0]);
-            if (s != std::string(80, ' ')) EXPECT_EQ(s, rowOf(s[0])) << c.name << " row " << r;
+            if (s != std::string(80, ' ')) {
+                EXPECT_EQ(s, rowOf(s[0])) << c.name << " row " << r;
+            }
         }
         EXPECT_EQ(got, c.rows) << c.name;
         EXPECT_EQ(h.cursor(), c.cursor) << c.name;

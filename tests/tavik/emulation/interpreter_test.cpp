@@ -31,9 +31,12 @@ TEST(ParserTables, ShapeOfTheTable) {
     // Ground has only ESC; rows 10..15 and columns 0 and 53..63 are never used.
     for (int c = 0; c < kTableClasses; ++c) {
         EXPECT_EQ(p.transitions[0][static_cast<size_t>(c)], c == 1 ? kEscape : 0) << c;
-        for (int s = 10; s < kTableStates; ++s) EXPECT_EQ(p.transitions[static_cast<size_t>(s)][static_cast<size_t>(c)], 0);
-        if (c == 0 || c > kClassCount)
+        for (int s = 10; s < kTableStates; ++s) {
+            EXPECT_EQ(p.transitions[static_cast<size_t>(s)][static_cast<size_t>(c)], 0);
+        }
+        if (c == 0 || c > kClassCount) {
             for (int s = 0; s < kTableStates; ++s) EXPECT_EQ(p.transitions[static_cast<size_t>(s)][static_cast<size_t>(c)], 0);
+        }
     }
     // CsiNext is CsiParam without the device-attributes final.
     for (int c = 0; c < kTableClasses; ++c) {

@@ -1,0 +1,262 @@
+// Throughput of the emulation engine: fixed corpora through interpretBlock (and the
+// per-byte interpretByte entry) with the screen model and its periodic refreshes, in the
+// graphics view (what a VGA gets) and in the CGA text view. Prints MB/s per corpus.
+//
+//   bench_engine [seconds-per-figure]
+//
+// The corpora: plain text lines, text with frequent colour changes, full-screen editing
+// (cursor addressing, erase, insert and delete lines and characters), scrolling inside a
+// region, and the output of real ncurses programs (less, vim, dialog, nano) recorded here
+// on a pseudo-terminal with the terminal's own terminfo entry, when they are installed.
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+#include "tavik/config/config_file.h"
+#include "tavik/emulation/interpreter.h"
+#include "tavik/screen/output.h"
+#include "tavik/screen/screen_model.h"
+#include "tavik/screen/video.h"
+#include "tavik/tavik.h"
+
+using namespace tavik;
+
+namespace {
+
+constexpr size_t kCorpusBytes = 8u << 20;
+
+std::string plainText(std::mt19937& rng) {
+    std::string s;
+    while (s.size() < kCorpusBytes) {
+        const int len = 20 + static_cast<int>(rng() % 60);
+        for (int i = 0; i < len; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
+        s += "\r\n";
+    }
+    return s;
+}
+
+std::string colourText(std::mt19937& rng) {
+    std::string s;
+    while (s.size() < kCorpusBytes) {
+        const int words = 4 + static_cast<int>(rng() % 8);
+        for (int w = 0; w < words; ++w) {
+            s += "\x1b[" + std::to_string(30 + rng() % 8) + ";" + std::to_string(40 + rng() % 8) + "m";
+            for (int i = 0, n = 2 + static_cast<int>(rng() % 8); i < n; ++i) s.push_back(static_cast<char>('a' + rng() % 26));
+            s += (rng() % 4 == 0) ? "\x1b[0m " : " ";
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+std::string fullScreenEditing(std::mt19937& rng) {
+    std::string s;
+    while (s.size() < kCorpusBytes) {
+        s += "\x1b[" + std::to_string(1 + rng() % 24) + ";" + std::to_string(1 + rng() % 80) + "H";
+        switch (rng() % 8) {
+        case 0: s += "\x1b[K"; break;
+        case 1: s += "\x1b[" + std::to_string(1 + rng() % 3) + "L"; break;
+        case 2: s += "\x1b[" + std::to_string(1 + rng() % 3) + "M"; break;
+        case 3: s += "\x1b[" + std::to_string(1 + rng() % 9) + "@"; break;
+        case 4: s += "\x1b[" + std::to_string(1 + rng() % 9) + "P"; break;
+        case 5: if (rng() % 16 == 0) s += "\x1b[2J"; else s += "\x1b[1K"; break;
+        default: break;
+        }
+        for (int i = 0, n = static_cast<int>(rng() % 40); i < n; ++i) s.push_back(static_cast<char>('A' + rng() % 58));
+    }
+    return s;
+}
+
+std::string regionScrolling(std::mt19937& rng) {
+    std::string s = "\x1b[5;20r";
+    while (s.size() < kCorpusBytes) {
+        s += "\x1b[20;1H";
+        for (int line = 0; line < 50; ++line) {
+            for (int i = 0, n = 10 + static_cast<int>(rng() % 60); i < n; ++i) s.push_back(static_cast<char>('0' + rng() % 75));
+            s += "\r\n";
+        }
+        s += "\x1b[5;1H\x1bM\x1bM\x1bM";
+    }
+    return s;
+}
+
+// Runs a program on a pseudo-terminal of 80 x 24 with the terminal's terminfo entry,
+// types `keys` (one step every 50 ms) and returns everything it wrote.
+std::string record(const std::string& command, const std::vector<std::string>& keys) {
+    struct winsize ws{};
+    ws.ws_row = 24;
+    ws.ws_col = 80;
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+    if (pid < 0) return {};
+    if (pid == 0) {
+        setenv("TERM", "615cmt-102k", 1);
+        const std::string dirs = std::string(TAVIK_BINARY_DIR) + "/data/terminfo";
+        setenv("TERMINFO_DIRS", dirs.c_str(), 1);
+        setenv("LINES", "24", 1);
+        setenv("COLUMNS", "80", 1);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string out;
+    size_t step = 0;
+    auto last = std::chrono::steady_clock::now();
+    const auto start = last;
+    char buf[65536];
+    for (;;) {
+        struct pollfd pfd{master, POLLIN, 0};
+        const int r = poll(&pfd, 1, 20);
+        if (r > 0) {
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, static_cast<size_t>(n));
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (step < keys.size() && now - last > std::chrono::milliseconds(50)) {
+            if (write(master, keys[step].data(), keys[step].size()) < 0) break;
+            ++step;
+            last = now;
+        }
+        if (now - start > std::chrono::seconds(10)) break;
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(master);
+    return out;
+}
+
+std::string ncursesPrograms() {
+    // A text file to page and edit.
+    const std::string file = "/tmp/tavik-bench-engine.txt";
+    if (FILE* f = std::fopen(file.c_str(), "w")) {
+        for (int i = 0; i < 3000; ++i) std::fprintf(f, "line %d: the quick brown fox jumps over the lazy dog %d\n", i, i * 7);
+        std::fclose(f);
+    }
+    std::string all;
+    std::vector<std::string> pages(60, " ");
+    pages.push_back("q");
+    if (access("/usr/bin/less", X_OK) == 0) all += record("less " + file, pages);
+    std::vector<std::string> vimKeys;
+    for (int i = 0; i < 40; ++i) vimKeys.push_back("\x06");  // page down
+    for (int i = 0; i < 20; ++i) vimKeys.push_back("ddjOnew text here\x1bjj");
+    vimKeys.push_back(":q!\r");
+    if (access("/usr/bin/vim", X_OK) == 0) all += record("vim -u NONE -N " + file, vimKeys);
+    if (access("/usr/bin/dialog", X_OK) == 0) {
+        all += record("dialog --msgbox 'A message in a box, drawn by dialog' 10 50", {"\r"});
+        all += record("dialog --menu 'Pick one' 20 60 12 a one b two c three d four e five f six", {"\x1b[B", "\x1b[B", "\r"});
+    }
+    std::vector<std::string> nanoKeys(30, "\x16");  // page down
+    nanoKeys.push_back("\x18");
+    nanoKeys.push_back("n");
+    if (access("/usr/bin/nano", X_OK) == 0) all += record("nano " + file, nanoKeys);
+    std::remove(file.c_str());
+    return all;
+}
+
+struct Context {
+    pc::Machine machine{pc::TimeMode::Virtual};
+    Tavik t{machine};
+    explicit Context(int displayMode) {
+        applyFactoryDefaults(t.config);
+        t.config.printerDestination = 0;
+        t.paths.configDirectory = "/nonexistent/tavik-bench";
+        machine.dos.captureConsole(true);
+        t.video.displayMode = displayMode;
+        t.video.startMode = displayMode;
+        if (setupVideo(t, true) != 0) {
+            t.video.displayMode = displayMode;
+            t.screen.allocated = true;
+        }
+        initModel(t);
+        buildParserTables(t);
+    }
+};
+
+// Feeds the corpus in blocks of 512 bytes (what the main loop takes per pass) for at
+// least `seconds`, with a refresh of the view every `refreshEvery` bytes.
+double run(int displayMode, const std::string& corpus, double seconds, bool perByte, size_t refreshEvery) {
+    Context c(displayMode);
+    const auto* data = reinterpret_cast<const uint8_t*>(corpus.data());
+    size_t total = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    size_t sinceRefresh = 0;
+    do {
+        for (size_t off = 0; off < corpus.size(); off += 512) {
+            const size_t n = std::min<size_t>(512, corpus.size() - off);
+            if (perByte) {
+                for (size_t i = 0; i < n; ++i) interpretByte(c.t, data[off + i]);
+            } else {
+                interpretBlock(c.t, data + off, n);
+            }
+            sinceRefresh += n;
+            if (sinceRefresh >= refreshEvery) {
+                refreshView(c.t, false);
+                sinceRefresh = 0;
+            }
+        }
+        total += corpus.size();
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } while (elapsed < seconds);
+    c.machine.dos.captured.clear();
+    return static_cast<double>(total) / elapsed / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 1.0;
+    if (argc > 2) {  // bench_engine SECONDS plain: the model alone on plain text (for profiling)
+        std::mt19937 r(615);
+        std::printf("plain text, model only: %.1f MB/s\n", run(kModeMono, plainText(r), seconds, false, SIZE_MAX));
+        return 0;
+    }
+    std::mt19937 rng(615);
+    struct Corpus {
+        const char* name;
+        std::string bytes;
+    };
+    std::vector<Corpus> corpora;
+    corpora.push_back({"plain text", plainText(rng)});
+    corpora.push_back({"colour changes", colourText(rng)});
+    corpora.push_back({"full-screen editing", fullScreenEditing(rng)});
+    corpora.push_back({"region scrolling", regionScrolling(rng)});
+    std::string recorded = ncursesPrograms();
+    if (!recorded.empty()) {
+        std::string big;
+        while (big.size() < kCorpusBytes / 4) big += recorded;
+        corpora.push_back({"ncurses programs", big});
+        std::printf("recorded ncurses output: %zu bytes (less, vim, dialog, nano)\n", recorded.size());
+    }
+
+    // The periodic refresh of the main loop comes every 1 to 6 ticks (55 to 330 ms); at
+    // these rates that is many megabytes. Every 64 KiB is a generous stand-in.
+    const size_t refreshEvery = 64 * 1024;
+    const size_t never = SIZE_MAX;
+    std::printf("%-22s %14s %14s %14s %14s\n", "corpus (MB/s)", "graphics view", "CGA text", "per byte (gfx)",
+                "model only");
+    for (const Corpus& c : corpora) {
+        const double g = run(kModeGraphics, c.bytes, seconds, false, refreshEvery);
+        const double t = run(kModeCga, c.bytes, seconds, false, refreshEvery);
+        const double b = run(kModeGraphics, c.bytes, seconds, true, refreshEvery);
+        // Monochrome text view, no periodic refresh: the engine and the model alone (the
+        // view hooks of that family do nothing on a scroll).
+        const double m = run(kModeMono, c.bytes, seconds, false, never);
+        std::printf("%-22s %14.1f %14.1f %14.1f %14.1f\n", c.name, g, t, b, m);
+        std::fflush(stdout);
+    }
+    std::printf("whole program (cat of 100 MB through an exec: line): not measured here\n");
+    return 0;
+}
