@@ -105,7 +105,8 @@ public:
         tio.c_cflag |= CLOCAL | CREAD;
         tio.c_cflag &= ~(CSTOPB | CRTSCTS);
         tio.c_iflag &= ~(IXON | IXOFF | IXANY);
-        tio.c_cc[VMIN] = 0;
+        // VMIN 1: a read with nothing waiting gives EAGAIN (VMIN 0 would read as end of file).
+        tio.c_cc[VMIN] = 1;
         tio.c_cc[VTIME] = 0;
         ::tcsetattr(fd, TCSANOW, &tio);
         fd_ = fd;
@@ -127,7 +128,12 @@ public:
         tio.c_cflag |= dataBits == 7 ? CS7 : CS8;
         if (parity == 1) tio.c_cflag |= PARENB | PARODD;
         if (parity == 2) tio.c_cflag |= PARENB;
-        return ::tcsetattr(fd_, TCSANOW, &tio) == 0;
+        if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
+        // A driver that keeps 8 bits (a pseudo-terminal does) gets the 7 bits in software.
+        termios back{};
+        softwareMask_ = dataBits == 7 &&
+                        (::tcgetattr(fd_, &back) != 0 || (back.c_cflag & CSIZE) != CS7);
+        return true;
     }
 
     bool setRtsCts(bool on) override {
@@ -149,9 +155,10 @@ public:
     // carrier on.
     bool dsr() const override { return modemStatus(TIOCM_DSR); }
     bool carrier() const override { return modemStatus(TIOCM_CD); }
-    bool masksSevenBits() const override { return false; }
+    bool masksSevenBits() const override { return softwareMask_; }
 
 private:
+    bool softwareMask_ = false;
     void modemBit(int bit, bool on) {
         if (fd_ >= 0) ::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
     }
@@ -254,7 +261,11 @@ private:
         }
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
-        reap();
+        // Most programs end at once on the hang-up; the rest are reaped later.
+        for (int i = 0; i < 25 && pid_ > 0; ++i) {
+            reap();
+            if (pid_ > 0) sleep_ms(2);
+        }
     }
     void reap() {
         if (pid_ > 0) {

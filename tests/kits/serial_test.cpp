@@ -1,0 +1,469 @@
+// The serial kit over real lines: programs on pseudo-terminals, TCP on loopback, a device
+// that is a pseudo-terminal pair, and the tick timers.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kits/serial/serial.h"
+#include "pc/machine.h"
+
+using namespace kits::serial;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Rig {
+    pc::Machine m{pc::TimeMode::Real};
+    Engine e;
+    Rig() { EXPECT_EQ(e.comm_init(m, 16), 0); }
+    void line(int port, LineKind kind, std::string target) {
+        LineSetting s;
+        s.kind = kind;
+        s.target = std::move(target);
+        e.setLineSetting(port, s);
+    }
+    // Reads until `n` bytes came or `seconds` passed, `chunk` bytes a read.
+    std::string readFor(int port, size_t n, double seconds = 10, int chunk = 512) {
+        std::string got;
+        auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        std::vector<uint8_t> buf(static_cast<size_t>(chunk));
+        while (got.size() < n && Clock::now() < end) {
+            if (e.port_rx_count(port) > 0) {
+                int count = chunk;
+                EXPECT_EQ(e.port_read(port, buf.data(), count), 0);
+                got.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(count));
+            } else {
+                m.clock.idle();
+            }
+        }
+        return got;
+    }
+};
+
+std::string seqOutput(int last) {
+    std::string s;
+    for (int i = 1; i <= last; ++i) s += std::to_string(i) + "\n";
+    return s;
+}
+
+// A loopback listener on an ephemeral port that accepts one connection.
+struct Listener {
+    int fd = -1;
+    int port = 0;
+    Listener() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(fd, 1);
+        socklen_t len = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~Listener() { close(fd); }
+    std::string target() const { return "127.0.0.1:" + std::to_string(port); }
+};
+
+}  // namespace
+
+TEST(SerialLineSetting, ParsesEachKind) {
+    struct Case {
+        const char* value;
+        LineKind kind;
+        const char* target;
+        bool defaultDevice;
+    };
+    const Case cases[] = {
+        {nullptr, LineKind::Device, "/dev/ttyS2", true},
+        {"", LineKind::Device, "/dev/ttyS2", true},
+        {"none", LineKind::None, "", false},
+        {"exec:vi x", LineKind::Exec, "vi x", false},
+        {"tcp:host:23", LineKind::Tcp, "host:23", false},
+        {"/dev/ttyUSB0", LineKind::Device, "/dev/ttyUSB0", false},
+        {"\\dev\\ttyUSB1", LineKind::Device, "/dev/ttyUSB1", false},
+    };
+    for (const auto& tc : cases) {
+        LineSetting s = parseLineSetting(2, tc.value);
+        EXPECT_EQ(s.kind, tc.kind) << (tc.value ? tc.value : "(unset)");
+        EXPECT_EQ(s.target, tc.target);
+        EXPECT_EQ(s.defaultDevice, tc.defaultDevice);
+    }
+}
+
+TEST(SerialEngine, LinksAndPresence) {
+    Rig r;
+    EXPECT_EQ(r.e.xct_link(), 1);
+    EXPECT_EQ(r.e.xct_link(), 2);  // already linked
+    EXPECT_EQ(r.e.xct_unlink(), 0);
+    EXPECT_EQ(r.e.xct_unlink(), 0);
+    EXPECT_LT(r.e.xct_unlink(), 0);  // nothing to undo
+    EXPECT_EQ(r.e.xck_link(), 1);
+    EXPECT_EQ(r.e.xck_break_seen(), 0);
+    r.m.keyboard.pressCtrlBreak();
+    EXPECT_NE(r.e.xck_break_seen(), 0);
+    EXPECT_EQ(r.e.xck_break_seen(), 0);  // once
+
+    Engine fresh;  // before comm_init nothing links
+    EXPECT_LT(fresh.xct_link(), 1);
+    EXPECT_LT(fresh.comm_init(r.m, 0), 0);
+
+    r.line(0, LineKind::None, "");
+    r.line(1, LineKind::Exec, "cat");
+    r.line(2, LineKind::Tcp, "nocolon");
+    r.line(3, LineKind::Device, "/nonexistent/tty");
+    EXPECT_NE(r.e.port_check(0), 0);
+    EXPECT_EQ(r.e.port_check(1), 0);
+    EXPECT_NE(r.e.port_check(2), 0);
+    EXPECT_NE(r.e.port_check(3), 0);
+    EXPECT_NE(r.e.port_open(0, 0), 0);
+    EXPECT_NE(r.e.port_open(3, 0), 0);
+    // A regular file is not a serial device.
+    r.line(3, LineKind::Device, "/etc/passwd");
+    EXPECT_NE(r.e.port_check(3), 0);
+    // A default UART device counts only when a UART answers; a terminal that is no UART
+    // (a pseudo-terminal) does not.
+    int master, slave;
+    char name[128];
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    LineSetting uart;
+    uart.kind = LineKind::Device;
+    uart.target = name;
+    uart.defaultDevice = true;
+    r.e.setLineSetting(3, uart);
+    EXPECT_NE(r.e.port_check(3), 0);
+    uart.defaultDevice = false;
+    r.e.setLineSetting(3, uart);
+    EXPECT_EQ(r.e.port_check(3), 0);
+    close(master);
+    close(slave);
+}
+
+TEST(SerialEngine, BadPortsAndArgumentsAreRefused) {
+    Rig r;
+    uint8_t buf[4];
+    for (int port : {-1, 4, 1000}) {
+        int count = 4;
+        EXPECT_NE(r.e.port_check(port), 0);
+        EXPECT_NE(r.e.port_open(port, 0), 0);
+        EXPECT_NE(r.e.port_set_line(port, 7, 0, 1, 0), 0);
+        EXPECT_NE(r.e.port_set_dtr(port, 1), 0);
+        EXPECT_NE(r.e.port_flow_on(port, 1), 0);
+        EXPECT_EQ(r.e.port_rx_count(port), 0);
+        EXPECT_EQ(r.e.port_read(port, buf, count), -1);
+        EXPECT_EQ(count, 0);
+        EXPECT_NE(r.e.port_send_byte(port, 'x'), 0);
+        EXPECT_NE(r.e.port_close(port), 0);
+        EXPECT_EQ(r.e.port_dsr(port), 0);
+    }
+    // Not open yet.
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
+    EXPECT_NE(r.e.port_close(0), 0);
+    r.line(0, LineKind::Exec, "stty raw -echo; exec cat");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    int count = 4;
+    EXPECT_EQ(r.e.port_read(0, nullptr, count), -1);
+    count = -5;
+    EXPECT_EQ(r.e.port_read(0, buf, count), -1);
+    EXPECT_NE(r.e.port_set_line(0, 12, 0, 1, 0), 0);  // speed code out of range
+    EXPECT_NE(r.e.port_set_line(0, 7, 3, 1, 0), 0);   // parity out of range
+    EXPECT_NE(r.e.port_flow_on(0, 4), 0);
+    EXPECT_NE(r.e.port_define(0x3E8, 1, 9, 2, 0), 0);  // IRQ outside 2..7
+    EXPECT_EQ(r.e.port_define(0x3E8, 1, 5, 2, 0), 0);
+    EXPECT_EQ(r.e.port_close(0), 0);
+}
+
+TEST(SerialTimers, CountDownByTicks) {
+    pc::Machine m(pc::TimeMode::Virtual);
+    Engine e;
+    ASSERT_EQ(e.comm_init(m, 16), 0);
+    EXPECT_EQ(e.timer_set(4, 10), -1);  // not allocated
+    EXPECT_EQ(e.timer_alloc(4), 1);
+    EXPECT_EQ(e.timer_alloc(4), 0);  // taken
+    EXPECT_EQ(e.timer_alloc(12), 0);
+    EXPECT_EQ(e.timer_alloc(-1), 0);
+    EXPECT_EQ(e.timer_set(4, 0), 0);
+    EXPECT_EQ(e.timer_read(4), 0);  // 0 ticks: expired at once
+    EXPECT_EQ(e.timer_set(4, 45), 0);
+    EXPECT_EQ(e.timer_read(4), 45);
+    m.clock.advanceTicks(10);
+    EXPECT_EQ(e.timer_read(4), 35);
+    m.clock.advanceTicks(40);
+    EXPECT_EQ(e.timer_read(4), 0);
+    uint64_t before = m.clock.ticks();
+    EXPECT_EQ(e.timer_pause(9), 0);
+    EXPECT_EQ(m.clock.ticks(), before + 9);
+    EXPECT_EQ(e.timer_free(4), 0);
+    EXPECT_NE(e.timer_free(4), 0);
+    EXPECT_EQ(e.timer_read(4), 0);
+    EXPECT_EQ(e.timer_set(4, 5), -1);
+}
+
+TEST(SerialExec, TheProgramRunsOnAPseudoTerminalAsTheHost) {
+    Rig r;
+    r.line(0, LineKind::Exec,
+           "stty raw -echo; printf '%s|%s|' \"$TERM\" \"$TERMINFO_DIRS\"; stty size; exec cat");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    EXPECT_EQ(r.e.port_dsr(0), -1);
+    std::string want = "615cmt-102k|" + pc::dataDirectory() + "/terminfo:|";
+    std::string got = r.readFor(0, want.size());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(r.readFor(0, 6), "24 80\n");
+
+    // What we send reaches the program (cat) and comes back, in order, all 256 bytes.
+    std::string all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+    for (int round = 0; round < 40; ++round)
+        for (char c : all) ASSERT_EQ(r.e.port_send_byte(0, static_cast<uint8_t>(c)), 0);
+    std::string echoed = r.readFor(0, all.size() * 40);
+    ASSERT_EQ(echoed.size(), all.size() * 40);
+    for (int round = 0; round < 40; ++round) EXPECT_EQ(echoed.substr(all.size() * round, 256), all);
+    EXPECT_EQ(r.e.port_close(0), 0);
+}
+
+TEST(SerialExec, FastWriterSlowReaderLosesNothing) {
+    Rig r;
+    r.line(1, LineKind::Exec, "stty raw -echo; seq 1 300000");  // about 2 MB
+    ASSERT_EQ(r.e.port_open(1, 0), 0);
+    ASSERT_EQ(r.e.port_flow_on(1, 1), 0);
+    const std::string want = seqOutput(300000);
+    std::string got;
+    std::vector<uint8_t> buf(512);
+    auto end = Clock::now() + std::chrono::seconds(60);
+    int reads = 0;
+    while (got.size() < want.size() && Clock::now() < end) {
+        // Slowly: every so often the engine's buffer is let fill up to the top.
+        if (++reads % 200 == 0) {
+            for (int i = 0; i < 3; ++i) r.m.clock.idle();
+        }
+        EXPECT_LE(r.e.port_rx_count(1), static_cast<int32_t>(kRxBufferBytes));
+        int count = 512;
+        ASSERT_EQ(r.e.port_read(1, buf.data(), count), 0);
+        if (count == 0) r.m.clock.idle();
+        got.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(count));
+    }
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want);
+    // The program ended: carrier goes, the rest reads as nothing, nothing blocks.
+    for (int i = 0; i < 100 && r.e.port_carrier(1) != 0; ++i) r.m.clock.idle();
+    EXPECT_EQ(r.e.port_carrier(1), 0);
+    EXPECT_EQ(r.e.port_rx_count(1), 0);
+}
+
+TEST(SerialExec, DroppingDtrHangsUpAndRaisingItStartsAgain) {
+    Rig r;
+    char pidFile[] = "/tmp/tavik-pid-XXXXXX";
+    int pf = mkstemp(pidFile);
+    close(pf);
+    r.line(0, LineKind::Exec, std::string("echo $$ > ") + pidFile + "; stty raw -echo; printf up; exec sleep 100");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 2), "up");
+    FILE* f = fopen(pidFile, "r");
+    ASSERT_NE(f, nullptr);
+    int pid = 0;
+    ASSERT_EQ(fscanf(f, "%d", &pid), 1);
+    fclose(f);
+    ASSERT_EQ(kill(pid, 0), 0);
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        r.e.port_carrier(0);  // reaps an ended program
+        gone = kill(pid, 0) != 0;
+        if (!gone) usleep(5000);
+    }
+    EXPECT_TRUE(gone);
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);  // no line while hung up
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    EXPECT_EQ(r.readFor(0, 2), "up");
+    r.e.port_close(0);
+    unlink(pidFile);
+}
+
+TEST(SerialExec, SevenBitLineClearsBitSeven) {
+    Rig r;
+    r.line(0, LineKind::Exec, "stty raw -echo; printf '\\341\\342'; exec cat");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.e.port_set_line(0, 7, 2, 0, 0), 0);  // even parity, 7 data bits
+    EXPECT_EQ(r.readFor(0, 2), "ab");
+    r.e.port_send_byte(0, 0xE3);
+    EXPECT_EQ(r.readFor(0, 1), "c");
+}
+
+TEST(SerialTcp, StreamBothWaysWithGeneratedFlowControl) {
+    Listener l;
+    const size_t total = 2 * 1024 * 1024;
+    std::atomic<bool> done{false};
+    std::string fromClient;
+    std::thread server([&] {
+        int c = accept(l.fd, nullptr, nullptr);
+        fcntl(c, F_SETFL, O_NONBLOCK);
+        std::string chunk(1024, 0);
+        size_t sent = 0;
+        bool held = false;
+        auto end = Clock::now() + std::chrono::seconds(60);
+        while ((sent < total || fromClient.find("bye") == std::string::npos) && Clock::now() < end) {
+            char in[256];
+            ssize_t n = read(c, in, sizeof in);
+            for (ssize_t i = 0; i < n; ++i) {
+                fromClient.push_back(in[i]);
+                if (in[i] == 0x13) held = true;
+                if (in[i] == 0x11) held = false;
+            }
+            if (!held && sent < total) {
+                for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((sent + i) * 7 % 251);
+                size_t want = std::min(chunk.size(), total - sent);
+                ssize_t w = write(c, chunk.data(), want);
+                if (w > 0) sent += static_cast<size_t>(w);
+            } else {
+                pollfd p{c, POLLIN, 0};
+                poll(&p, 1, 5);
+            }
+        }
+        close(c);
+        done = true;
+    });
+    Rig r;
+    r.line(2, LineKind::Tcp, l.target());
+    ASSERT_EQ(r.e.port_check(2), 0);
+    ASSERT_EQ(r.e.port_open(2, 0), 0);
+    ASSERT_EQ(r.e.port_flow_on(2, 1), 0);
+    ASSERT_EQ(r.e.port_send_byte(2, 'h'), 0);
+    ASSERT_EQ(r.e.port_send_byte(2, 'i'), 0);
+    std::string got;
+    std::vector<uint8_t> buf(512);
+    int reads = 0;
+    auto end = Clock::now() + std::chrono::seconds(60);
+    while (got.size() < total && Clock::now() < end) {
+        if (++reads % 100 == 0)
+            for (int i = 0; i < 2; ++i) r.m.clock.idle();  // let the buffer fill
+        r.e.port_rx_count(2);
+        int count = 512;
+        ASSERT_EQ(r.e.port_read(2, buf.data(), count), 0);
+        if (count == 0) r.m.clock.idle();
+        got.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(count));
+    }
+    for (char c : std::string("bye")) r.e.port_send_byte(2, static_cast<uint8_t>(c));
+    r.e.port_flush_tx(2);
+    server.join();
+    ASSERT_EQ(got.size(), total);
+    bool same = true;
+    for (size_t i = 0; i < total && same; ++i) same = got[i] == static_cast<char>(i * 7 % 251);
+    EXPECT_TRUE(same);
+    // The client sent "hi", then DC3/DC1 pairs as its buffer passed the thresholds.
+    ASSERT_GE(fromClient.size(), 2u);
+    EXPECT_EQ(fromClient.substr(0, 2), "hi");
+    std::string flow;
+    for (char c : fromClient)
+        if (c == 0x11 || c == 0x13) flow.push_back(c);
+    ASSERT_GE(flow.size(), 2u);
+    for (size_t i = 0; i < flow.size(); ++i) EXPECT_EQ(flow[i], i % 2 == 0 ? 0x13 : 0x11) << i;
+    EXPECT_EQ(fromClient.substr(fromClient.size() - 3), "bye");
+    r.e.port_close(2);
+}
+
+TEST(SerialTcp, HostFlowControlHoldsTransmission) {
+    Listener l;
+    Rig r;
+    r.line(0, LineKind::Tcp, l.target());
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    int c = accept(l.fd, nullptr, nullptr);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(r.e.port_flow_on(0, 2), 0);
+    ASSERT_EQ(write(c, "a\x13" "b", 3), 3);
+    EXPECT_EQ(r.readFor(0, 2), "ab");  // DC3 is taken out of the stream
+    EXPECT_EQ(r.e.port_send_byte(0, 'x'), 0);  // queued, held
+    pollfd p{c, POLLIN, 0};
+    EXPECT_EQ(poll(&p, 1, 100), 0);
+    ASSERT_EQ(write(c, "\x11" "c", 2), 2);
+    EXPECT_EQ(r.readFor(0, 1), "c");
+    char got = 0;
+    ASSERT_EQ(poll(&p, 1, 2000), 1);
+    ASSERT_EQ(read(c, &got, 1), 1);
+    EXPECT_EQ(got, 'x');
+    // Flow control off: DC1/DC3 are data.
+    r.e.port_flow_off(0, 3);
+    ASSERT_EQ(write(c, "\x13", 1), 1);
+    EXPECT_EQ(r.readFor(0, 1), "\x13");
+    close(c);
+    r.e.port_close(0);
+}
+
+TEST(SerialTcp, RefusedConnectionFailsTheOpen) {
+    Listener l;
+    std::string target = l.target();
+    close(l.fd);
+    l.fd = -1;
+    Rig r;
+    r.line(0, LineKind::Tcp, target);
+    EXPECT_EQ(r.e.port_check(0), 0);  // configured: present
+    EXPECT_EQ(r.e.port_open(0, 0), -1);
+    EXPECT_FALSE(r.e.port_is_open(0));
+}
+
+TEST(SerialDevice, LineSettingsReachTermios) {
+    int master, slave;
+    char name[128];
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    Rig r;
+    r.line(1, LineKind::Device, name);
+    ASSERT_EQ(r.e.port_open(1, 1), 0);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(slave, &tio), 0);
+    EXPECT_TRUE(tio.c_cflag & CRTSCTS);
+    // Linux keeps a pseudo-terminal at 8 bits without parity whatever is asked, so the
+    // 7 data bits show in the bytes: bit 7 is cleared both ways. Speed and stop bits
+    // read back from termios.
+    struct Case {
+        int speedCode, parity, data;
+        speed_t speed;
+        bool sevenBits;
+    };
+    const Case cases[] = {
+        {7, 2, 0, B9600, true},    // even, 7 bits
+        {4, 1, 0, B1200, true},    // odd, 7 bits
+        {11, 0, 1, B115200, false},
+        {2, 0, 1, B300, false},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.speedCode);
+        ASSERT_EQ(r.e.port_set_line(1, tc.speedCode, tc.parity, tc.data, 0), 0);
+        ASSERT_EQ(tcgetattr(slave, &tio), 0);
+        EXPECT_EQ(cfgetospeed(&tio), tc.speed);
+        EXPECT_FALSE(tio.c_cflag & CSTOPB);
+        ASSERT_EQ(r.e.port_send_byte(1, 0xC1), 0);
+        unsigned char b = 0;
+        pollfd p{master, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 2000), 1);
+        ASSERT_EQ(read(master, &b, 1), 1);
+        EXPECT_EQ(b, tc.sevenBits ? 0x41 : 0xC1);
+        ASSERT_EQ(write(master, "\xE1\r", 2), 2);
+        EXPECT_EQ(r.readFor(1, 2), tc.sevenBits ? "a\r" : "\xE1\r");
+    }
+    // A pseudo-terminal has no modem lines: DSR and carrier count as on; DTR and break
+    // are accepted.
+    EXPECT_EQ(r.e.port_dsr(1), -1);
+    EXPECT_EQ(r.e.port_carrier(1), 1);
+    EXPECT_EQ(r.e.port_set_dtr(1, 0), 0);
+    EXPECT_EQ(r.e.port_break(1, 1), 0);
+    EXPECT_EQ(r.e.port_break(1, 0), 0);
+    EXPECT_EQ(r.e.port_close(1), 0);
+    close(master);
+    close(slave);
+}
