@@ -96,7 +96,10 @@ void VideoAdapter::loadModeRegisters(bool clear_memory) {
     const VideoModeInfo& m = *mode_info_;
     if (clear_memory) {
         if (m.family == ModeFamily::Planar16) {
+            // The planes are the card's whole memory: the text a colour text mode kept
+            // there is gone too.
             std::fill_n(planes_.get(), kPlaneBytes, 0u);
+            std::memset(colour_text_.get(), 0, kTextBytes);
         } else {
             uint8_t* text = m.segment == kMonoSegment ? mono_text_.get() : colour_text_.get();
             if (m.family == ModeFamily::Text) {

@@ -206,6 +206,10 @@ TEST(ModeSet, ClearsMemoryUnlessBit7AndResetsRegisters) {
     EXPECT_EQ(text[0], 0x20);
     EXPECT_EQ(text[1], 0x07);
     EXPECT_EQ(text[132 * 30 * 2 - 2], 0x20) << "room for 132 x 30";
+    // A planar mode's clear reaches the text a colour text mode left.
+    ASSERT_TRUE(v.setMode(0x12));
+    EXPECT_EQ(text[0], 0x00);
+    EXPECT_EQ(text[1], 0x00);
 }
 
 TEST(Text, WriteTextClipsAndCounts) {
