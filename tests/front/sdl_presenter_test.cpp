@@ -1,4 +1,4 @@
-// The window presenter: in-process with SDL's offscreen and dummy drivers (pixels read
+// The window presenter: in-process with SDL's dummy (or offscreen) driver (pixels read
 // back, key events pumped into the BIOS keyboard, the speaker's square wave), and as a
 // real window under Xvfb, whose screenshot must show the pixels of the PNG snapshot.
 #include "front/sdl_presenter.h"
@@ -20,14 +20,14 @@ namespace front {
 namespace {
 
 // Runs the body with SDL on a driver that needs no display server.
-class SdlOffscreen : public ::testing::Test {
+class SdlNoDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         presenter_ = SdlPresenter::create(machine_);
         if (!presenter_) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
             presenter_ = SdlPresenter::create(machine_);
         }
         ASSERT_TRUE(presenter_) << SDL_GetError();
@@ -55,7 +55,7 @@ protected:
     std::unique_ptr<SdlPresenter> presenter_;
 };
 
-TEST_F(SdlOffscreen, WindowShowsTheRenderedAdapter) {
+TEST_F(SdlNoDisplay, WindowShowsTheRenderedAdapter) {
     struct Case {
         pc::AdapterKind kind;
         uint8_t mode;
@@ -74,7 +74,7 @@ TEST_F(SdlOffscreen, WindowShowsTheRenderedAdapter) {
     }
 }
 
-TEST_F(SdlOffscreen, KeyEventsBecomeBiosPairsAndCloseTypesAltX) {
+TEST_F(SdlNoDisplay, KeyEventsBecomeBiosPairsAndCloseTypesAltX) {
     pressKey(SDL_SCANCODE_A, KMOD_LSHIFT);
     pressKey(SDL_SCANCODE_KP_ENTER, KMOD_NONE);
     pressKey(SDL_SCANCODE_DELETE, KMOD_NONE);
