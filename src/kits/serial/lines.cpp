@@ -128,8 +128,13 @@ public:
         tio.c_cflag |= dataBits == 7 ? CS7 : CS8;
         if (parity == 1) tio.c_cflag |= PARENB | PARODD;
         if (parity == 2) tio.c_cflag |= PARENB;
-        if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
-        // A driver that keeps 8 bits (a pseudo-terminal does) gets the 7 bits in software.
+        if (::tcsetattr(fd_, TCSANOW, &tio) != 0) {
+            // A driver without the data format (a pseudo-terminal) takes the speed alone.
+            tio.c_cflag &= ~(CSIZE | PARENB | PARODD);
+            tio.c_cflag |= CS8;
+            if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
+        }
+        // A driver that keeps 8 bits gets the 7 bits in software.
         termios back{};
         softwareMask_ = dataBits == 7 &&
                         (::tcgetattr(fd_, &back) != 0 || (back.c_cflag & CSIZE) != CS7);
