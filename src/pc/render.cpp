@@ -27,7 +27,8 @@ struct Painter {
         const int x1 = std::min(x + w, f.width_px), y1 = std::min(y + h, f.height_px);
         for (int yy = std::max(y, 0); yy < y1; ++yy) {
             uint8_t* p = &f.rgb[(static_cast<size_t>(yy) * static_cast<size_t>(f.width_px) +
-                                 static_cast<size_t>(std::max(x, 0))) * 3];
+                                 static_cast<size_t>(std::max(x, 0))) *
+                                3];
             for (int xx = std::max(x, 0); xx < x1; ++xx) {
                 *p++ = c.r;
                 *p++ = c.g;
@@ -37,7 +38,8 @@ struct Painter {
     }
     void put(int x, int y, Rgb8 c) {
         uint8_t* p = &f.rgb[(static_cast<size_t>(y) * static_cast<size_t>(f.width_px) +
-                             static_cast<size_t>(x)) * 3];
+                             static_cast<size_t>(x)) *
+                            3];
         p[0] = c.r;
         p[1] = c.g;
         p[2] = c.b;
@@ -88,7 +90,8 @@ void renderText(const VideoAdapter& v, const RomFonts& fonts, const RenderPhase&
     const int underline_row = std::min<int>(v.crtc().read(0x14) & 0x1F, ch - 1);
     for (int row = 0; row < m.rows; ++row) {
         for (int col = 0; col < m.columns; ++col) {
-            const size_t off = ((start + static_cast<uint32_t>(row * m.columns + col)) * 2) & 0x7FFF;
+            const size_t off =
+                ((start + static_cast<uint32_t>(row * m.columns + col)) * 2) & 0x7FFF;
             const uint8_t code = mem[off];
             const uint8_t attr = mem[off + 1];
             CellColours c;
@@ -113,7 +116,8 @@ void renderText(const VideoAdapter& v, const RomFonts& fonts, const RenderPhase&
                     bits |= 1;
                 if (c.underline && y == underline_row) bits = 0x1FF;
                 if (hide) bits = 0;
-                for (int x = 0; x < cw; ++x) p.put(x0 + x, y0 + y, ((bits >> (8 - x)) & 1) ? c.fg : c.bg);
+                for (int x = 0; x < cw; ++x)
+                    p.put(x0 + x, y0 + y, ((bits >> (8 - x)) & 1) ? c.fg : c.bg);
             }
         }
     }
@@ -141,11 +145,12 @@ void renderPlanar(const VideoAdapter& v, Painter& p) {
     for (int y = 0; y < m.height_px; ++y) {
         uint8_t* out = &p.f.rgb[static_cast<size_t>(y) * static_cast<size_t>(m.width_px) * 3];
         for (int bx = 0; bx < bytes_per_line; ++bx) {
-            const uint32_t planes = v.packedPlanes(static_cast<uint32_t>(y * bytes_per_line + bx)) & enable;
+            const uint32_t planes =
+                v.packedPlanes(static_cast<uint32_t>(y * bytes_per_line + bx)) & enable;
             for (int bit = 7; bit >= 0; --bit) {
                 const uint32_t s = planes >> bit;
-                const uint8_t index = static_cast<uint8_t>((s & 1) | ((s >> 7) & 2) | ((s >> 14) & 4) |
-                                                           ((s >> 21) & 8));
+                const uint8_t index = static_cast<uint8_t>((s & 1) | ((s >> 7) & 2) |
+                                                           ((s >> 14) & 4) | ((s >> 21) & 8));
                 const Rgb8 c = palette[index];
                 *out++ = c.r;
                 *out++ = c.g;
@@ -175,8 +180,10 @@ void renderCga(const VideoAdapter& v, Painter& p) {
         const size_t line = static_cast<size_t>((y & 1) * 0x2000 + (y >> 1) * 80);
         for (int x = 0; x < m.width_px; ++x) {
             uint8_t index;
-            if (four) index = (mem[line + static_cast<size_t>(x / 4)] >> (6 - 2 * (x % 4))) & 3;
-            else index = (mem[line + static_cast<size_t>(x / 8)] >> (7 - x % 8)) & 1;
+            if (four)
+                index = (mem[line + static_cast<size_t>(x / 4)] >> (6 - 2 * (x % 4))) & 3;
+            else
+                index = (mem[line + static_cast<size_t>(x / 8)] >> (7 - x % 8)) & 1;
             p.put(x, y, colours[index]);
         }
     }
@@ -236,10 +243,16 @@ void renderFrame(const VideoAdapter& video, const RomFonts& fonts, const RenderP
     if (colour_card ? video.screenOff() : (video.cgaModeControl() & 0x08) == 0) return;
     Painter p{frame};
     switch (m.family) {
-        case ModeFamily::Text: renderText(video, fonts, phase, p); break;
-        case ModeFamily::Planar16: renderPlanar(video, p); break;
+        case ModeFamily::Text:
+            renderText(video, fonts, phase, p);
+            break;
+        case ModeFamily::Planar16:
+            renderPlanar(video, p);
+            break;
         case ModeFamily::Cga4:
-        case ModeFamily::Cga2: renderCga(video, p); break;
+        case ModeFamily::Cga2:
+            renderCga(video, p);
+            break;
     }
 }
 
@@ -265,8 +278,9 @@ bool writeFramePng(const Frame& frame, const std::string& path) {
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < frame.height_px; ++y) {
-        png_write_row(png, const_cast<png_bytep>(&frame.rgb[static_cast<size_t>(y) *
-                                                            static_cast<size_t>(frame.width_px) * 3]));
+        png_write_row(
+            png, const_cast<png_bytep>(
+                     &frame.rgb[static_cast<size_t>(y) * static_cast<size_t>(frame.width_px) * 3]));
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);

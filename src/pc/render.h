@@ -24,7 +24,8 @@ struct RomFont {
     std::vector<uint8_t> rows;  // 256 x height_px bytes, empty when not loaded
     bool loaded() const { return !rows.empty(); }
     uint8_t row(uint8_t ch, int y) const {
-        return rows[static_cast<size_t>(ch) * static_cast<size_t>(height_px) + static_cast<size_t>(y)];
+        return rows[static_cast<size_t>(ch) * static_cast<size_t>(height_px) +
+                    static_cast<size_t>(y)];
     }
 };
 
@@ -49,7 +50,9 @@ struct Rgb8 {
 constexpr uint8_t scale6to8(uint8_t v) {
     return static_cast<uint8_t>(((v & 0x3F) << 2) | ((v & 0x3F) >> 4));
 }
-constexpr Rgb8 toRgb8(Rgb6 c) { return Rgb8{scale6to8(c.r), scale6to8(c.g), scale6to8(c.b)}; }
+constexpr Rgb8 toRgb8(Rgb6 c) {
+    return Rgb8{scale6to8(c.r), scale6to8(c.g), scale6to8(c.b)};
+}
 
 // The monochrome monitor's levels.
 inline constexpr Rgb8 kMonoNormal{0xAA, 0xAA, 0xAA};
@@ -59,7 +62,8 @@ struct Frame {
     int width_px = 0, height_px = 0;
     std::vector<uint8_t> rgb;  // row after row, 3 bytes a pixel (red, green, blue)
     Rgb8 pixel(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_px) + static_cast<size_t>(x)) * 3;
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(width_px) + static_cast<size_t>(x)) * 3;
         return Rgb8{rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 };

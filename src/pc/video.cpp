@@ -77,9 +77,9 @@ void VideoAdapter::powerOn() {
 
 VideoConfig VideoAdapter::config() const {
     const VideoModeInfo& m = *mode_info_;
-    return VideoConfig{kind_,          m.number,         m.family,         m.columns,
-                       m.rows,         m.width_px,       m.height_px,      m.cell_width_px,
-                       m.cell_height_px, m.colours,      m.segment};
+    return VideoConfig{kind_,      m.number,    m.family,        m.columns,        m.rows,
+                       m.width_px, m.height_px, m.cell_width_px, m.cell_height_px, m.colours,
+                       m.segment};
 }
 
 bool VideoAdapter::setMode(uint8_t mode) {
@@ -134,13 +134,13 @@ void VideoAdapter::loadModeRegisters(bool clear_memory) {
     crtc_.regs.fill(0);
     crtc_.index = 0;
     crtc_.regs[0x01] = static_cast<uint8_t>(m.columns - 1);  // horizontal display end
-    crtc_.regs[0x13] = static_cast<uint8_t>(m.family == ModeFamily::Text ? m.columns / 2
-                                                                         : m.width_px / 16);
+    crtc_.regs[0x13] =
+        static_cast<uint8_t>(m.family == ModeFamily::Text ? m.columns / 2 : m.width_px / 16);
     crtc_.regs[0x14] = static_cast<uint8_t>(m.cell_height_px - 1);  // underline location
     misc_output_ = m.monochrome ? 0x62 : 0x63;
-    cga_mode_ = static_cast<uint8_t>(0x08 | 0x20 | (m.columns >= 80 ? 0x01 : 0) |
-                                     (graphics ? 0x02 : 0) |
-                                     (m.family == ModeFamily::Cga2 ? 0x10 : 0));
+    cga_mode_ =
+        static_cast<uint8_t>(0x08 | 0x20 | (m.columns >= 80 ? 0x01 : 0) | (graphics ? 0x02 : 0) |
+                             (m.family == ModeFamily::Cga2 ? 0x10 : 0));
     cga_colour_ = m.family == ModeFamily::Cga4 ? 0x30 : m.family == ModeFamily::Cga2 ? 0x0F : 0x00;
     cursor_row_ = cursor_col_ = 0;
     crtc_.setCursorLocation(0);
@@ -183,8 +183,10 @@ void VideoAdapter::setCursorPosition(int row, int col) {
 
 void VideoAdapter::setPaletteRegister(uint8_t reg, uint8_t value) {
     if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return;
-    if (reg < 16) attr_.write(reg, value);
-    else if (reg == 0x11) attr_.write(0x11, value);
+    if (reg < 16)
+        attr_.write(reg, value);
+    else if (reg == 0x11)
+        attr_.write(0x11, value);
     ++changes_;
 }
 
@@ -197,7 +199,8 @@ void VideoAdapter::setAllPaletteRegisters(std::span<const uint8_t, 17> values) {
 
 void VideoAdapter::setBlink(bool enabled) {
     if (kind_ == AdapterKind::Ega || kind_ == AdapterKind::Vga) {
-        attr_.mode_control = static_cast<uint8_t>((attr_.mode_control & ~0x08) | (enabled ? 0x08 : 0));
+        attr_.mode_control =
+            static_cast<uint8_t>((attr_.mode_control & ~0x08) | (enabled ? 0x08 : 0));
     }
     cga_mode_ = static_cast<uint8_t>((cga_mode_ & ~0x20) | (enabled ? 0x20 : 0));
     ++changes_;
@@ -205,9 +208,9 @@ void VideoAdapter::setBlink(bool enabled) {
 
 void VideoAdapter::setDacRegister(uint8_t index, Rgb6 colour) {
     if (kind_ != AdapterKind::Vga) return;
-    dac_.colours[index] = Rgb6{static_cast<uint8_t>(colour.r & 0x3F),
-                               static_cast<uint8_t>(colour.g & 0x3F),
-                               static_cast<uint8_t>(colour.b & 0x3F)};
+    dac_.colours[index] =
+        Rgb6{static_cast<uint8_t>(colour.r & 0x3F), static_cast<uint8_t>(colour.g & 0x3F),
+             static_cast<uint8_t>(colour.b & 0x3F)};
     ++changes_;
 }
 
@@ -235,7 +238,9 @@ Rgb6 VideoAdapter::colourOf(uint8_t index) const {
             const uint8_t p = attr_.palette[index] & 0x3F;
             return dac_.colours[p & dac_.pel_mask];
         }
-        case AdapterKind::Ega: egaPaletteToRgb6(attr_.palette[index], c.r, c.g, c.b); return c;
+        case AdapterKind::Ega:
+            egaPaletteToRgb6(attr_.palette[index], c.r, c.g, c.b);
+            return c;
         default: {
             // The fixed CGA colours (brown: dark yellow with half green).
             const bool i = index & 8;
@@ -252,8 +257,8 @@ uint16_t VideoAdapter::videoShadowBuffer(uint16_t segment) {
     if (!desqview_) return segment;
     if (!shadow_active_) {
         // The multitasker starts its shadow from what the screen showed.
-        auto current = segmentMemory(mode_info_->segment == kMonoSegment ? kMonoSegment
-                                                                         : kColourSegment);
+        auto current =
+            segmentMemory(mode_info_->segment == kMonoSegment ? kMonoSegment : kColourSegment);
         std::memcpy(shadow_text_.get(), current.data(), kTextBytes);
         shadow_active_ = true;
         ++changes_;
@@ -263,12 +268,15 @@ uint16_t VideoAdapter::videoShadowBuffer(uint16_t segment) {
 
 std::span<uint8_t> VideoAdapter::segmentMemory(uint16_t segment) {
     switch (segment) {
-        case kMonoSegment: return {mono_text_.get(), kTextBytes};
-        case kColourSegment: return {colour_text_.get(), kTextBytes};
+        case kMonoSegment:
+            return {mono_text_.get(), kTextBytes};
+        case kColourSegment:
+            return {colour_text_.get(), kTextBytes};
         case kShadowSegment:
             if (shadow_active_) return {shadow_text_.get(), kTextBytes};
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -361,17 +369,22 @@ bool VideoAdapter::portIn(uint16_t port, uint8_t& value) {
         case 0x3C8:
         case 0x3C9:
             if (kind_ != AdapterKind::Vga) return false;
-            if (port == 0x3C6) value = dac_.pel_mask;
-            else if (port == 0x3C7) value = dac_.last_was_read ? 0x03 : 0x00;
-            else if (port == 0x3C8) value = dac_.write_index;
-            else value = dac_.readData();
+            if (port == 0x3C6)
+                value = dac_.pel_mask;
+            else if (port == 0x3C7)
+                value = dac_.last_was_read ? 0x03 : 0x00;
+            else if (port == 0x3C8)
+                value = dac_.write_index;
+            else
+                value = dac_.readData();
             return true;
         case 0x3D8:
         case 0x3D9:
             if (kind_ == AdapterKind::Mono) return false;
             value = port == 0x3D8 ? cga_mode_ : cga_colour_;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -420,10 +433,14 @@ bool VideoAdapter::portOut(uint16_t port, uint8_t value) {
         case 0x3C8:
         case 0x3C9:
             if (kind_ != AdapterKind::Vga) return false;
-            if (port == 0x3C6) dac_.pel_mask = value;
-            else if (port == 0x3C7) dac_.setReadIndex(value);
-            else if (port == 0x3C8) dac_.setWriteIndex(value);
-            else dac_.writeData(value);
+            if (port == 0x3C6)
+                dac_.pel_mask = value;
+            else if (port == 0x3C7)
+                dac_.setReadIndex(value);
+            else if (port == 0x3C8)
+                dac_.setWriteIndex(value);
+            else
+                dac_.writeData(value);
             break;
         case 0x3D8:
             if (kind_ == AdapterKind::Mono) return false;
@@ -433,7 +450,8 @@ bool VideoAdapter::portOut(uint16_t port, uint8_t value) {
             if (kind_ == AdapterKind::Mono) return false;
             cga_colour_ = value & 0x3F;
             break;
-        default: return false;
+        default:
+            return false;
     }
     ++changes_;
     return true;

@@ -38,7 +38,7 @@
 
 namespace pc {
 
-std::string_view adapterName(AdapterKind kind);  // "mono", "cga", "ega", "vga"
+std::string_view adapterName(AdapterKind kind);                      // "mono", "cga", "ega", "vga"
 std::optional<AdapterKind> parseAdapterKind(std::string_view name);  // case-insensitive
 // TAVIK_ADAPTER; vga when unset. An unknown value also gives vga.
 AdapterKind adapterKindFromEnvironment();
@@ -56,13 +56,13 @@ struct VideoConfig {
 };
 
 class VideoAdapter {
-public:
+  public:
     static constexpr size_t kPlaneBytes = 0x10000;  // one plane
     static constexpr size_t kTextBytes = 0x8000;    // B000 and B800 regions
     static constexpr uint16_t kMonoSegment = 0xB000;
     static constexpr uint16_t kColourSegment = 0xB800;
     static constexpr uint16_t kGraphicsSegment = 0xA000;
-    static constexpr uint16_t kShadowSegment = 0x9800;  // the multitasker's shadow buffer
+    static constexpr uint16_t kShadowSegment = 0x9800;    // the multitasker's shadow buffer
     static constexpr uint16_t kDesqviewVersion = 0x0234;  // 2.52, reported when present
 
     explicit VideoAdapter(AdapterKind kind = adapterKindFromEnvironment());
@@ -163,13 +163,17 @@ public:
 
     uint64_t changes() const { return changes_; }
 
-private:
+  private:
     static uint32_t applyFunction(uint8_t function, uint32_t data, uint32_t latch) {
         switch (function) {
-            case 1: return data & latch;
-            case 2: return data | latch;
-            case 3: return data ^ latch;
-            default: return data;
+            case 1:
+                return data & latch;
+            case 2:
+                return data | latch;
+            case 3:
+                return data ^ latch;
+            default:
+                return data;
         }
     }
     static uint8_t rotateRight(uint8_t v, uint8_t n) {

@@ -3,19 +3,24 @@
 namespace pc {
 
 const std::array<uint8_t, 16> kDefaultPaletteRegisters = {
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 uint8_t AttributeController::read(uint8_t reg) const {
     reg &= 0x1F;
     if (reg < 16) return palette[reg];
     switch (reg) {
-        case 0x10: return mode_control;
-        case 0x11: return overscan;
-        case 0x12: return plane_enable;
-        case 0x13: return pel_panning;
-        case 0x14: return color_select;
-        default: return 0xFF;
+        case 0x10:
+            return mode_control;
+        case 0x11:
+            return overscan;
+        case 0x12:
+            return plane_enable;
+        case 0x13:
+            return pel_panning;
+        case 0x14:
+            return color_select;
+        default:
+            return 0xFF;
     }
 }
 
@@ -26,12 +31,23 @@ void AttributeController::write(uint8_t reg, uint8_t value) {
         return;
     }
     switch (reg) {
-        case 0x10: mode_control = value & 0xEF; break;
-        case 0x11: overscan = value & 0x3F; break;
-        case 0x12: plane_enable = value & 0x3F; break;
-        case 0x13: pel_panning = value & 0x0F; break;
-        case 0x14: color_select = value & 0x0F; break;
-        default: break;
+        case 0x10:
+            mode_control = value & 0xEF;
+            break;
+        case 0x11:
+            overscan = value & 0x3F;
+            break;
+        case 0x12:
+            plane_enable = value & 0x3F;
+            break;
+        case 0x13:
+            pel_panning = value & 0x0F;
+            break;
+        case 0x14:
+            color_select = value & 0x0F;
+            break;
+        default:
+            break;
     }
 }
 
@@ -61,8 +77,7 @@ uint8_t rgb6ToEgaPalette(uint8_t r, uint8_t g, uint8_t b) {
     auto bits = [](unsigned level, unsigned primary, unsigned secondary) {
         return ((level & 2) ? primary : 0u) | ((level & 1) ? secondary : 0u);
     };
-    return static_cast<uint8_t>(bits(rq, 0x04, 0x20) | bits(gq, 0x02, 0x10) |
-                                bits(bq, 0x01, 0x08));
+    return static_cast<uint8_t>(bits(rq, 0x04, 0x20) | bits(gq, 0x02, 0x10) | bits(bq, 0x01, 0x08));
 }
 
 }  // namespace pc

@@ -12,6 +12,7 @@
 
 namespace pc {
 
+// clang-format off
 struct AttributeController {
     bool flip_flop_data = false;  // false: next 0x3C0 write is the index
     uint8_t index = 0x20;         // bits 0-4 register, bit 5 palette address source
@@ -30,6 +31,7 @@ struct AttributeController {
     void portWrite(uint8_t value);  // port 0x3C0
     uint8_t portReadData() const { return read(index & 0x1F); }  // port 0x3C1
 };
+// clang-format on
 
 // The default palette register values of the 16-colour modes: 0-5, 0x14 (brown), 7,
 // 0x38-0x3F.

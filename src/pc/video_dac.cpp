@@ -7,9 +7,12 @@ namespace pc {
 void Dac::writeData(uint8_t v) {
     Rgb6& c = colours[write_index];
     v &= 0x3F;
-    if (component == 0) c.r = v;
-    else if (component == 1) c.g = v;
-    else c.b = v;
+    if (component == 0)
+        c.r = v;
+    else if (component == 1)
+        c.g = v;
+    else
+        c.b = v;
     if (++component == 3) {
         component = 0;
         ++write_index;

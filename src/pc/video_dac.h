@@ -18,11 +18,19 @@ struct Dac {
     uint8_t pel_mask = 0xFF;
     uint8_t write_index = 0;
     uint8_t read_index = 0;
-    uint8_t component = 0;      // 0 red, 1 green, 2 blue
+    uint8_t component = 0;       // 0 red, 1 green, 2 blue
     bool last_was_read = false;  // port 0x3C7 reports 3 after a read index, 0 after a write
 
-    void setWriteIndex(uint8_t i) { write_index = i; component = 0; last_was_read = false; }
-    void setReadIndex(uint8_t i) { read_index = i; component = 0; last_was_read = true; }
+    void setWriteIndex(uint8_t i) {
+        write_index = i;
+        component = 0;
+        last_was_read = false;
+    }
+    void setReadIndex(uint8_t i) {
+        read_index = i;
+        component = 0;
+        last_was_read = true;
+    }
     void writeData(uint8_t v);
     uint8_t readData();
     void loadDefault();  // the 64 EGA-compatible colours at 0-63, then greys

@@ -4,16 +4,26 @@ namespace pc {
 
 uint8_t GraphicsController::read(uint8_t reg) const {
     switch (reg & 0x0F) {
-        case 0: return set_reset;
-        case 1: return enable_set_reset;
-        case 2: return color_compare;
-        case 3: return data_rotate;
-        case 4: return read_map;
-        case 5: return mode;
-        case 6: return misc;
-        case 7: return color_dont_care;
-        case 8: return bit_mask;
-        default: return 0xFF;
+        case 0:
+            return set_reset;
+        case 1:
+            return enable_set_reset;
+        case 2:
+            return color_compare;
+        case 3:
+            return data_rotate;
+        case 4:
+            return read_map;
+        case 5:
+            return mode;
+        case 6:
+            return misc;
+        case 7:
+            return color_dont_care;
+        case 8:
+            return bit_mask;
+        default:
+            return 0xFF;
     }
 }
 
@@ -36,13 +46,17 @@ void GraphicsController::write(uint8_t reg, uint8_t value) {
             rotate_count = value & 0x07;
             function = (value >> 3) & 0x03;
             break;
-        case 4: read_map = value & 0x03; break;
+        case 4:
+            read_map = value & 0x03;
+            break;
         case 5:
             mode = value & 0x7B;
             write_mode = value & 0x03;
             read_mode = (value >> 3) & 0x01;
             break;
-        case 6: misc = value & 0x0F; break;
+        case 6:
+            misc = value & 0x0F;
+            break;
         case 7:
             color_dont_care = value & 0x0F;
             dont_care32 = expandPlaneBits(color_dont_care);
@@ -51,7 +65,8 @@ void GraphicsController::write(uint8_t reg, uint8_t value) {
             bit_mask = value;
             bit_mask32 = 0x01010101u * value;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

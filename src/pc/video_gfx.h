@@ -10,6 +10,7 @@
 
 namespace pc {
 
+// clang-format off
 struct GraphicsController {
     uint8_t index = 0;
     uint8_t set_reset = 0;         // 0: bits 0-3 the value written to each plane (modes 0, 3)
@@ -36,5 +37,6 @@ struct GraphicsController {
     void write(uint8_t reg, uint8_t value);
     void reset_to(uint8_t misc_value);  // state after a mode set
 };
+// clang-format on
 
 }  // namespace pc

@@ -41,16 +41,18 @@ enum class ModeFamily : uint8_t {
 struct VideoModeInfo {
     uint8_t number;
     ModeFamily family;
-    uint8_t adapters;  // bit (1 << AdapterKind)
-    uint16_t segment;  // B000, B800 or A000
-    uint16_t columns, rows;              // text cells (graphics: the BIOS text grid)
+    uint8_t adapters;        // bit (1 << AdapterKind)
+    uint16_t segment;        // B000, B800 or A000
+    uint16_t columns, rows;  // text cells (graphics: the BIOS text grid)
     uint8_t cell_width_px, cell_height_px;
-    uint16_t width_px, height_px;        // what the monitor shows
-    uint8_t colours;                     // 2, 4 or 16
-    bool monochrome;                     // the MDA attribute rules apply
+    uint16_t width_px, height_px;  // what the monitor shows
+    uint8_t colours;               // 2, 4 or 16
+    bool monochrome;               // the MDA attribute rules apply
 };
 
-constexpr uint8_t adapterBit(AdapterKind k) { return static_cast<uint8_t>(1u << static_cast<unsigned>(k)); }
+constexpr uint8_t adapterBit(AdapterKind k) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(k));
+}
 
 std::span<const VideoModeInfo> videoModeTable();
 // The entry for a mode on an adapter kind, or nullptr when that adapter has no such mode.

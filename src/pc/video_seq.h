@@ -13,6 +13,7 @@ constexpr uint32_t expandPlaneBits(uint8_t bits) {
            ((bits & 4) ? 0x00FF0000u : 0u) | ((bits & 8) ? 0xFF000000u : 0u);
 }
 
+// clang-format off
 struct Sequencer {
     uint8_t index = 0;
     uint8_t reset = 0x03;        // 0: bit 0 asynchronous reset, bit 1 synchronous reset (1 = run)
@@ -28,5 +29,6 @@ struct Sequencer {
     void write(uint8_t reg, uint8_t value);
     void reset_to(uint8_t clocking_value);  // state after a mode set
 };
+// clang-format on
 
 }  // namespace pc

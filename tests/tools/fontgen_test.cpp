@@ -70,8 +70,8 @@ bool fontPixel(const Font& f, int ch, int x, int y) {
 }
 
 // The line-drawing set: received code -> glyph shown.
-const std::array<int, 31> kLineDrawing = {7,   176, 32,  32,  32,  32,  248, 241, 32,  32,  217,
-                                          191, 218, 192, 197, 196, 196, 196, 95,  95,  195, 180,
+const std::array<int, 31> kLineDrawing = {7,   176, 32,  32,  32,  32,  248, 241, 32, 32,  217,
+                                          191, 218, 192, 197, 196, 196, 196, 95,  95, 195, 180,
                                           193, 194, 179, 243, 242, 227, 240, 156, 4};
 
 // The ROM glyph each set shows at a code.

@@ -84,8 +84,8 @@ bool rasterise(FT_Library lib, const char* path, int cell_height, Rom& rom) {
         FT_UInt index = FT_Get_Char_Index(face, pc::kCp437ToUnicode[ch]);
         if (index == 0 ||
             FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
-            std::fprintf(stderr, "tavik_fontgen: %s has no glyph for code %d (U+%04X)\n", path,
-                         ch, static_cast<unsigned>(pc::kCp437ToUnicode[ch]));
+            std::fprintf(stderr, "tavik_fontgen: %s has no glyph for code %d (U+%04X)\n", path, ch,
+                         static_cast<unsigned>(pc::kCp437ToUnicode[ch]));
             ++missing;
             continue;
         }
@@ -235,11 +235,16 @@ int main(int argc, char** argv) {
     std::string out;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--vga") && has_value) vga = argv[++i];
-        else if (!std::strcmp(argv[i], "--ega") && has_value) ega = argv[++i];
-        else if (!std::strcmp(argv[i], "--cga") && has_value) cga = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && has_value) out = argv[++i];
-        else return usage();
+        if (!std::strcmp(argv[i], "--vga") && has_value)
+            vga = argv[++i];
+        else if (!std::strcmp(argv[i], "--ega") && has_value)
+            ega = argv[++i];
+        else if (!std::strcmp(argv[i], "--cga") && has_value)
+            cga = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && has_value)
+            out = argv[++i];
+        else
+            return usage();
     }
     if (!vga || !ega || !cga || out.empty()) return usage();
 

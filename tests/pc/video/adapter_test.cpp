@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <cstdlib>
+#include <string>
 
 #include "pc/video.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 using Planes = std::array<uint8_t, 4>;
 
-void out(pc::VideoAdapter& v, uint16_t port, uint8_t value) { ASSERT_TRUE(v.portOut(port, value)); }
+void out(pc::VideoAdapter& v, uint16_t port, uint8_t value) {
+    ASSERT_TRUE(v.portOut(port, value));
+}
 void seq(pc::VideoAdapter& v, uint8_t reg, uint8_t value) {
     out(v, 0x3C4, reg);
     out(v, 0x3C5, value);
@@ -45,6 +47,7 @@ struct WriteCase {
     Planes expected;  // offset 1 afterwards
 };
 
+// clang-format off
 const WriteCase kWriteCases[] = {
     {"mode0_plain", {0, 0, 0, 0}, {0x11, 0x22, 0x33, 0x44}, 0x0F, 0, 0, 0, 0, 0xFF, 0x5A,
      {0x5A, 0x5A, 0x5A, 0x5A}},
@@ -69,6 +72,7 @@ const WriteCase kWriteCases[] = {
     {"mode3_set_reset_through_cpu_mask", {0x00, 0x00, 0xFF, 0xFF}, {0, 0, 0, 0}, 0x0F, 0x03, 0,
      0, 3, 0xFF, 0x3C, {0x3C, 0x3C, 0xC3, 0xC3}},
 };
+// clang-format on
 
 class PlanarWrite : public testing::TestWithParam<WriteCase> {};
 

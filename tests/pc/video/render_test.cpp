@@ -1,5 +1,7 @@
 // The pixels the monitor shows: a known text cell in each family, attributes, blink,
 // cursor, graphics pixels through the palette, and the PNG file.
+#include "pc/render.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/render.h"
 #include "pc/video.h"
 
 namespace {
