@@ -61,11 +61,20 @@ void Presenter::setSnapshot(std::string path, bool attrs) {
         });
 }
 
+void Presenter::holdSnapshot() {
+    if (snapshotWritten_) return;
+    held_ = std::make_unique<Snapshot>(
+        takeSnapshot(machine_.video, snapshotPath_, snapshotAttrs_, glyphs_));
+}
+
 void Presenter::writeSnapshotNow() {
     if (snapshotWritten_) return;
     snapshotWritten_ = true;
+    if (!held_)
+        held_ = std::make_unique<Snapshot>(
+            takeSnapshot(machine_.video, snapshotPath_, snapshotAttrs_, glyphs_));
     std::string error;
-    if (!writeSnapshot(machine_.video, snapshotPath_, snapshotAttrs_, glyphs_, error))
+    if (!saveSnapshot(*held_, snapshotPath_, error))
         std::fprintf(stderr, "tavik: snapshot not written: %s\n", error.c_str());
 }
 

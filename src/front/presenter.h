@@ -31,6 +31,8 @@ namespace front {
 
 enum class DisplayKind { Sdl, Tty, None };
 
+struct Snapshot;  // snapshot.h
+
 std::string_view displayName(DisplayKind kind);  // "sdl", "tty", "none"
 std::optional<DisplayKind> parseDisplayKind(std::string_view name);
 
@@ -60,6 +62,10 @@ public:
     // the presenter goes away.
     void setSnapshot(std::string path, bool attrs);
     void writeSnapshotNow();
+    // Takes the snapshot's picture now (the session's last screen, before the shutdown
+    // clears it); the file written at the end holds this picture. Without it the file holds
+    // the screen as it is at the end. Nothing happens without TAVIK_SNAPSHOT.
+    void holdSnapshot();
 
     pc::Machine& machine() { return machine_; }
 
@@ -71,6 +77,7 @@ private:
     std::string snapshotPath_;
     bool snapshotAttrs_ = false;
     bool snapshotWritten_ = true;
+    std::unique_ptr<Snapshot> held_;
     int exitHook_ = 0;
 };
 

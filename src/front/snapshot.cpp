@@ -61,32 +61,45 @@ bool readPng(const std::string& path, pc::Frame& image, std::string& error) {
     return true;
 }
 
-bool writeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
-                   const GlyphTextSource& glyphs, std::string& error) {
-    if (endsWith(path, ".png")) {
-        const pc::Frame frame = renderAdapter(video);
-        if (frame.width_px <= 0 || frame.height_px <= 0) {
+Snapshot takeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
+                      const GlyphTextSource& glyphs) {
+    Snapshot snap;
+    snap.png = endsWith(path, ".png");
+    if (snap.png)
+        snap.frame = renderAdapter(video);
+    else
+        snap.text = textSnapshot(captureText(video, glyphs), attrs);
+    return snap;
+}
+
+bool saveSnapshot(const Snapshot& snap, const std::string& path, std::string& error) {
+    if (snap.png) {
+        if (snap.frame.width_px <= 0 || snap.frame.height_px <= 0) {
             error = "the adapter shows no picture";
             return false;
         }
-        if (!pc::writeFramePng(frame, path)) {
+        if (!pc::writeFramePng(snap.frame, path)) {
             error = path + ": cannot be written";
             return false;
         }
         return true;
     }
-    const std::string text = textSnapshot(captureText(video, glyphs), attrs);
     File f(std::fopen(path.c_str(), "wb"));
     if (!f) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
-    if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size() ||
+    if (std::fwrite(snap.text.data(), 1, snap.text.size(), f.get()) != snap.text.size() ||
         std::fflush(f.get()) != 0) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool writeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
+                   const GlyphTextSource& glyphs, std::string& error) {
+    return saveSnapshot(takeSnapshot(video, path, attrs, glyphs), path, error);
 }
 
 }  // namespace front

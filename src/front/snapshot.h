@@ -17,6 +17,16 @@ namespace front {
 bool writeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
                    const GlyphTextSource& glyphs, std::string& error);
 
+// The same in two steps: what the screen shows now, kept in memory, and its file later.
+struct Snapshot {
+    bool png = false;
+    pc::Frame frame;   // png
+    std::string text;  // otherwise
+};
+Snapshot takeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,
+                      const GlyphTextSource& glyphs);
+bool saveSnapshot(const Snapshot& snapshot, const std::string& path, std::string& error);
+
 // The pixels the monitor shows for the adapter's current state, with the character ROMs
 // of the data directory, blinking text and the cursor in their visible phase.
 pc::Frame renderAdapter(const pc::VideoAdapter& video);

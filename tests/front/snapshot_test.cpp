@@ -178,6 +178,19 @@ TEST(Snapshot, WrittenOnceByTheExitHooksOrWhenThePresenterEnds) {
     std::remove(path.c_str());
 }
 
+TEST(Snapshot, AHeldPictureOutlivesTheShutdownClearingTheScreen) {
+    const std::string path = tempPath("held.txt");
+    pc::Machine m(pc::TimeMode::Virtual);
+    fronttest::drawKnownScreen(m.video, false);
+    auto p = makePresenter(DisplayKind::None, m);
+    p->setSnapshot(path, false);
+    p->holdSnapshot();
+    fronttest::blankText(m.video);  // what a shutdown does to the screen
+    m.runExitHooks();
+    EXPECT_EQ(readFile(path).rfind("TAVIK-G presenter", 0), 0u);
+    std::remove(path.c_str());
+}
+
 TEST(DisplayChoice, ExplicitFirstThenWindowTerminalNone) {
     using K = DisplayKind;
     struct Case {
