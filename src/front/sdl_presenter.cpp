@@ -27,6 +27,22 @@ int fittingScale(int w, int h) {
     return s;
 }
 
+int keypadDigit(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_KP_0: return 0;
+        case SDL_SCANCODE_KP_1: return 1;
+        case SDL_SCANCODE_KP_2: return 2;
+        case SDL_SCANCODE_KP_3: return 3;
+        case SDL_SCANCODE_KP_4: return 4;
+        case SDL_SCANCODE_KP_5: return 5;
+        case SDL_SCANCODE_KP_6: return 6;
+        case SDL_SCANCODE_KP_7: return 7;
+        case SDL_SCANCODE_KP_8: return 8;
+        case SDL_SCANCODE_KP_9: return 9;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 void SquareWave::fill(int16_t* out, int n) {
@@ -131,9 +147,25 @@ void SdlPresenter::pumpEvents() {
                 // The terminal's own way out, so that it shuts down in order.
                 machine_.keyboard.push(0x00, 0x2D);
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
+                const int digit = keypadDigit(e.key.keysym.scancode);
+                if (digit >= 0 && (e.key.keysym.mod & KMOD_ALT) &&
+                    !(e.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT))) {
+                    // Alt-keypad entry: the code builds up, modulo 256, until Alt is let go.
+                    if (!e.key.repeat) altCode_ = ((altCode_ < 0 ? 0 : altCode_) * 10 + digit) & 0xFF;
+                    break;
+                }
                 if (auto k = strokeForSdlKey(e.key.keysym.scancode, e.key.keysym.mod))
                     deliver(machine_.keyboard, *k);
+                break;
+            }
+            case SDL_KEYUP:
+                if ((e.key.keysym.scancode == SDL_SCANCODE_LALT ||
+                     e.key.keysym.scancode == SDL_SCANCODE_RALT) &&
+                    altCode_ >= 0) {
+                    machine_.keyboard.push(static_cast<uint8_t>(altCode_), 0);
+                    altCode_ = -1;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||

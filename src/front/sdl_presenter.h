@@ -2,7 +2,9 @@
 // character ROM, text blink and the cursor shape by the card's own blink counters),
 // scaled by whole numbers; the speaker as a square wave at the programmed frequency while
 // it sounds; key presses as the BIOS pairs of an IBM enhanced keyboard (sdl_keys.h), Ctrl
-// with Pause as Ctrl-Break. Closing the window types Alt-X, the terminal's own exit key.
+// with Pause as Ctrl-Break, and the BIOS's Alt-keypad entry (hold Alt, type a decimal code
+// on the keypad, release Alt: that character). Closing the window types Alt-X, the
+// terminal's own exit key.
 //
 // Events are pumped and frames drawn from the clock's idle hook on the main thread; the
 // only other thread is SDL's audio callback, which reads two atomics and nothing of the
@@ -75,6 +77,7 @@ private:
     bool dirty_ = true;
     int idleId_ = 0, watchId_ = 0;
     uint64_t start_ms_ = 0;
+    int altCode_ = -1;  // the Alt-keypad code being typed, -1 when none
 };
 
 }  // namespace front

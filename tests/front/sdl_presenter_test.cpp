@@ -90,6 +90,23 @@ TEST_F(SdlNoDisplay, KeyEventsBecomeBiosPairsAndCloseTypesAltX) {
     EXPECT_TRUE(machine_.keyboard.takeCtrlBreak());
 }
 
+TEST_F(SdlNoDisplay, AltWithKeypadDigitsTypesTheDecimalCode) {
+    pressKey(SDL_SCANCODE_KP_1, KMOD_LALT);
+    pressKey(SDL_SCANCODE_KP_5, KMOD_LALT);
+    pressKey(SDL_SCANCODE_KP_6, KMOD_LALT);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.scancode = SDL_SCANCODE_LALT;
+    SDL_PushEvent(&up);
+    pressKey(SDL_SCANCODE_KP_2, KMOD_LALT);  // 2, 5, 8 = 258: kept modulo 256
+    pressKey(SDL_SCANCODE_KP_5, KMOD_LALT);
+    pressKey(SDL_SCANCODE_KP_8, KMOD_LALT);
+    SDL_PushEvent(&up);
+    SDL_PushEvent(&up);  // Alt alone: nothing
+    presenter_->pumpEvents();
+    EXPECT_EQ(drain(), (std::vector<uint32_t>{0x009C, 0x0002}));
+}
+
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     SquareWave w(44100);
     std::vector<int16_t> buf(4410);
