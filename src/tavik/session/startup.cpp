@@ -198,6 +198,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
             if (!mode) return fail(arg);
         }
     }
+    // rlogin needs both a host and a user name.
+    if (o.hostName.empty() || o.userName.empty()) o.useRlogin = false;
     return r;
 }
 
@@ -379,7 +381,6 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     ParseResult parsed = parseCommandLine(args, t.options);
     if (parsed.printRatio) dos.printf("%3f\n", 5.0 / 11.0);
-    if (!(t.options.hostName.size() > 0 && !t.options.userName.empty())) t.options.useRlogin = false;
     if (!parsed.ok) {
         dos.printf("\nUnknown command line option \"%s\"\n\n", parsed.badArgument.c_str());
         for (const char* const* line = kUsageLines; *line; ++line) dos.write(*line);
