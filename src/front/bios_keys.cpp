@@ -22,6 +22,7 @@ struct BiosRow {
     Lock lock;
 };
 
+// clang-format off
 // The IBM enhanced keyboard, INT 16h service 10h, in the order of PcKey.
 constexpr std::array<BiosRow, static_cast<size_t>(PcKey::Count)> kBios = {{
     //  key                  name            normal  shift   ctrl    alt
@@ -116,6 +117,7 @@ constexpr std::array<BiosRow, static_cast<size_t>(PcKey::Count)> kBios = {{
     {PcKey::Left,         "Left",         0x4BE0, 0x4BE0, 0x73E0, 0x9B00, kNoLock},
     {PcKey::Right,        "Right",        0x4DE0, 0x4DE0, 0x74E0, 0x9D00, kNoLock},
 }};
+// clang-format on
 
 constexpr bool tableInOrder() {
     for (size_t i = 0; i < kBios.size(); ++i)
@@ -131,11 +133,11 @@ struct ControlKey {
     bool ctrl;
 };
 constexpr ControlKey kControlKeys[] = {
-    {0x00, PcKey::D2, true},          {0x08, PcKey::Backspace, false},
-    {0x09, PcKey::Tab, false},        {0x0D, PcKey::Enter, false},
-    {0x1B, PcKey::Esc, false},        {0x1C, PcKey::Backslash, true},
+    {0x00, PcKey::D2, true},           {0x08, PcKey::Backspace, false},
+    {0x09, PcKey::Tab, false},         {0x0D, PcKey::Enter, false},
+    {0x1B, PcKey::Esc, false},         {0x1C, PcKey::Backslash, true},
     {0x1D, PcKey::RightBracket, true}, {0x1E, PcKey::D6, true},
-    {0x1F, PcKey::Minus, true},       {0x7F, PcKey::Backspace, true},
+    {0x1F, PcKey::Minus, true},        {0x7F, PcKey::Backspace, true},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace front {
 
 namespace {
 
+// clang-format off
 // Code page 437, code by code, rows of 16.
 constexpr std::array<char32_t, 256> kCp437 = {
     // 0x00: blank, faces, card suits, bullets, gender signs, notes, sun
@@ -33,6 +34,7 @@ constexpr std::array<char32_t, 256> kCp437 = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
 };
+// clang-format on
 
 // The reverse table, sorted by Unicode value, built once.
 struct Reverse {
@@ -48,7 +50,9 @@ struct Reverse {
 
 }  // namespace
 
-char32_t cp437ToUnicode(uint8_t ch) { return kCp437[ch]; }
+char32_t cp437ToUnicode(uint8_t ch) {
+    return kCp437[ch];
+}
 
 int unicodeToCp437(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);

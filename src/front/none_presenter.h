@@ -10,13 +10,13 @@
 namespace front {
 
 class NonePresenter : public Presenter {
-public:
+  public:
     // Reads a key script from inputFd unless it is a terminal (or negative).
     NonePresenter(pc::Machine& machine, int inputFd);
     DisplayKind kind() const override { return DisplayKind::None; }
     const ScriptFeeder* script() const { return script_.get(); }
 
-private:
+  private:
     std::unique_ptr<ScriptFeeder> script_;
 };
 

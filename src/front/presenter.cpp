@@ -15,9 +15,12 @@ namespace front {
 
 std::string_view displayName(DisplayKind kind) {
     switch (kind) {
-        case DisplayKind::Sdl: return "sdl";
-        case DisplayKind::Tty: return "tty";
-        case DisplayKind::None: return "none";
+        case DisplayKind::Sdl:
+            return "sdl";
+        case DisplayKind::Tty:
+            return "tty";
+        case DisplayKind::None:
+            return "none";
     }
     return "none";
 }
@@ -80,9 +83,12 @@ void Presenter::writeSnapshotNow() {
 
 std::unique_ptr<Presenter> makePresenter(DisplayKind kind, pc::Machine& machine) {
     switch (kind) {
-        case DisplayKind::Sdl: return SdlPresenter::create(machine);
-        case DisplayKind::Tty: return TtyPresenter::create(machine, STDIN_FILENO, STDOUT_FILENO);
-        case DisplayKind::None: return std::make_unique<NonePresenter>(machine, STDIN_FILENO);
+        case DisplayKind::Sdl:
+            return SdlPresenter::create(machine);
+        case DisplayKind::Tty:
+            return TtyPresenter::create(machine, STDIN_FILENO, STDOUT_FILENO);
+        case DisplayKind::None:
+            return std::make_unique<NonePresenter>(machine, STDIN_FILENO);
     }
     return nullptr;
 }

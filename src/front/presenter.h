@@ -43,7 +43,7 @@ std::vector<DisplayKind> displayCandidates(std::string_view setting, bool displa
                                            bool stdoutTerminal);
 
 class Presenter {
-public:
+  public:
     explicit Presenter(pc::Machine& machine);
     virtual ~Presenter();
     Presenter(const Presenter&) = delete;
@@ -69,10 +69,10 @@ public:
 
     pc::Machine& machine() { return machine_; }
 
-protected:
+  protected:
     pc::Machine& machine_;
 
-private:
+  private:
     GlyphTextSource glyphs_;
     std::string snapshotPath_;
     bool snapshotAttrs_ = false;

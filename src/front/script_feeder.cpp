@@ -11,8 +11,7 @@
 namespace front {
 
 ScriptFeeder::ScriptFeeder(pc::Machine& machine, int fd) : machine_(machine), fd_(fd) {
-    if (fd_ >= 0)
-        watchId_ = machine_.clock.watch(fd_, POLLIN, [this](short) { readReady(); });
+    if (fd_ >= 0) watchId_ = machine_.clock.watch(fd_, POLLIN, [this](short) { readReady(); });
     idleId_ = machine_.clock.addIdleCallback([this] { pump(); });
 }
 
@@ -58,8 +57,7 @@ void ScriptFeeder::pump() {
     for (;;) {
         // Keys of the current line first, while the queue has room.
         while (!keys_.empty()) {
-            if (!keys_.front().ctrlBreak &&
-                machine_.keyboard.size() >= pc::Keyboard::kCapacity)
+            if (!keys_.front().ctrlBreak && machine_.keyboard.size() >= pc::Keyboard::kCapacity)
                 return;
             deliver(machine_.keyboard, keys_.front());
             keys_.pop_front();
@@ -70,7 +68,8 @@ void ScriptFeeder::pump() {
         ++lineNumber_;
         ScriptLine parsed = parseScriptLine(line);
         switch (parsed.kind) {
-            case ScriptLine::Nothing: break;
+            case ScriptLine::Nothing:
+                break;
             case ScriptLine::Keys:
                 for (const KeyStroke& k : parsed.keys) keys_.push_back(k);
                 break;

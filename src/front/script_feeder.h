@@ -17,7 +17,7 @@ class Machine;
 namespace front {
 
 class ScriptFeeder {
-public:
+  public:
     // Watches fd (when fd >= 0) on the machine's clock; the descriptor is not closed.
     ScriptFeeder(pc::Machine& machine, int fd);
     ~ScriptFeeder();
@@ -34,7 +34,7 @@ public:
     bool finished() const { return ended_ && lines_.empty() && keys_.empty() && partial_.empty(); }
     int errors() const { return errors_; }
 
-private:
+  private:
     void readReady();
 
     pc::Machine& machine_;

@@ -29,14 +29,14 @@ struct Synonym {
 };
 // Names beside the ones of the BIOS table.
 constexpr Synonym kSynonyms[] = {
-    {"Return", PcKey::Enter, false},     {"Escape", PcKey::Esc, false},
-    {"Insert", PcKey::Ins, false},       {"Delete", PcKey::Del, false},
-    {"PageUp", PcKey::PgUp, false},      {"PageDown", PcKey::PgDn, false},
-    {"Keypad-0", PcKey::KpIns, true},    {"Keypad-1", PcKey::KpEnd, true},
-    {"Keypad-2", PcKey::KpDown, true},   {"Keypad-3", PcKey::KpPgDn, true},
-    {"Keypad-4", PcKey::KpLeft, true},   {"Keypad-6", PcKey::KpRight, true},
-    {"Keypad-7", PcKey::KpHome, true},   {"Keypad-8", PcKey::KpUp, true},
-    {"Keypad-9", PcKey::KpPgUp, true},   {"Keypad-.", PcKey::KpDel, true},
+    {"Return", PcKey::Enter, false},   {"Escape", PcKey::Esc, false},
+    {"Insert", PcKey::Ins, false},     {"Delete", PcKey::Del, false},
+    {"PageUp", PcKey::PgUp, false},    {"PageDown", PcKey::PgDn, false},
+    {"Keypad-0", PcKey::KpIns, true},  {"Keypad-1", PcKey::KpEnd, true},
+    {"Keypad-2", PcKey::KpDown, true}, {"Keypad-3", PcKey::KpPgDn, true},
+    {"Keypad-4", PcKey::KpLeft, true}, {"Keypad-6", PcKey::KpRight, true},
+    {"Keypad-7", PcKey::KpHome, true}, {"Keypad-8", PcKey::KpUp, true},
+    {"Keypad-9", PcKey::KpPgUp, true}, {"Keypad-.", PcKey::KpDel, true},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ struct SdlKey {
     PcKey key;
 };
 
+// clang-format off
 // SDL scan codes (USB HID usage positions) to the keys of the PC keyboard.
 constexpr SdlKey kSdlKeys[] = {
     {SDL_SCANCODE_ESCAPE, PcKey::Esc},
@@ -57,6 +58,7 @@ constexpr SdlKey kSdlKeys[] = {
     {SDL_SCANCODE_UP, PcKey::Up},        {SDL_SCANCODE_DOWN, PcKey::Down},
     {SDL_SCANCODE_LEFT, PcKey::Left},    {SDL_SCANCODE_RIGHT, PcKey::Right},
 };
+// clang-format on
 
 }  // namespace
 

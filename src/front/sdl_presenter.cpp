@@ -29,17 +29,28 @@ int fittingScale(int w, int h) {
 
 int keypadDigit(SDL_Scancode sc) {
     switch (sc) {
-        case SDL_SCANCODE_KP_0: return 0;
-        case SDL_SCANCODE_KP_1: return 1;
-        case SDL_SCANCODE_KP_2: return 2;
-        case SDL_SCANCODE_KP_3: return 3;
-        case SDL_SCANCODE_KP_4: return 4;
-        case SDL_SCANCODE_KP_5: return 5;
-        case SDL_SCANCODE_KP_6: return 6;
-        case SDL_SCANCODE_KP_7: return 7;
-        case SDL_SCANCODE_KP_8: return 8;
-        case SDL_SCANCODE_KP_9: return 9;
-        default: return -1;
+        case SDL_SCANCODE_KP_0:
+            return 0;
+        case SDL_SCANCODE_KP_1:
+            return 1;
+        case SDL_SCANCODE_KP_2:
+            return 2;
+        case SDL_SCANCODE_KP_3:
+            return 3;
+        case SDL_SCANCODE_KP_4:
+            return 4;
+        case SDL_SCANCODE_KP_5:
+            return 5;
+        case SDL_SCANCODE_KP_6:
+            return 6;
+        case SDL_SCANCODE_KP_7:
+            return 7;
+        case SDL_SCANCODE_KP_8:
+            return 8;
+        case SDL_SCANCODE_KP_9:
+            return 9;
+        default:
+            return -1;
     }
 }
 
@@ -110,7 +121,8 @@ bool SdlPresenter::start() {
     // the next tick. (Other video drivers are pumped once a tick.)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+        info.info.x11.display)
         watchId_ = machine_.clock.watch(ConnectionNumber(info.info.x11.display), POLLIN,
                                         [this](short) { pumpEvents(); });
     start_ms_ = SDL_GetTicks64();
@@ -152,7 +164,8 @@ void SdlPresenter::pumpEvents() {
                 if (digit >= 0 && (e.key.keysym.mod & KMOD_ALT) &&
                     !(e.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT))) {
                     // Alt-keypad entry: the code builds up, modulo 256, until Alt is let go.
-                    if (!e.key.repeat) altCode_ = ((altCode_ < 0 ? 0 : altCode_) * 10 + digit) & 0xFF;
+                    if (!e.key.repeat)
+                        altCode_ = ((altCode_ < 0 ? 0 : altCode_) * 10 + digit) & 0xFF;
                     break;
                 }
                 if (auto k = strokeForSdlKey(e.key.keysym.scancode, e.key.keysym.mod))
@@ -172,7 +185,8 @@ void SdlPresenter::pumpEvents() {
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     dirty_ = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     // The BIOS shift flags follow the real keys.
@@ -184,7 +198,8 @@ void SdlPresenter::pumpEvents() {
     if (m & KMOD_ALT) flags |= 0x08;
     if (m & KMOD_NUM) flags |= 0x20;
     if (m & KMOD_CAPS) flags |= 0x40;
-    machine_.keyboard.shiftFlags = static_cast<uint8_t>((machine_.keyboard.shiftFlags & 0x90) | flags);
+    machine_.keyboard.shiftFlags =
+        static_cast<uint8_t>((machine_.keyboard.shiftFlags & 0x90) | flags);
 }
 
 void SdlPresenter::idle() {
@@ -205,9 +220,8 @@ void SdlPresenter::frame() {
     if (frame_.width_px <= 0 || frame_.height_px <= 0) return;
     if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
-                                     SDL_TEXTUREACCESS_STREAMING, frame_.width_px,
-                                     frame_.height_px);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                     frame_.width_px, frame_.height_px);
         if (!texture_) return;
         if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
             // A new mode: the window takes the new picture size at the fitting scale.
@@ -235,7 +249,8 @@ bool SdlPresenter::readBack(pc::Frame& out) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     std::vector<uint8_t> full(static_cast<size_t>(ow) * oh * 3);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
+    const int rc =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
     SDL_RenderSetLogicalSize(renderer_, textureW_, textureH_);
     SDL_RenderPresent(renderer_);
     if (rc != 0) return false;

@@ -24,7 +24,7 @@ namespace front {
 // Square wave synthesis of the speaker, filled by the audio thread from the tone the main
 // thread sets.
 class SquareWave {
-public:
+  public:
     explicit SquareWave(int sampleRate_hz) : rate_hz_(sampleRate_hz) {}
     void set(bool on, uint32_t frequency_hz) {
         frequency_hz_.store(frequency_hz, std::memory_order_relaxed);
@@ -33,7 +33,7 @@ public:
     // Fills n signed 16-bit samples (silence while off or above what the rate can carry).
     void fill(int16_t* out, int n);
 
-private:
+  private:
     int rate_hz_;
     std::atomic<bool> on_{false};
     std::atomic<uint32_t> frequency_hz_{0};
@@ -41,7 +41,7 @@ private:
 };
 
 class SdlPresenter : public Presenter {
-public:
+  public:
     // Null when SDL cannot open a window here.
     static std::unique_ptr<SdlPresenter> create(pc::Machine& machine);
     ~SdlPresenter() override;
@@ -56,7 +56,7 @@ public:
     int scale() const { return scale_; }
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     explicit SdlPresenter(pc::Machine& machine);
     bool start();
     void idle();

@@ -10,9 +10,15 @@ TextScreen captureText(const pc::VideoAdapter& video, const GlyphTextSource& gly
     const pc::VideoModeInfo& mode = video.modeInfo();
     s.monochrome = mode.monochrome;
     switch (video.kind()) {
-        case pc::AdapterKind::Mono: s.blinkEnabled = true; break;
-        case pc::AdapterKind::Cga: s.blinkEnabled = (video.cgaModeControl() & 0x20) != 0; break;
-        default: s.blinkEnabled = video.attributes().blinkEnabled(); break;
+        case pc::AdapterKind::Mono:
+            s.blinkEnabled = true;
+            break;
+        case pc::AdapterKind::Cga:
+            s.blinkEnabled = (video.cgaModeControl() & 0x20) != 0;
+            break;
+        default:
+            s.blinkEnabled = video.attributes().blinkEnabled();
+            break;
     }
     s.graphics = mode.family != pc::ModeFamily::Text;
     if (s.graphics) {

@@ -31,7 +31,7 @@ struct TextScreen {
     bool cursorVisible = false;
     int cursorRow = 0;
     int cursorCol = 0;
-    bool cursorBlock = false;     // the cursor covers the upper half of the cell or more
+    bool cursorBlock = false;  // the cursor covers the upper half of the cell or more
 
     const TextCell& at(int row, int col) const { return cells[row * cols + col]; }
 };

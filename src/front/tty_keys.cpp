@@ -41,15 +41,15 @@ struct Ss3Key {
     bool numLock;
 };
 constexpr Ss3Key kSs3Finals[] = {
-    {'A', PcKey::Up, false},      {'B', PcKey::Down, false},    {'C', PcKey::Right, false},
-    {'D', PcKey::Left, false},    {'H', PcKey::Home, false},    {'F', PcKey::End, false},
-    {'E', PcKey::Kp5, false},     {'P', PcKey::F1, false},      {'Q', PcKey::F2, false},
-    {'R', PcKey::F3, false},      {'S', PcKey::F4, false},      {'M', PcKey::KpEnter, false},
-    {'j', PcKey::KpStar, false},  {'k', PcKey::KpPlus, false},  {'m', PcKey::KpMinus, false},
-    {'o', PcKey::KpSlash, false}, {'n', PcKey::KpDel, true},    {'p', PcKey::KpIns, true},
-    {'q', PcKey::KpEnd, true},    {'r', PcKey::KpDown, true},   {'s', PcKey::KpPgDn, true},
-    {'t', PcKey::KpLeft, true},   {'u', PcKey::Kp5, true},      {'v', PcKey::KpRight, true},
-    {'w', PcKey::KpHome, true},   {'x', PcKey::KpUp, true},     {'y', PcKey::KpPgUp, true},
+    {'A', PcKey::Up, false},      {'B', PcKey::Down, false},   {'C', PcKey::Right, false},
+    {'D', PcKey::Left, false},    {'H', PcKey::Home, false},   {'F', PcKey::End, false},
+    {'E', PcKey::Kp5, false},     {'P', PcKey::F1, false},     {'Q', PcKey::F2, false},
+    {'R', PcKey::F3, false},      {'S', PcKey::F4, false},     {'M', PcKey::KpEnter, false},
+    {'j', PcKey::KpStar, false},  {'k', PcKey::KpPlus, false}, {'m', PcKey::KpMinus, false},
+    {'o', PcKey::KpSlash, false}, {'n', PcKey::KpDel, true},   {'p', PcKey::KpIns, true},
+    {'q', PcKey::KpEnd, true},    {'r', PcKey::KpDown, true},  {'s', PcKey::KpPgDn, true},
+    {'t', PcKey::KpLeft, true},   {'u', PcKey::Kp5, true},     {'v', PcKey::KpRight, true},
+    {'w', PcKey::KpHome, true},   {'x', PcKey::KpUp, true},    {'y', PcKey::KpPgUp, true},
     {'l', PcKey::KpPlus, false},  // keypad "," of a VT keypad
 };
 
@@ -59,11 +59,10 @@ struct TildeKey {
     PcKey key;
 };
 constexpr TildeKey kTildeKeys[] = {
-    {1, PcKey::Home}, {2, PcKey::Ins},  {3, PcKey::Del},  {4, PcKey::End},
-    {5, PcKey::PgUp}, {6, PcKey::PgDn}, {7, PcKey::Home}, {8, PcKey::End},
-    {11, PcKey::F1},  {12, PcKey::F2},  {13, PcKey::F3},  {14, PcKey::F4},
-    {15, PcKey::F5},  {17, PcKey::F6},  {18, PcKey::F7},  {19, PcKey::F8},
-    {20, PcKey::F9},  {21, PcKey::F10}, {23, PcKey::F11}, {24, PcKey::F12},
+    {1, PcKey::Home}, {2, PcKey::Ins},  {3, PcKey::Del},  {4, PcKey::End},  {5, PcKey::PgUp},
+    {6, PcKey::PgDn}, {7, PcKey::Home}, {8, PcKey::End},  {11, PcKey::F1},  {12, PcKey::F2},
+    {13, PcKey::F3},  {14, PcKey::F4},  {15, PcKey::F5},  {17, PcKey::F6},  {18, PcKey::F7},
+    {19, PcKey::F8},  {20, PcKey::F9},  {21, PcKey::F10}, {23, PcKey::F11}, {24, PcKey::F12},
 };
 
 // The Linux console's "CSI [ A" .. "CSI [ E".
@@ -225,8 +224,8 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
             if (f >= 'A' && f <= 'E') keys.push_back(KeyStroke{kLinuxFKeys[f - 'A']});
             return 4;
         }
-        while (end < b.size() && (static_cast<uint8_t>(b[end]) < 0x40 ||
-                                  static_cast<uint8_t>(b[end]) > 0x7E)) {
+        while (end < b.size() &&
+               (static_cast<uint8_t>(b[end]) < 0x40 || static_cast<uint8_t>(b[end]) > 0x7E)) {
             const auto c = static_cast<uint8_t>(b[end]);
             if (c < 0x20 || end > 32) {
                 // Not a sequence after all: ESC [ or ESC O was Alt-[ / Alt-O.
@@ -254,8 +253,8 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
         std::string_view body(b.data() + 2, end - 2);
         const size_t used = end + 1;
         char marker = 0;
-        if (!body.empty() && (body[0] == '<' || body[0] == '=' || body[0] == '>' ||
-                              body[0] == '?')) {
+        if (!body.empty() &&
+            (body[0] == '<' || body[0] == '=' || body[0] == '>' || body[0] == '?')) {
             marker = body[0];
             body.remove_prefix(1);
         }

@@ -32,7 +32,7 @@ inline constexpr int kLoneEscape_ms = 25;
 inline constexpr uint8_t kChordPrefix = 0x1E;  // Ctrl-^
 
 class TtyKeyDecoder {
-public:
+  public:
     // Appends the keys completed by these bytes to out.
     void feed(std::string_view bytes, std::vector<KeyStroke>& out);
     // True while bytes wait for the rest of a sequence (a lone ESC, say).
@@ -43,7 +43,7 @@ public:
     // True after the chord prefix, until the next key.
     bool prefixArmed() const { return armed_; }
 
-private:
+  private:
     // Decodes one key from the front of buffer_. Returns the number of bytes used, 0 when
     // more bytes are needed.
     size_t decodeOne(std::vector<KeyStroke>& keys, bool final);

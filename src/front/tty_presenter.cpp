@@ -70,15 +70,17 @@ void restoreAndReraise(int sig) {
     errno = saved;
 }
 
-void onResize(int) { gResized = 1; }
+void onResize(int) {
+    gResized = 1;
+}
 
 void installSignalHandlers() {
     gSlotCount = 0;
     auto install = [](int sig, void (*fn)(int), bool onlyIfDefault) {
-        struct sigaction old{};
+        struct sigaction old {};
         ::sigaction(sig, nullptr, &old);
         if (onlyIfDefault && old.sa_handler != SIG_DFL) return;
-        struct sigaction sa{};
+        struct sigaction sa {};
         sa.sa_handler = fn;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
@@ -96,7 +98,7 @@ void removeSignalHandlers() {
     for (int i = gSlotCount - 1; i >= 0; --i) {
         if (!gSlots[i].installed) continue;
         // Only put back what is still ours (the machine may have installed its own since).
-        struct sigaction now{};
+        struct sigaction now {};
         ::sigaction(gSlots[i].sig, nullptr, &now);
         if (now.sa_handler == restoreAndReraise || now.sa_handler == onResize)
             ::sigaction(gSlots[i].sig, &gSlots[i].previous, nullptr);
@@ -109,7 +111,9 @@ void removeSignalHandlers() {
 // blue 4).
 constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+void appendNumber(std::string& out, int n) {
+    out += std::to_string(n);
+}
 
 }  // namespace
 

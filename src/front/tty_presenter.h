@@ -24,13 +24,13 @@ std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled);
 // Turns successive screens into the bytes that bring the terminal from what it shows
 // (the painter's shadow) to the new screen.
 class TtyPainter {
-public:
+  public:
     // termRows/termCols: the terminal's size (cells beyond it are not drawn). force
     // repaints every cell.
     std::string paint(const TextScreen& screen, int termRows, int termCols, bool force);
     void invalidate() { shadow_.clear(); }
 
-private:
+  private:
     std::vector<TextCell> shadow_;
     int rows_ = 0, cols_ = 0;
     bool monochrome_ = false, blink_ = true;
@@ -38,7 +38,7 @@ private:
 };
 
 class TtyPresenter : public Presenter {
-public:
+  public:
     // Null when outFd is not a terminal or its mode cannot be set. Keys come from inFd when
     // it is a terminal; otherwise it is read as a key script.
     static std::unique_ptr<TtyPresenter> create(pc::Machine& machine, int inFd, int outFd);
@@ -49,7 +49,7 @@ public:
     // Puts the terminal back as it was (idempotent).
     void restore();
 
-private:
+  private:
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
     bool start();
     void readKeys();

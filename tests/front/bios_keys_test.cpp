@@ -21,7 +21,9 @@ struct PairCase {
     uint16_t expected;  // scan * 256 + ASCII; 0xFFFF: no key
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BiosPairTest : public ::testing::TestWithParam<PairCase> {};
 
@@ -63,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"F1", PcKey::F1, kNone, 0x3B00}, PairCase{"F10", PcKey::F10, kNone, 0x4400},
         PairCase{"Shift-F3", PcKey::F3, kShift, 0x5600},
         PairCase{"Ctrl-F1", PcKey::F1, kCtrl, 0x5E00},
-        PairCase{"Alt-F10", PcKey::F10, kAlt, 0x7100},
-        PairCase{"F11", PcKey::F11, kNone, 0x8500}, PairCase{"F12", PcKey::F12, kNone, 0x8600},
+        PairCase{"Alt-F10", PcKey::F10, kAlt, 0x7100}, PairCase{"F11", PcKey::F11, kNone, 0x8500},
+        PairCase{"F12", PcKey::F12, kNone, 0x8600},
         PairCase{"Shift-F11", PcKey::F11, kShift, 0x8700},
         PairCase{"Ctrl-F12", PcKey::F12, kCtrl, 0x8A00},
         PairCase{"Alt-F12", PcKey::F12, kAlt, 0x8C00},
@@ -72,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"grey Del", PcKey::Del, kNone, 0x53E0},
         PairCase{"keypad Del", PcKey::KpDel, kNone, 0x5300},
         PairCase{"keypad Del, NumLock", PcKey::KpDel, Mods{.numLock = true}, 0x532E},
-        PairCase{"keypad 7, NumLock and Shift", PcKey::KpHome,
-                 Mods{.shift = true, .numLock = true}, 0x4700},
+        PairCase{"keypad 7, NumLock and Shift", PcKey::KpHome, Mods{.shift = true, .numLock = true},
+                 0x4700},
         PairCase{"grey Home", PcKey::Home, kNone, 0x47E0},
         PairCase{"keypad Home", PcKey::KpHome, kNone, 0x4700},
         PairCase{"grey Up", PcKey::Up, kNone, 0x48E0},
@@ -99,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Alt-Shift-X", PcKey::X, Mods{.shift = true, .alt = true}, 0x2D00},
         PairCase{"Ctrl-Alt-X: Alt wins", PcKey::X, Mods{.ctrl = true, .alt = true}, 0x2D00},
         PairCase{"Alt-1", PcKey::D1, kAlt, 0x7800}, PairCase{"Alt-8", PcKey::D8, kAlt, 0x7F00},
-        PairCase{"Alt-0", PcKey::D0, kAlt, 0x8100},
-        PairCase{"Alt-,", PcKey::Comma, kAlt, 0x3300},
+        PairCase{"Alt-0", PcKey::D0, kAlt, 0x8100}, PairCase{"Alt-,", PcKey::Comma, kAlt, 0x3300},
         PairCase{"Alt-.", PcKey::Period, kAlt, 0x3400},
         PairCase{"Alt--", PcKey::Minus, kAlt, 0x8200},
         PairCase{"Alt-=", PcKey::Equals, kAlt, 0x8300},

@@ -32,7 +32,9 @@ struct LineCase {
     std::vector<uint32_t> pairs;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class ScriptLineTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -55,15 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Ctrl-c", {0x2E03}}, LineCase{"Ctrl-PgUp", {0x84E0}},
         LineCase{"Ctrl-Backspace", {0x0E7F}}, LineCase{"Shift-Tab", {0x0F00}},
         LineCase{"Ctrl-Tab", {0x9400}}, LineCase{"Ctrl-Alt-Del", {0xA300}},
-        LineCase{"Del", {0x53E0}}, LineCase{"Grey-Del", {0x53E0}},
-        LineCase{"Keypad-Del", {0x5300}}, LineCase{"Keypad-Enter", {0xE00D}},
-        LineCase{"Keypad-/", {0xE02F}}, LineCase{"Keypad--", {0x4A2D}},
-        LineCase{"Keypad-5", {0x4C00}}, LineCase{"Keypad-7", {0x4737}},
-        LineCase{"Ctrl-Keypad-Up", {0x8D00}}, LineCase{"Ctrl-Break", {kBreak}},
-        LineCase{"  F2  ", {0x3C00}},
+        LineCase{"Del", {0x53E0}}, LineCase{"Grey-Del", {0x53E0}}, LineCase{"Keypad-Del", {0x5300}},
+        LineCase{"Keypad-Enter", {0xE00D}}, LineCase{"Keypad-/", {0xE02F}},
+        LineCase{"Keypad--", {0x4A2D}}, LineCase{"Keypad-5", {0x4C00}},
+        LineCase{"Keypad-7", {0x4737}}, LineCase{"Ctrl-Keypad-Up", {0x8D00}},
+        LineCase{"Ctrl-Break", {kBreak}}, LineCase{"  F2  ", {0x3C00}},
         LineCase{"text ls -l", {0x266C, 0x1F73, 0x3920, 0x0C2D, 0x266C}},
-        LineCase{"text  x ", {0x3920, 0x2D78, 0x3920}},
-        LineCase{"text \xc2\xa3", {0x009C}}, LineCase{"text", {}}));
+        LineCase{"text  x ", {0x3920, 0x2D78, 0x3920}}, LineCase{"text \xc2\xa3", {0x009C}},
+        LineCase{"text", {}}));
 
 TEST(ScriptLine, WaitsCommentsAndErrors) {
     ScriptLine r = parseScriptLine("wait 45");

@@ -21,7 +21,7 @@ namespace {
 
 // Runs the body with SDL on a driver that needs no display server.
 class SdlNoDisplay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -30,7 +30,9 @@ struct SeqCase {
     std::vector<uint32_t> pairs;
 };
 
-void PrintTo(const SeqCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SeqCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TtySequenceTest : public ::testing::TestWithParam<SeqCase> {};
 
@@ -49,41 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
         SeqCase{"DEL is Backspace", "\x7f", {0x0E08}},
         SeqCase{"BS is Ctrl-Backspace", "\x08", {0x0E7F}},
         SeqCase{"Ctrl-Space gives NUL", std::string("\0", 1), {0x0300}},
-        SeqCase{"back tab", "\x1b[Z", {0x0F00}},
-        SeqCase{"Up", "\x1b[A", {0x48E0}}, SeqCase{"Up in cursor mode", "\x1bOA", {0x48E0}},
-        SeqCase{"Ctrl-Up", "\x1b[1;5A", {0x8DE0}},
-        SeqCase{"Ctrl-Left", "\x1b[1;5D", {0x73E0}},
-        SeqCase{"Alt-Up", "\x1b[1;3A", {0x9800}},
+        SeqCase{"back tab", "\x1b[Z", {0x0F00}}, SeqCase{"Up", "\x1b[A", {0x48E0}},
+        SeqCase{"Up in cursor mode", "\x1bOA", {0x48E0}}, SeqCase{"Ctrl-Up", "\x1b[1;5A", {0x8DE0}},
+        SeqCase{"Ctrl-Left", "\x1b[1;5D", {0x73E0}}, SeqCase{"Alt-Up", "\x1b[1;3A", {0x9800}},
         SeqCase{"Home, End", "\x1b[H\x1b[F", {0x47E0, 0x4FE0}},
         SeqCase{"VT220 Home, End", "\x1b[1~\x1b[4~", {0x47E0, 0x4FE0}},
-        SeqCase{"Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
-                {0x52E0, 0x53E0, 0x49E0, 0x51E0}},
-        SeqCase{"Ctrl-PgUp", "\x1b[5;5~", {0x84E0}},
-        SeqCase{"Ctrl-Del", "\x1b[3;5~", {0x93E0}},
+        SeqCase{
+            "Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {0x52E0, 0x53E0, 0x49E0, 0x51E0}},
+        SeqCase{"Ctrl-PgUp", "\x1b[5;5~", {0x84E0}}, SeqCase{"Ctrl-Del", "\x1b[3;5~", {0x93E0}},
         SeqCase{"Ctrl-Home", "\x1b[1;5H", {0x77E0}},
         SeqCase{"F1..F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {0x3B00, 0x3C00, 0x3D00, 0x3E00}},
-        SeqCase{"F5 F10 F11 F12", "\x1b[15~\x1b[21~\x1b[23~\x1b[24~",
-                {0x3F00, 0x4400, 0x8500, 0x8600}},
-        SeqCase{"Shift-F3", "\x1b[1;2R", {0x5600}},
-        SeqCase{"Ctrl-F1", "\x1b[1;5P", {0x5E00}},
-        SeqCase{"Alt-F2", "\x1b[1;3Q", {0x6900}},
-        SeqCase{"Shift-F5", "\x1b[15;2~", {0x5800}},
-        SeqCase{"Ctrl-F10", "\x1b[21;5~", {0x6700}},
-        SeqCase{"Shift-F12", "\x1b[24;2~", {0x8800}},
+        SeqCase{
+            "F5 F10 F11 F12", "\x1b[15~\x1b[21~\x1b[23~\x1b[24~", {0x3F00, 0x4400, 0x8500, 0x8600}},
+        SeqCase{"Shift-F3", "\x1b[1;2R", {0x5600}}, SeqCase{"Ctrl-F1", "\x1b[1;5P", {0x5E00}},
+        SeqCase{"Alt-F2", "\x1b[1;3Q", {0x6900}}, SeqCase{"Shift-F5", "\x1b[15;2~", {0x5800}},
+        SeqCase{"Ctrl-F10", "\x1b[21;5~", {0x6700}}, SeqCase{"Shift-F12", "\x1b[24;2~", {0x8800}},
         SeqCase{"Linux console F1, F5", "\x1b[[A\x1b[[E", {0x3B00, 0x3F00}},
-        SeqCase{"rxvt F1", "\x1b[11~", {0x3B00}},
-        SeqCase{"keypad Enter", "\x1bOM", {0xE00D}},
+        SeqCase{"rxvt F1", "\x1b[11~", {0x3B00}}, SeqCase{"keypad Enter", "\x1bOM", {0xE00D}},
         SeqCase{"keypad /", "\x1bOo", {0xE02F}},
         SeqCase{"keypad * - +", "\x1bOj\x1bOm\x1bOk", {0x372A, 0x4A2D, 0x4E2B}},
-        SeqCase{"keypad digits (application keypad)", "\x1bOw\x1bOp\x1bOn",
-                {0x4737, 0x5230, 0x532E}},
-        SeqCase{"keypad 5 (Begin)", "\x1b[E", {0x4C00}},
-        SeqCase{"Alt-x", "\x1bx", {0x2D00}}, SeqCase{"Alt-X", "\x1bX", {0x2D00}},
-        SeqCase{"Alt-1", "\x1b" "1", {0x7800}}, SeqCase{"Alt-=", "\x1b=", {0x8300}},
-        SeqCase{"Alt-,", "\x1b,", {0x3300}}, SeqCase{"Alt-.", "\x1b.", {0x3400}},
-        SeqCase{"Alt--", "\x1b-", {0x8200}},
-        SeqCase{"Alt-Tab", "\x1b\t", {0xA500}},
-        SeqCase{"Alt-Backspace", "\x1b\x7f", {0x0E00}},
+        SeqCase{
+            "keypad digits (application keypad)", "\x1bOw\x1bOp\x1bOn", {0x4737, 0x5230, 0x532E}},
+        SeqCase{"keypad 5 (Begin)", "\x1b[E", {0x4C00}}, SeqCase{"Alt-x", "\x1bx", {0x2D00}},
+        SeqCase{"Alt-X", "\x1bX", {0x2D00}},
+        SeqCase{"Alt-1",
+                "\x1b"
+                "1",
+                {0x7800}},
+        SeqCase{"Alt-=", "\x1b=", {0x8300}}, SeqCase{"Alt-,", "\x1b,", {0x3300}},
+        SeqCase{"Alt-.", "\x1b.", {0x3400}}, SeqCase{"Alt--", "\x1b-", {0x8200}},
+        SeqCase{"Alt-Tab", "\x1b\t", {0xA500}}, SeqCase{"Alt-Backspace", "\x1b\x7f", {0x0E00}},
         SeqCase{"Alt-Enter", "\x1b\r", {0x1C00}},
         SeqCase{"Alt with a cursor key (ESC ESC [)", "\x1b\x1b[A", {0x9800}},
         SeqCase{"modifyOtherKeys Ctrl-Tab", "\x1b[27;5;9~", {0x9400}},
@@ -92,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeqCase{"CSI-u Alt-x", "\x1b[120;3u", {0x2D00}},
         SeqCase{"UTF-8 pound sign as its code", "\xc2\xa3", {0x009C}},
         SeqCase{"UTF-8 without a code page 437 glyph", "\xe2\x82\xac", {}},
-        SeqCase{"lone Esc", "\x1b", {0x011B}},
-        SeqCase{"Esc Esc", "\x1b\x1b", {0x011B, 0x011B}},
+        SeqCase{"lone Esc", "\x1b", {0x011B}}, SeqCase{"Esc Esc", "\x1b\x1b", {0x011B, 0x011B}},
         SeqCase{"Alt-[ (ESC [ and nothing more)", "\x1b[", {0x1A00}},
         SeqCase{"Alt-O (ESC O and nothing more)", "\x1bO", {0x1800}},
         SeqCase{"unknown sequence is dropped", "\x1b[99~x", {0x2D78}},
@@ -106,7 +102,9 @@ struct ChordCase {
     std::vector<uint32_t> pairs;
 };
 
-void PrintTo(const ChordCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ChordCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ChordTest : public ::testing::TestWithParam<ChordCase> {};
 
@@ -117,21 +115,25 @@ TEST_P(ChordTest, PrefixGivesTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chords, ChordTest,
-    ::testing::Values(
-        ChordCase{"Ctrl-Break", "\x1e" "b", {0x10000}},
-        ChordCase{"Alt-Tab", "\x1e\t", {0xA500}},
-        ChordCase{"Ctrl-Tab", "\x1et", {0x9400}},
-        ChordCase{"Ctrl-Backspace", "\x1e\x7f", {0x0E7F}},
-        ChordCase{"keypad Del", "\x1e\x1b[3~", {0x5300}},
-        ChordCase{"keypad Home", "\x1e\x1b[H", {0x4700}},
-        ChordCase{"Ctrl-keypad PgUp", "\x1e\x1b[5;5~", {0x8400}},
-        ChordCase{"keypad Enter", "\x1e\r", {0xE00D}},
-        ChordCase{"keypad / * + - 5", "\x1e/\x1e*\x1e+\x1e-\x1e" "5",
-                  {0xE02F, 0x372A, 0x4E2B, 0x4A2D, 0x4C00}},
-        ChordCase{"F11, Shift-F12", "\x1e\x1bOP\x1e\x1b[1;2Q", {0x8500, 0x8800}},
-        ChordCase{"the prefix itself", "\x1e\x1e", {0x071E}},
-        ChordCase{"other keys pass", "\x1ex", {0x2D78}},
-        ChordCase{"only the next key", "\x1e\ra\r", {0xE00D, 0x1E61, 0x1C0D}}));
+    ::testing::Values(ChordCase{"Ctrl-Break",
+                                "\x1e"
+                                "b",
+                                {0x10000}},
+                      ChordCase{"Alt-Tab", "\x1e\t", {0xA500}},
+                      ChordCase{"Ctrl-Tab", "\x1et", {0x9400}},
+                      ChordCase{"Ctrl-Backspace", "\x1e\x7f", {0x0E7F}},
+                      ChordCase{"keypad Del", "\x1e\x1b[3~", {0x5300}},
+                      ChordCase{"keypad Home", "\x1e\x1b[H", {0x4700}},
+                      ChordCase{"Ctrl-keypad PgUp", "\x1e\x1b[5;5~", {0x8400}},
+                      ChordCase{"keypad Enter", "\x1e\r", {0xE00D}},
+                      ChordCase{"keypad / * + - 5",
+                                "\x1e/\x1e*\x1e+\x1e-\x1e"
+                                "5",
+                                {0xE02F, 0x372A, 0x4E2B, 0x4A2D, 0x4C00}},
+                      ChordCase{"F11, Shift-F12", "\x1e\x1bOP\x1e\x1b[1;2Q", {0x8500, 0x8800}},
+                      ChordCase{"the prefix itself", "\x1e\x1e", {0x071E}},
+                      ChordCase{"other keys pass", "\x1ex", {0x2D78}},
+                      ChordCase{"only the next key", "\x1e\ra\r", {0xE00D, 0x1E61, 0x1C0D}}));
 
 TEST(TtyKeyDecoder, HoldsALoneEscUntilFlushedAndJoinsSplitSequences) {
     TtyKeyDecoder d;

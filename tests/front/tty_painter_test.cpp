@@ -1,7 +1,7 @@
 // The terminal presenter's drawing: colours as SGR and only changed cells written.
-#include "front/tty_presenter.h"
-
 #include <gtest/gtest.h>
+
+#include "front/tty_presenter.h"
 
 namespace front {
 namespace {
@@ -64,7 +64,7 @@ TEST(TtyPainter, RepaintsOnResizeOrModeChangeAndClipsToTheTerminal) {
     TextScreen s = screenOf(25, 132);
     s.cells[131] = TextCell{'R', 0x07};
     std::string out = p.paint(s, 24, 80, false);
-    EXPECT_EQ(out.find('R'), std::string::npos);        // column 132 is outside 80
+    EXPECT_EQ(out.find('R'), std::string::npos);         // column 132 is outside 80
     EXPECT_EQ(out.find("\x1b[25;"), std::string::npos);  // row 25 is outside 24
     out = p.paint(s, 30, 132, false);                    // the terminal grew
     EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);

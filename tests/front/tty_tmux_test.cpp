@@ -75,14 +75,20 @@ std::vector<std::vector<PaneCell>> parsePane(const std::string& text) {
             while (j < text.size() && text[j] != 'm') ++j;
             std::stringstream params(text.substr(i + 2, j - i - 2));
             std::vector<int> ps;
-            for (std::string p; std::getline(params, p, ';');) ps.push_back(p.empty() ? 0 : std::stoi(p));
+            for (std::string p; std::getline(params, p, ';');)
+                ps.push_back(p.empty() ? 0 : std::stoi(p));
             if (ps.empty()) ps.push_back(0);
             for (int p : ps) {
-                if (p == 0) state = PaneCell{};
-                else if (p == 5) state.blink = true;
-                else if (p == 25) state.blink = false;
-                else if ((p >= 30 && p <= 39) || (p >= 90 && p <= 97)) state.fg = p;
-                else if ((p >= 40 && p <= 49) || (p >= 100 && p <= 107)) state.bg = p;
+                if (p == 0)
+                    state = PaneCell{};
+                else if (p == 5)
+                    state.blink = true;
+                else if (p == 25)
+                    state.blink = false;
+                else if ((p >= 30 && p <= 39) || (p >= 90 && p <= 97))
+                    state.fg = p;
+                else if ((p >= 40 && p <= 49) || (p >= 100 && p <= 107))
+                    state.bg = p;
             }
             i = j + 1;
             continue;
@@ -97,7 +103,7 @@ std::vector<std::vector<PaneCell>> parsePane(const std::string& text) {
 }
 
 class TmuxSession {
-public:
+  public:
     explicit TmuxSession(const std::string& tag)
         : socket_("tavik-front-" + std::to_string(getpid()) + "-" + tag),
           dir_(::testing::TempDir() + socket_ + "/") {
@@ -111,9 +117,9 @@ public:
 
     // Starts the child presenter; afterwards the pane runs stty -a into "stty".
     bool start(const std::string& extraEnv = "") {
-        const std::string child = "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" +
-                                  file("ready") + " TAVIK_FRONT_KEYLOG=" + file("keys") + " " +
-                                  extraEnv + " '" + selfPath() + "' 2>" + file("stderr");
+        const std::string child = "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" + file("ready") +
+                                  " TAVIK_FRONT_KEYLOG=" + file("keys") + " " + extraEnv + " '" +
+                                  selfPath() + "' 2>" + file("stderr");
         const std::string pane = child + "; stty -a > " + file("stty.tmp") + "; mv " +
                                  file("stty.tmp") + " " + file("stty") + "; sleep 60";
         run("tmux -L " + socket_ + " -f /dev/null new-session -d -s t -x 132 -y 30 \"" + pane +
@@ -133,12 +139,12 @@ public:
     }
     std::string keyLog() const { return readFile(file("keys")); }
 
-private:
+  private:
     std::string socket_;
     std::string dir_;
 };
 
-#define NEED_TMUX()                                                                   \
+#define NEED_TMUX() \
     if (!haveProgram("tmux")) GTEST_SKIP() << "tmux is not installed (scripts/packages.txt)"
 
 std::string glyphs(const std::vector<PaneCell>& row, size_t from, size_t n) {
@@ -179,7 +185,7 @@ TEST(TtyInTmux, KeysReachTheKeyboardAsBiosPairs) {
     TmuxSession s("keys");
     ASSERT_TRUE(s.start()) << readFile(s.file("stderr"));
     s.sendKeys("a A F1 S-F3 F12 C-Up Home DC NPage BTab Enter KPEnter C-c");
-    s.sendKeys("Escape");  // alone: decided by its timing
+    s.sendKeys("Escape");               // alone: decided by its timing
     s.sendKeys("C-^ b C-^ DC C-^ F1");  // chords: Ctrl-Break, keypad Del, F11
     s.sendKeys("M-x");
     ASSERT_TRUE(waitForFile(s.file("stty")));
@@ -194,7 +200,9 @@ struct WayOut {
     bool snapshotTaken;  // the exit hooks ran
 };
 
-void PrintTo(const WayOut& w, std::ostream* os) { *os << w.what; }
+void PrintTo(const WayOut& w, std::ostream* os) {
+    *os << w.what;
+}
 
 class TtyWayOut : public ::testing::TestWithParam<WayOut> {};
 
@@ -222,8 +230,7 @@ TEST_P(TtyWayOut, PutsTheTerminalBack) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, TtyWayOut,
                          ::testing::Values(WayOut{"altx", 0, true}, WayOut{"term", SIGTERM, true},
-                                           WayOut{"int", SIGINT, true},
-                                           WayOut{"hup", SIGHUP, true},
+                                           WayOut{"int", SIGINT, true}, WayOut{"hup", SIGHUP, true},
                                            WayOut{"quit", SIGQUIT, false},
                                            WayOut{"segv", SIGSEGV, false}));
 
