@@ -171,3 +171,37 @@ TEST(LabelLine, ControlSelectsTheBankOrTurnsLabelsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random programming, mode and report sequences with random parameters and data: no
+// write outside the key tables (the sanitizer build watches), and once 60 plain bytes
+// have followed, every collection has ended and the interpreter is on ground.
+TEST(HostileInput, RandomProgrammingSequencesAlwaysEndOnGround) {
+    e2e::Terminal term;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const char finals[] = "q|pmhlincsFv";
+    for (int i = 0; i < 4000; ++i) {
+        std::string seq = "\033[";
+        if (next(4) == 0) seq += "?>"[next(2)];
+        const uint32_t params = next(6);
+        for (uint32_t k = 0; k < params; ++k) {
+            if (k) seq += ';';
+            if (next(5)) seq += std::to_string(next(k == 0 ? 60 : 300));
+        }
+        seq += finals[next(sizeof finals - 1)];
+        for (uint32_t k = next(70); k > 0; --k) seq += static_cast<char>(next(256));
+        term.feed(seq);
+        term.feed(std::string(60, 'x'));
+        ASSERT_EQ(term.t.parser.parserState, 0) << "after sequence " << i;
+        term.t.config.monitorMode = 0;  // monitor mode would leave every later sequence unread
+        term.feed("\033[?5l\033[?10l\033[?3l\033[4i\033[?4i\033[m\033[H");
+        term.takeSent();
+    }
+}
+
+}  // namespace
