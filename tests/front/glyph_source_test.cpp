@@ -1,0 +1,58 @@
+// The graphics view as text: the cells the system's drawGlyph records, given to the
+// presenters through a GlyphTextSource the way the program entry wires it.
+#include <gtest/gtest.h>
+
+#include "front/presenter.h"
+#include "front/text_view.h"
+#include "pc/machine.h"
+#include "tavik/screen/fonts.h"
+#include "tavik/screen/video.h"
+#include "tavik/tavik.h"
+
+namespace {
+
+// What the program entry hands the presenter once the session exists.
+front::GlyphTextSource glyphSourceFor(tavik::Tavik& t) {
+    return [&t](int& rows, int& cols, std::vector<front::TextCell>& cells) {
+        if (!tavik::isGraphicsView(t)) return false;
+        rows = (t.video.cellHeight == 12 ? 350 : 480) / t.video.cellHeight;
+        cols = tavik::kDrawnCols;
+        cells.resize(static_cast<size_t>(rows) * cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const tavik::DrawnCell& d = t.video.drawn[r][c];
+                cells[static_cast<size_t>(r) * cols + c] = front::TextCell{d.ch, d.attr};
+            }
+        return true;
+    };
+}
+
+TEST(GlyphSource, GraphicsViewShowsTheCharactersDrawGlyphDrew) {
+    pc::Machine m(pc::TimeMode::Virtual);
+    auto t = std::make_unique<tavik::Tavik>(m);
+    ASSERT_TRUE(m.video.setMode(0x12));
+    t->video.displayMode = tavik::kModeGraphics;
+    t->video.cellHeight = 16;
+    t->video.fonts.assign(tavik::kFontSlots * tavik::kFontBytes, 0);
+    t->video.fontsLoaded = true;
+    tavik::planeMasks(t->video);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'H', 0x1E, 0, 0);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'i', 0x1E, 0, 1);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'Z', 0x4F, 29, 79);
+
+    const front::TextScreen s = front::captureText(m.video, glyphSourceFor(*t));
+    ASSERT_TRUE(s.graphics);
+    ASSERT_EQ(s.rows, 30);
+    ASSERT_EQ(s.cols, 80);
+    EXPECT_EQ(s.at(0, 0), (front::TextCell{'H', 0x1E}));
+    EXPECT_EQ(s.at(0, 1), (front::TextCell{'i', 0x1E}));
+    EXPECT_EQ(s.at(29, 79), (front::TextCell{'Z', 0x4F}));
+    EXPECT_EQ(front::textSnapshot(s, false).substr(0, 2), "Hi");
+
+    // Back in a text view the source has nothing: the text memory is shown.
+    t->video.displayMode = 1;
+    ASSERT_TRUE(m.video.setMode(0x03));
+    EXPECT_FALSE(front::captureText(m.video, glyphSourceFor(*t)).graphics);
+}
+
+}  // namespace
