@@ -116,8 +116,9 @@ class TmuxSession {
     std::string file(const char* name) const { return dir_ + name; }
 
     // Starts the child presenter; afterwards the pane runs stty -a into "stty".
-    bool start(const std::string& extraEnv = "") {
-        const std::string child = "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" + file("ready") +
+    bool start(const std::string& extraEnv = "", const std::string& input = "") {
+        const std::string child = input +
+                                  "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" + file("ready") +
                                   " TAVIK_FRONT_KEYLOG=" + file("keys") + " " + extraEnv + " '" +
                                   selfPath() + "' 2>" + file("stderr");
         const std::string pane = child + "; stty -a > " + file("stty.tmp") + "; mv " +
@@ -192,6 +193,15 @@ TEST(TtyInTmux, KeysReachTheKeyboardAsBiosPairs) {
     EXPECT_EQ(s.keyLog(),
               "1E61\n1E41\n3B00\n5600\n8600\n8DE0\n47E0\n53E0\n51E0\n0F00\n1C0D\nE00D\n2E03\n"
               "011B\nBREAK\n5300\n8500\n2D00\n");
+}
+
+TEST(TtyInTmux, KeysComeFromAScriptWhenStandardInputIsNotTheTerminal) {
+    NEED_TMUX();
+    TmuxSession s("script");
+    ASSERT_TRUE(s.start("", "printf 'F1\\\\nwait 2\\\\nKeypad-Enter\\\\nAlt-X\\\\n' | "))
+        << readFile(s.file("stderr"));
+    ASSERT_TRUE(waitForFile(s.file("stty")));
+    EXPECT_EQ(s.keyLog(), "3B00\nE00D\n2D00\n");
 }
 
 struct WayOut {
