@@ -1,0 +1,215 @@
+// Start-up in process, the main loop's passes and the shutdown, on a virtual PC with a
+// program on a pseudo-terminal as the host.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+#include "tavik/config/config_file.h"
+#include "tavik/link/link.h"
+#include "tavik/link/serial_services.h"
+#include "tavik/session/main_loop.h"
+#include "tavik/session/startup.h"
+#include "tavik/tavik.h"
+
+using namespace tavik;
+
+namespace {
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("TAVIKDIR");
+        char tmpl[] = "/tmp/tavik-session-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        m.dos.captureConsole(true);
+        m.clock.virtualSettle_ms = 2;  // let the program on the line answer
+    }
+    void TearDown() override {
+        t.link.serial.comm_release();
+        std::filesystem::remove_all(dir);
+    }
+    // Start-up with port 0 running `command`.
+    int start(const std::string& command, std::vector<std::string> extra = {}) {
+        kits::serial::LineSetting s;
+        s.kind = kits::serial::LineKind::Exec;
+        s.target = command;
+        t.link.serial.setLineSetting(0, s);
+        std::vector<std::string> args = {"tavik", "-d", dir};
+        args.insert(args.end(), extra.begin(), extra.end());
+        argv.clear();
+        for (auto& a : args) argv.push_back(a.data());
+        argStore = std::move(args);
+        argv.clear();
+        for (auto& a : argStore) argv.push_back(a.data());
+        return startup(t, static_cast<int>(argv.size()), argv.data());
+    }
+    // Runs passes until `received` bytes came (or a pass limit); returns the passes that
+    // received something.
+    int receive(size_t bytes, std::vector<int>* sizes = nullptr, int passes = 3000) {
+        size_t got = 0;
+        int busy = 0;
+        for (int pass = 0; pass < passes && got < bytes; ++pass) {
+            int n = mainLoopPass(t);
+            if (n > 0) {
+                got += static_cast<size_t>(n);
+                ++busy;
+                if (sizes) sizes->push_back(n);
+            } else {
+                m.clock.idle();
+            }
+        }
+        return busy;
+    }
+    std::string row(int r, int cols = 80) {
+        std::string s;
+        for (int c = 0; c < cols; ++c) s.push_back(static_cast<char>(t.screen.cell(r, c)[0]));
+        return s;
+    }
+
+    pc::Machine m{pc::TimeMode::Virtual};
+    Tavik t{m};
+    std::string dir;
+    std::vector<std::string> argStore;
+    std::vector<char*> argv;
+};
+
+}  // namespace
+
+TEST_F(Session, StartUpOpensTheConfiguredPortWithFactorySettings) {
+    ASSERT_EQ(start("stty raw -echo; printf hello; exec cat"), 0);
+    EXPECT_FALSE(t.session.exitRequested);
+    EXPECT_EQ(t.link.openPort, 0);
+    EXPECT_EQ(t.config.columns, 80);  // no file: factory values
+    EXPECT_TRUE(t.screen.allocated);
+    EXPECT_NE(m.dos.captured.find("checking " + dir), std::string::npos);
+    receive(5);
+    EXPECT_EQ(row(0).substr(0, 5), "hello");
+}
+
+TEST_F(Session, ABurstIsTakenAtMost512BytesAPassInOrder) {
+    ASSERT_EQ(start("stty raw -echo; sleep 0.2; head -c 2000 /dev/zero | tr '\\0' x; exec cat"), 0);
+    std::vector<int> sizes;
+    int busy = receive(2000, &sizes);
+    EXPECT_GE(busy, 4);
+    int total = 0;
+    for (int n : sizes) {
+        EXPECT_LE(n, kReceiveChunk);
+        total += n;
+    }
+    EXPECT_EQ(total, 2000);
+    // 2000 characters with autowrap fill 25 rows of 80... of which 24 are the host's:
+    // the screen scrolled; every host row is x.
+    EXPECT_EQ(row(10), std::string(80, 'x'));
+}
+
+TEST_F(Session, ScreenSaverBlanksAndAKeyOnlyWakesIt) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    for (int i = 0; i < 3; ++i) mainLoopPass(t);
+    m.clock.advanceTicks(kScreenSaver_ticks + 1);
+    mainLoopPass(t);
+    EXPECT_TRUE(t.session.viewHeld);
+    // The waking key is not sent: cat would echo it back onto the screen.
+    m.keyboard.push('q', 0x10);
+    for (int i = 0; i < 20; ++i) {
+        mainLoopPass(t);
+        m.clock.idle();
+    }
+    EXPECT_FALSE(t.session.viewHeld);
+    EXPECT_FALSE(m.keyboard.hasKey());
+    EXPECT_EQ(receive(1, nullptr, 60), 0);
+    EXPECT_EQ(row(0)[0], ' ');
+    // A later key goes to the host and comes back.
+    m.keyboard.push('k', 0x25);
+    receive(1);
+    EXPECT_EQ(row(0)[0], 'k');
+}
+
+TEST_F(Session, ReceivedDataWakesABlankedScreen) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    mainLoopPass(t);
+    m.clock.advanceTicks(kScreenSaver_ticks + 1);
+    mainLoopPass(t);
+    ASSERT_TRUE(t.session.viewHeld);
+    sendString(t, "wake");
+    receive(4);
+    EXPECT_FALSE(t.session.viewHeld);
+    EXPECT_EQ(row(0).substr(0, 4), "wake");
+}
+
+TEST_F(Session, LockedKeyboardKeepsKeysButCtrlBreakStillBreaks) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    t.session.keyboardLocked = true;
+    m.keyboard.push('a', 0x1E);
+    m.keyboard.push('b', 0x30);
+    m.keyboard.pressCtrlBreak();
+    for (int i = 0; i < 30; ++i) {  // the keyboard is polled every 18 ticks at first
+        mainLoopPass(t);
+        m.clock.idle();
+    }
+    EXPECT_EQ(m.keyboard.size(), 0u);  // the break discards waiting keys
+    EXPECT_FALSE(m.keyboard.ctrlBreakPending());
+    m.keyboard.push('a', 0x1E);
+    m.keyboard.push('b', 0x30);
+    for (int i = 0; i < 30; ++i) {
+        mainLoopPass(t);
+        m.clock.idle();
+    }
+    EXPECT_EQ(m.keyboard.size(), 2u);
+    t.session.keyboardLocked = false;
+    receive(2);
+    EXPECT_EQ(row(0).substr(0, 2), "ab");  // handled after the unlock, in order
+}
+
+TEST_F(Session, CtrlCSendsByteThreeAndDiscardsKeys) {
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; od -An -tx1 -v -w1"), 0);
+    receive(1);  // the line is raw now
+    m.keyboard.push('a', 0x1E);
+    m.dos.raiseCtrlC();
+    m.clock.idle();
+    EXPECT_FALSE(m.keyboard.hasKey());
+    receive(4);  // od prints " 03\n"
+    EXPECT_EQ(row(0).substr(0, 3), " 03");
+}
+
+TEST_F(Session, ShutdownWithDiagnosticsPrintsTheReport) {
+    ASSERT_EQ(start("stty raw -echo; exec cat", {"-1"}), 0);
+    EXPECT_NE(m.dos.captured.find("0.454545\n"), std::string::npos);
+    t.session.exitRequested = true;
+    runMainLoop(t);
+    m.dos.captured.clear();
+    EXPECT_EQ(shutdown(t), 0);
+    EXPECT_EQ(m.dos.captured, "Done.\n\n");
+    EXPECT_EQ(t.link.openPort, -1);
+    EXPECT_FALSE(t.link.serial.port_is_open(0));
+}
+
+TEST_F(Session, ShutdownReportsTheRegistersThatWereSet) {
+    ASSERT_EQ(start("exec cat", {"-1"}), 0);
+    t.session.flag(2, 0x10);
+    t.session.flag(17, 0xab);
+    m.dos.captured.clear();
+    shutdown(t);
+    EXPECT_EQ(m.dos.captured,
+              "Diagnostic notice: register[2] was set to 10\n"
+              "Diagnostic notice: register[17] was set to ab\n"
+              "Done.\n\n");
+}
+
+TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
+    for (int p = 0; p < 4; ++p) t.link.serial.setLineSetting(p, kits::serial::LineSetting{});
+    m.keyboard.push(13, 0x1C);  // the key that acknowledges the box
+    std::vector<std::string> args = {"tavik", "-d", dir};
+    std::vector<char*> av;
+    for (auto& a : args) av.push_back(a.data());
+    ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
+    EXPECT_TRUE(t.session.exitRequested);
+    EXPECT_EQ(t.link.openPort, -1);
+    EXPECT_EQ(t.config.commPort, 4);
+    EXPECT_FALSE(m.keyboard.hasKey());
+}
