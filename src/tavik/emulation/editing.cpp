@@ -58,6 +58,7 @@ void screenAlignment(Tavik& t) {
     const int cols = modelColumns(t);
     const int rows = std::min(m.hostRows, kTableRows);
     if (m.allocated) {
+        settleRows(m);  // the sets are cleared over whole rows
         for (int r = 0; r < rows; ++r) {
             uint8_t* c = m.cell(r, 0);
             for (int i = 0; i < cols; ++i) {
@@ -186,6 +187,7 @@ void insertCharacters(Tavik& t) {
     const int col = m.cursorCol;
     const int row = m.cursorRow;
     if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
+    alignRows(t);
     const int n = std::min(pn, cols - col);
     const int moved = cols - col - n;
     if (moved > 0) {
@@ -205,6 +207,7 @@ void deleteCharacters(Tavik& t) {
     const int col = m.cursorCol;
     const int row = m.cursorRow;
     if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
+    alignRows(t);
     const int room = cols - col;
     const int n = std::min(pn, room);
     if (col < cols - 1 && room - n > 0) {
@@ -223,6 +226,7 @@ void deleteLines(Tavik& t) {
     m.wrapPending = false;
     if (!insideRegion(m) || !m.allocated) return;
     m.cursorCol = 0;
+    alignRows(t);
     const int cols = modelColumns(t);
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
@@ -238,6 +242,7 @@ void insertLines(Tavik& t) {
     ScreenModel& m = t.screen;
     const int pn = readByte(t, 1, 1);
     if (!insideRegion(m) || !m.allocated) return;
+    alignRows(t);
     const int cols = modelColumns(t);
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
@@ -260,6 +265,7 @@ void eraseInLine(Tavik& t) {
         return;
     }
     refreshView(t, false);
+    alignRows(t);
     if (ps == 0)
         eraseCells(m, m.cursorRow, m.cursorCol, cols, attr);
     else
@@ -272,6 +278,7 @@ void eraseInDisplay(Tavik& t) {
     ScreenModel& m = t.screen;
     const int ps = readByte(t, 0, 0);
     if (m.allocated) {
+        alignRows(t);
         const int cols = modelColumns(t);
         const int row = std::clamp(m.cursorRow, 0, kTableRows - 1);
         const int col = std::clamp(m.cursorCol, 0, cols);

@@ -220,6 +220,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const int room = rowLimit(t, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t limit = std::min(count, static_cast<size_t>(room));
+    alignRows(t);
 
     const uint8_t set = activeDesignation(m);
     const bool graphics = graphicsView(t);

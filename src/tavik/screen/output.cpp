@@ -107,6 +107,8 @@ void refreshText(Tavik& t) {
     const int width = visibleWidth(t, t.config.columns);
     const int pan = s.panColumn;
     const int rows = std::min(s.hostRows, kScreenRows);
+    // The rows are copied as spans: they must not cross the split of a row.
+    if (s.splitCol < kModelCols && (wideView(t) || s.splitCol < pan + width)) settleRows(s);
     for (int row = 0; row < rows; ++row) {
         if (snowFree(t)) {
             snowFreeCopy(t, s.cell(row, pan), width * 2, row * 160);

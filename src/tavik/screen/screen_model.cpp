@@ -31,22 +31,22 @@ constexpr LineDrawingEntry kLineDrawing[] = {
 // Host ANSI colour number -> PC colour number.
 constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-inline uint8_t* cellPtr(ScreenModel& m, int row, int col) { return m.cell(row, col); }
-
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Fills cells [from, to) of a row with spaces in attr, cellSet 0, dirty.
-void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
-    from = std::max(from, 0);
-    to = std::min(to, kModelCols);
-    if (!validRow(row) || from >= to) return;
-    uint8_t* c = cellPtr(m, row, from);
-    for (int i = 0; i < to - from; ++i) {
-        c[2 * i] = ' ';
+// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces
+// (the rows are short, and the pieces beat a byte loop and a library call alike).
+inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
+    uint8_t pattern[16];
+    for (int i = 0; i < 16; i += 2) {
+        pattern[i] = ch;
+        pattern[i + 1] = attr;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(c + 2 * i, pattern, 16);
+    for (; i < n; ++i) {
+        c[2 * i] = ch;
         c[2 * i + 1] = attr;
     }
-    std::memset(&m.setOf(row, from), 0, static_cast<size_t>(to - from));
-    std::memset(&m.dirtyOf(row, from), 1, static_cast<size_t>(to - from));
 }
 
 // Copies n bytes between two different rows in 16-byte pieces: row copies are short and
@@ -65,11 +65,33 @@ inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
     for (; i < n; ++i) dst[i] = v;
 }
 
-// Copies one row's cells and cell sets over `cols` to another row.
-void copyRow(ScreenModel& m, int from, int to, int cols, bool moveDirty) {
-    copyBytes(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
-    copyBytes(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
-    if (moveDirty) copyBytes(&m.dirtyOf(to, 0), &m.dirtyOf(from, 0), static_cast<size_t>(cols));
+// Fills cells [from, to) of a row with spaces in attr, cellSet 0, dirty. The caller has
+// aligned the rows.
+void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    from = std::max(from, 0);
+    to = std::min(to, kModelCols);
+    if (!validRow(row) || from >= to) return;
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    setBytes(&m.setOf(row, from), 0, n);
+    setBytes(&m.dirtyOf(row, from), 1, n);
+}
+
+// Moves the model rows top..bottom by one place over their first `cols` cells, as a
+// scroll does, by turning the placement: up, row top + 1 comes to top and the stored row
+// of top comes to bottom (to be blanked); down, the mirror image. The rows are aligned
+// (splitCol is cols or kModelCols).
+void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up) {
+    uint8_t* first = m.rowMap.data() + top;
+    uint8_t* last = m.rowMap.data() + bottom + 1;
+    if (up)
+        std::rotate(first, first + 1, last);
+    else
+        std::rotate(first, last - 1, last);
+    if (cols < kModelCols)
+        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
+    else
+        m.tailRow = m.rowMap;
 }
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
@@ -79,6 +101,34 @@ void regionBounds(const Tavik& t, int& top, int& bottom) {
 }
 
 }  // namespace
+
+// ---- Row placement ---------------------------------------------------------------
+
+void settleRows(ScreenModel& m) {
+    if (m.splitCol < kModelCols) {
+        // Gather every model row's columns splitCol..131 from where they are, then put
+        // them after the row's first part.
+        const size_t from = static_cast<size_t>(std::max(m.splitCol, 0));
+        const size_t n = kModelCols - from;
+        uint8_t cellTails[kGridRows][kModelCols * 2];
+        uint8_t setTails[kTableRows][kModelCols];
+        for (size_t r = 0; r < kGridRows; ++r) {
+            std::memcpy(cellTails[r], &m.cells[(m.tailRow[r] * kModelCols + from) * 2], n * 2);
+            if (r < kTableRows) std::memcpy(setTails[r], &m.cellSet[m.tailRow[r] * kModelCols + from], n);
+        }
+        for (size_t r = 0; r < kGridRows; ++r) {
+            std::memcpy(&m.cells[(m.rowMap[r] * kModelCols + from) * 2], cellTails[r], n * 2);
+            if (r < kTableRows) std::memcpy(&m.cellSet[m.rowMap[r] * kModelCols + from], setTails[r], n);
+        }
+    }
+    m.tailRow = m.rowMap;
+    m.splitCol = kModelCols;
+}
+
+void alignRows(Tavik& t) {
+    ScreenModel& m = t.screen;
+    if (m.splitCol != kModelCols && m.splitCol != modelColumns(t)) settleRows(m);
+}
 
 // ---- Geometry --------------------------------------------------------------------
 
@@ -98,6 +148,7 @@ bool tallGraphicsLayout(const Tavik& t) {
 
 void applyModelGeometry(Tavik& t) {
     ScreenModel& m = t.screen;
+    settleRows(m);  // the rows in the region and the status row may change
     m.hostRows = t.config.labelStatusLine == 3 ? 25 : 24;
     m.scrollTop = std::clamp(m.scrollTop, 0, m.hostRows - 1);
     m.scrollBottom = std::clamp(m.scrollBottom, m.scrollTop, m.hostRows - 1);
@@ -202,13 +253,13 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
 void clearScreen(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
+    alignRows(t);
     const uint8_t a = normaliseAttr(t, static_cast<uint8_t>(attr & 0x77));
     const int cols = modelColumns(t);
     const int last = tallGraphicsLayout(t) ? kTallLastRow : m.hostRows - 1;
     fillSpaces(m, 0, 0, cols, a);
     for (int r = 1; r <= last; ++r) {
-        copyRow(m, 0, r, cols, false);
-        std::memset(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
+        fillSpaces(m, r, 0, cols, a);
         m.lineAttr[static_cast<size_t>(r)] = kLineNormal;
     }
     const int lsl = t.config.labelStatusLine;
@@ -220,6 +271,7 @@ void clearScreen(Tavik& t, uint8_t attr) {
 void blankRow(Tavik& t, int row) {
     if (!t.screen.allocated || !validRow(row)) return;
     refreshView(t, false);
+    alignRows(t);
     fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
     applyBottomLine(t);
 }
@@ -231,16 +283,10 @@ void scrollRegionUp(Tavik& t) {
     regionBounds(t, top, bottom);
     const int cols = modelColumns(t);
     viewBeforeScroll(t);
+    alignRows(t);
     const bool markDirty = viewScrollMovesDirty(t);
     if (bottom > top) {
-        if (cols == kModelCols) {
-            // Full-width rows are contiguous: one move per table.
-            const size_t rows = static_cast<size_t>(bottom - top);
-            std::memmove(m.cell(top, 0), m.cell(top + 1, 0), rows * kModelCols * 2);
-            std::memmove(&m.setOf(top, 0), &m.setOf(top + 1, 0), rows * kModelCols);
-        } else {
-            for (int r = top; r < bottom; ++r) copyRow(m, r + 1, r, cols, false);
-        }
+        turnRows(m, top, bottom, cols, true);
         if (markDirty)
             for (int r = top; r < bottom; ++r) setBytes(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
     }
@@ -255,8 +301,14 @@ void scrollRegionDown(Tavik& t) {
     regionBounds(t, top, bottom);
     const int cols = modelColumns(t);
     viewBeforeScroll(t);
+    alignRows(t);
     const bool moveDirty = viewScrollMovesDirty(t);
-    for (int r = bottom; r > top; --r) copyRow(m, r - 1, r, cols, moveDirty);
+    if (bottom > top) {
+        turnRows(m, top, bottom, cols, false);
+        if (moveDirty)
+            for (int r = bottom; r > top; --r)
+                copyBytes(&m.dirtyOf(r, 0), &m.dirtyOf(r - 1, 0), static_cast<size_t>(cols));
+    }
     fillSpaces(m, top, 0, cols, m.currentAttr);
     viewAfterScrollDown(t);
 }
@@ -310,6 +362,7 @@ void putChar(Tavik& t, uint8_t ch, int set) {
     if (m.cursorCol >= cols || m.cursorCol < 0 || !validRow(m.cursorRow) || !m.allocated) return;
     const int row = m.cursorRow;
     if (m.insertMode && m.cursorCol < cols - 1) {
+        alignRows(t);
         const size_t n = static_cast<size_t>(cols - 1 - m.cursorCol);
         std::memmove(m.cell(row, m.cursorCol + 1), m.cell(row, m.cursorCol), n * 2);
         std::memmove(&m.setOf(row, m.cursorCol + 1), &m.setOf(row, m.cursorCol), n);

@@ -6,6 +6,10 @@
 // The routines below keep `dirty` and `cellSet` in step with `cells`. Every row and
 // column they are given is checked against the tables: nothing is ever written outside
 // them, whatever the host sent.
+//
+// Rows are reached through `cell()` and `setOf()` only: a scroll turns the rows over in
+// a small index (`rowMap`) instead of moving their cells, so a model row is not at a
+// fixed place in `cells`. The dirty flags stay in model order.
 #pragma once
 
 #include <array>
@@ -44,6 +48,13 @@ struct SavedCursor {
     bool wrapPending = false;
 };
 
+// The rows 0..kGridRows-1 in order: the placement of a model whose rows were never turned.
+constexpr std::array<uint8_t, kGridRows> identityRows() {
+    std::array<uint8_t, kGridRows> rows{};
+    for (int r = 0; r < kGridRows; ++r) rows[static_cast<size_t>(r)] = static_cast<uint8_t>(r);
+    return rows;
+}
+
 struct ScreenModel {
     // Cell grid: character byte then attribute byte, 132 cells a row. `allocated` is
     // false while the grid is absent; nothing may write into it then.
@@ -52,6 +63,17 @@ struct ScreenModel {
     std::array<uint8_t, kTableRows * kModelCols> cellSet{};  // bits 0-2 set, bit 3 underline
     std::array<uint8_t, kTableRows * kModelCols> dirty{};    // 1: changed since drawn
     std::array<uint8_t, kTableRows> lineAttr{};
+
+    // Row placement in `cells` and `cellSet`: the cells of model row r from column 0 up
+    // to splitCol are in stored row rowMap[r], those from splitCol on in stored row
+    // tailRow[r]. A scroll over fewer columns than a row holds turns only rowMap (the
+    // rest of each row stays with its model row), and sets splitCol to that column
+    // count; settleRows makes the two placements one again (splitCol kModelCols). Row 30
+    // never moves. Within one row, cells [0, splitCol) and [splitCol, kModelCols) are
+    // each contiguous.
+    std::array<uint8_t, kGridRows> rowMap = identityRows();
+    std::array<uint8_t, kGridRows> tailRow = identityRows();
+    int splitCol = kModelCols;
 
     // Geometry (columns itself is ConfigRecord::columns).
     int hostRows = 24;  // 24, or 25 in line-25 mode; the status row is row hostRows
@@ -84,14 +106,21 @@ struct ScreenModel {
 
     SavedCursor saved;
 
-    // Cell access (row 0..30, col 0..131); callers keep indices in range.
-    uint8_t* cell(int row, int col) { return &cells[static_cast<size_t>((row * kModelCols + col) * 2)]; }
-    const uint8_t* cell(int row, int col) const {
-        return &cells[static_cast<size_t>((row * kModelCols + col) * 2)];
+    // Cell access (row 0..30 for cells, 0..29 for sets and dirty flags, col 0..131);
+    // callers keep indices in range. A pointer from cell() or setOf() may be walked along
+    // its row up to the end of the part it is in ([0, splitCol) or [splitCol, 132)); the
+    // routines that write spans call alignRows first, after which a span inside the
+    // model's columns is always one part.
+    size_t storedRow(int row, int col) const {
+        return col < splitCol ? rowMap[static_cast<size_t>(row)] : tailRow[static_cast<size_t>(row)];
     }
-    uint8_t& setOf(int row, int col) { return cellSet[static_cast<size_t>(row * kModelCols + col)]; }
+    uint8_t* cell(int row, int col) { return &cells[(storedRow(row, col) * kModelCols + static_cast<size_t>(col)) * 2]; }
+    const uint8_t* cell(int row, int col) const {
+        return &cells[(storedRow(row, col) * kModelCols + static_cast<size_t>(col)) * 2];
+    }
+    uint8_t& setOf(int row, int col) { return cellSet[storedRow(row, col) * kModelCols + static_cast<size_t>(col)]; }
+    uint8_t setOf(int row, int col) const { return cellSet[storedRow(row, col) * kModelCols + static_cast<size_t>(col)]; }
     uint8_t& dirtyOf(int row, int col) { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
-    uint8_t setOf(int row, int col) const { return cellSet[static_cast<size_t>(row * kModelCols + col)]; }
     uint8_t dirtyOf(int row, int col) const { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
 };
 
@@ -111,6 +140,13 @@ bool tallGraphicsLayout(const Tavik& t);
 // Recomputes hostRows from labelStatusLine (25 in line-25 mode) and brings the margins
 // and the cursor back inside it; called whenever the configuration is applied.
 void applyModelGeometry(Tavik& t);
+
+// Puts every row's cells back in one stored row again (rowMap and tailRow the same,
+// splitCol kModelCols). The cells each model row shows do not change.
+void settleRows(ScreenModel& m);
+// settleRows when the rows are split at another column than modelColumns: afterwards a
+// span of one row inside [0, modelColumns) is contiguous. Cheap when nothing is to do.
+void alignRows(Tavik& t);
 
 // Start-up values: tab stops every eighth column, the translation tables, currentAttr 7
 // normalised, the designations ASCII, the saved cursor invalid, margins over hostRows.

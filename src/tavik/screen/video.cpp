@@ -255,6 +255,7 @@ int setupVideo(Tavik& t, bool reallocate) {
     VideoState& v = t.video;
     pc::VideoAdapter& a = t.pc.video;
     if (v.palettes[1][7] == 0) buildPalettes(v);
+    settleRows(t.screen);  // the view's column count may change with the mode
 
     if (reallocate && t.screen.allocated) t.screen.allocated = false;
 
