@@ -172,7 +172,7 @@ void runMainLoop(Tavik& t) {
     }
 }
 
-int shutdown(Tavik& t) {
+int shutdown(Tavik& t, const std::function<void()>& releaseDisplay) {
     // 1. A network connection would be closed here by the connection layer.
     // 2. Back from the graphics view or real 132 columns to colour text.
     if (t.video.displayMode == kModeGraphics || t.video.displayMode == kModeWide) {
@@ -200,6 +200,7 @@ int shutdown(Tavik& t) {
     dos.setColour(static_cast<uint8_t>(t.session.consoleColour));
     clearDisplay(t, static_cast<uint8_t>(t.session.consoleColour));
     t.screen.allocated = false;
+    if (releaseDisplay) releaseDisplay();
     dos.clear();
     dos.setCursorShape(6, 7);
     // 6. The diagnostic report.

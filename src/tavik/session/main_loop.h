@@ -1,6 +1,8 @@
 // The session main loop and shutdown.
 #pragma once
 
+#include <functional>
+
 namespace tavik {
 
 struct Tavik;
@@ -15,6 +17,8 @@ int mainLoopPass(Tavik& t);
 void runMainLoop(Tavik& t);
 
 // Releases everything in reverse order and prints the diagnostic report. Returns 0.
-int shutdown(Tavik& t);
+// `releaseDisplay` runs when the console is restored, before the report (the program
+// entry gives the user's terminal back there, so that the report stays readable).
+int shutdown(Tavik& t, const std::function<void()>& releaseDisplay = {});
 
 }  // namespace tavik
