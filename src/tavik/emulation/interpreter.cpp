@@ -4,8 +4,14 @@
 #include "tavik/emulation/interpreter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "pc/machine.h"
 #include "tavik/emulation/editing.h"
@@ -203,6 +209,50 @@ void lineFeed(Tavik& t) {
     if (t.config.newlineOnLf) t.screen.cursorCol = 0;
 }
 
+// The length of the run of bytes 32..127 at the start of data[0..limit): sixteen bytes
+// at a time where the processor has SSE2 (as signed bytes, exactly 32..127 are above 31).
+inline size_t printableRun(const uint8_t* data, size_t limit) {
+    size_t n = 0;
+#if defined(__SSE2__)
+    const __m128i above = _mm_set1_epi8(31);
+    for (; n + 16 <= limit; n += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
+        if (mask != 0xFFFF) return n + static_cast<size_t>(std::countr_one(mask));
+    }
+#endif
+    while (n < limit && data[n] >= 32 && data[n] <= 127) ++n;
+    return n;
+}
+
+// Stores n characters, each followed by attr, at cell: the byte pairs of the model.
+inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t attr) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i), _mm_unpacklo_epi8(v, a));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i + 16), _mm_unpackhi_epi8(v, a));
+    }
+#endif
+    for (; i < n; ++i) {
+        cell[2 * i] = chars[i];
+        cell[2 * i + 1] = attr;
+    }
+}
+
+// True when the translation table leaves the printable characters as they are (the
+// ASCII designation, and the stored form of the graphics view).
+inline bool printableIdentity(const uint8_t* table) {
+    static constexpr auto kIdentity = [] {
+        std::array<uint8_t, 128> a{};
+        for (int i = 0; i < 128; ++i) a[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+        return a;
+    }();
+    return std::memcmp(table + 32, kIdentity.data() + 32, 96) == 0;
+}
+
 // Writes a run of printable characters (32..127) on the ground state straight into the
 // row, as putChar and advance would, stopping before the last usable column (where the
 // wrap logic takes over) and before any other byte. Returns how many it took (0 when the
@@ -219,11 +269,10 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const int col = m.cursorCol;
     const int room = rowLimit(t, row) - 1 - col;
     if (room <= 0) return 0;
-    const size_t limit = std::min(count, static_cast<size_t>(room));
+    const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
     alignRows(t);
 
     const uint8_t set = activeDesignation(m);
-    const bool graphics = graphicsView(t);
     const uint8_t* table = m.setTables[set].data();
     m.currentAttr = normaliseAttr(t, m.currentAttr);
     uint8_t attr = m.currentAttr;
@@ -236,20 +285,12 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     }
 
     uint8_t* cell = m.cell(row, col);
-    size_t n = 0;
-    if (graphics) {
-        for (; n < limit; ++n) {
-            const uint8_t b = data[n];
-            if (b < 32 || b > 127) break;
-            cell[2 * n] = b;
-            cell[2 * n + 1] = attr;
-        }
+    if (graphicsView(t) || printableIdentity(table)) {
+        storeCells(cell, data, n, attr);
     } else {
-        for (; n < limit; ++n) {
-            const uint8_t b = data[n];
-            if (b < 32 || b > 127) break;
-            cell[2 * n] = table[b];
-            cell[2 * n + 1] = attr;
+        for (size_t i = 0; i < n; ++i) {
+            cell[2 * i] = table[data[i]];
+            cell[2 * i + 1] = attr;
         }
     }
     const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));

@@ -83,11 +83,16 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
 // (splitCol is cols or kModelCols).
 void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up) {
     uint8_t* first = m.rowMap.data() + top;
-    uint8_t* last = m.rowMap.data() + bottom + 1;
-    if (up)
-        std::rotate(first, first + 1, last);
-    else
-        std::rotate(first, last - 1, last);
+    const size_t moved = static_cast<size_t>(bottom - top);
+    if (up) {
+        const uint8_t freed = first[0];
+        std::memmove(first, first + 1, moved);
+        first[moved] = freed;
+    } else {
+        const uint8_t freed = first[moved];
+        std::memmove(first + 1, first, moved);
+        first[0] = freed;
+    }
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
