@@ -226,6 +226,12 @@ TEST(ProgramStart, FailedChecksPrintTheirBoxAndExit255) {
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_EQ(r.out.rfind("checking /nonexistent\n", 0), 0u) << r.out;
 
+    // A drive name is checked as its root.
+    r = runTavik({}, {"TAVIKDIR=C:"});
+    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.out.rfind("checking C:\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("DOS directory."), std::string::npos);
+
     r = runTavik({"-d", dir, "-s", "missing.def"});
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_NE(r.out.find("checking " + dir + "/missing.def\n"), std::string::npos) << r.out;

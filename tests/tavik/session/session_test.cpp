@@ -35,15 +35,18 @@ protected:
         std::filesystem::remove_all(dir);
     }
     // Start-up with port 0 running `command`.
-    int start(const std::string& command, std::vector<std::string> extra = {}) {
+    int start(const std::string& command, std::vector<std::string> extra = {}, int port = 0,
+              bool withDirectory = true) {
         kits::serial::LineSetting s;
         s.kind = kits::serial::LineKind::Exec;
         s.target = command;
-        t.link.serial.setLineSetting(0, s);
-        std::vector<std::string> args = {"tavik", "-d", dir};
+        t.link.serial.setLineSetting(port, s);
+        std::vector<std::string> args = {"tavik"};
+        if (withDirectory) {
+            args.push_back("-d");
+            args.push_back(dir);
+        }
         args.insert(args.end(), extra.begin(), extra.end());
-        argv.clear();
-        for (auto& a : args) argv.push_back(a.data());
         argStore = std::move(args);
         argv.clear();
         for (auto& a : argStore) argv.push_back(a.data());
@@ -90,6 +93,28 @@ TEST_F(Session, StartUpOpensTheConfiguredPortWithFactorySettings) {
     EXPECT_NE(m.dos.captured.find("checking " + dir), std::string::npos);
     receive(5);
     EXPECT_EQ(row(0).substr(0, 5), "hello");
+}
+
+TEST_F(Session, ConfiguredCom4IsCheckedAndOpenedLikeTheOthers) {
+    ConfigRecord c;
+    applyFactoryDefaults(c);
+    c.commPort = 3;
+    ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf four; exec cat", {}, 3), 0);
+    EXPECT_EQ(t.link.openPort, 3);
+    receive(4);
+    EXPECT_EQ(row(0).substr(0, 4), "four");
+}
+
+TEST_F(Session, NothingIsCheckedWhenNothingNamesTheConfiguration) {
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);  // the configuration directory is then this one
+    int started = start("exec cat", {}, 0, false);
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(started, 0);
+    EXPECT_EQ(t.paths.configDirectory, std::filesystem::canonical(dir).string());
+    EXPECT_EQ(m.dos.captured.find("checking"), std::string::npos);
+    EXPECT_EQ(t.config.flowControl, 1);
 }
 
 TEST_F(Session, ABurstIsTakenAtMost512BytesAPassInOrder) {
