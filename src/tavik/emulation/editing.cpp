@@ -28,7 +28,7 @@ void eraseCells(ScreenModel& m, int row, int from, int to, uint8_t attr) {
         c[2 * i + 1] = attr;
     }
     std::memset(&m.setOf(row, from), 0, static_cast<size_t>(to - from));
-    std::memset(&m.dirtyOf(row, from), 1, static_cast<size_t>(to - from));
+    m.markDirty(row, from, to);
 }
 
 // Moves `count` rows' cells and sets from row `from` to row `to` (overlap handled by the
@@ -36,7 +36,7 @@ void eraseCells(ScreenModel& m, int row, int from, int to, uint8_t attr) {
 void moveRow(ScreenModel& m, int from, int to, int cols) {
     std::memcpy(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
     std::memcpy(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
-    std::memset(&m.dirtyOf(to, 0), 1, static_cast<size_t>(cols));
+    m.markDirty(to, 0, cols);
 }
 
 bool insideRegion(const ScreenModel& m) {
@@ -67,7 +67,7 @@ void screenAlignment(Tavik& t) {
             }
         }
         for (int r = 0; r < 25; ++r) {
-            std::memset(&m.dirtyOf(r, 0), 1, kModelCols);
+            m.markDirty(r, 0, kModelCols);
             std::memset(&m.setOf(r, 0), 0, kModelCols);
         }
     }
@@ -195,7 +195,7 @@ void insertCharacters(Tavik& t) {
         std::memmove(&m.setOf(row, col + n), &m.setOf(row, col), static_cast<size_t>(moved));
     }
     eraseCells(m, row, col, col + n, m.currentAttr);
-    std::memset(&m.dirtyOf(row, col), 1, static_cast<size_t>(cols - col));
+    m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }
 
@@ -215,7 +215,7 @@ void deleteCharacters(Tavik& t) {
         std::memmove(&m.setOf(row, col), &m.setOf(row, col + n), static_cast<size_t>(room - n));
     }
     eraseCells(m, row, cols - n, cols, m.currentAttr);
-    std::memset(&m.dirtyOf(row, col), 1, static_cast<size_t>(room));
+    m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }
 
@@ -371,12 +371,12 @@ void lineAttribute(Tavik& t) {
             m.cell(row, c)[0] = ' ';
             m.setOf(row, c) = 0;
         }
-        std::memset(&m.dirtyOf(row, 0), 1, static_cast<size_t>(cols));
+        m.markDirty(row, 0, cols);
         m.lineAttr[static_cast<size_t>(row)] = ps == 3 ? kLineDoubleTop : ps == 4 ? kLineDoubleBottom : kLineDoubleWidth;
         if (m.cursorCol >= cols / 2) m.cursorCol = cols / 2 - 1;
     } else if (ps == 5) {
         m.lineAttr[static_cast<size_t>(row)] = kLineNormal;
-        std::memset(&m.dirtyOf(row, 0), 1, static_cast<size_t>(cols));
+        m.markDirty(row, 0, cols);
     }
 }
 

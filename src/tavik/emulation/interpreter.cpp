@@ -295,7 +295,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     }
     const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
     std::memset(&m.setOf(row, col), setByte, n);
-    std::memset(&m.dirtyOf(row, col), 1, n);
+    m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
     m.cursorCol = col + static_cast<int>(n);
     return n;

@@ -74,7 +74,7 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     const size_t n = static_cast<size_t>(to - from);
     fillCells(m.cell(row, from), ' ', attr, n);
     setBytes(&m.setOf(row, from), 0, n);
-    setBytes(&m.dirtyOf(row, from), 1, n);
+    m.markDirty(row, from, to);
 }
 
 // Moves the model rows top..bottom by one place over their first `cols` cells, as a
@@ -248,7 +248,7 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     uint8_t* c = m.cell(row, col);
     c[0] = ch;
     c[1] = attr;
-    m.dirtyOf(row, col) = 1;
+    m.markDirty(row, col, col + 1);
     m.setOf(row, col) = static_cast<uint8_t>((set & 7) | (m.underline ? kCellUnderline : 0));
     m.cursorRow = row;
     m.cursorCol = col;
@@ -293,7 +293,7 @@ void scrollRegionUp(Tavik& t) {
     if (bottom > top) {
         turnRows(m, top, bottom, cols, true);
         if (markDirty)
-            for (int r = top; r < bottom; ++r) setBytes(&m.dirtyOf(r, 0), 1, static_cast<size_t>(cols));
+            for (int r = top; r < bottom; ++r) m.markDirty(r, 0, cols);
     }
     fillSpaces(m, bottom, 0, cols, m.currentAttr);
     viewAfterScrollUp(t);
@@ -329,8 +329,8 @@ void reverseScreen(Tavik& t) {
             const uint8_t a = cell[1];
             const uint8_t swapped = static_cast<uint8_t>((a & 0x80) | ((a & 7) << 4) | ((a >> 4) & 7));
             cell[1] = normaliseAttr(t, swapped);
-            m.dirtyOf(r, c) = 1;
         }
+        m.markDirty(r, 0, cols);
     }
 }
 
@@ -371,7 +371,7 @@ void putChar(Tavik& t, uint8_t ch, int set) {
         const size_t n = static_cast<size_t>(cols - 1 - m.cursorCol);
         std::memmove(m.cell(row, m.cursorCol + 1), m.cell(row, m.cursorCol), n * 2);
         std::memmove(&m.setOf(row, m.cursorCol + 1), &m.setOf(row, m.cursorCol), n);
-        std::memset(&m.dirtyOf(row, m.cursorCol + 1), 1, n);
+        m.markDirty(row, m.cursorCol + 1, cols);
     }
     uint8_t attr = m.currentAttr;
     // Concealed text: the foreground takes the background's colour (blink kept).

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tavik {
 
@@ -55,13 +56,28 @@ constexpr std::array<uint8_t, kGridRows> identityRows() {
     return rows;
 }
 
+// The dirty flags of the model cells (1: changed since drawn), in model order, 132 a
+// row, with a mark per row that says "cells 0..n-1 are dirty as well": a scroll sets it
+// on every moved row instead of writing each flag. A cell is dirty when its flag is set
+// or it lies below its row's mark. Reached through ScreenModel::dirtyOf and markDirty.
+struct DirtyFlags {
+    std::array<uint8_t, kTableRows * kModelCols> flags{};
+    std::array<uint8_t, kTableRows> dirtyBelow{};
+
+    void fill(uint8_t v) {
+        flags.fill(v);
+        dirtyBelow.fill(0);
+    }
+    bool operator==(const DirtyFlags&) const = default;
+};
+
 struct ScreenModel {
     // Cell grid: character byte then attribute byte, 132 cells a row. `allocated` is
     // false while the grid is absent; nothing may write into it then.
     bool allocated = false;
     std::array<uint8_t, kGridRows * kModelCols * 2> cells{};
     std::array<uint8_t, kTableRows * kModelCols> cellSet{};  // bits 0-2 set, bit 3 underline
-    std::array<uint8_t, kTableRows * kModelCols> dirty{};    // 1: changed since drawn
+    DirtyFlags dirty;
     std::array<uint8_t, kTableRows> lineAttr{};
 
     // Row placement in `cells` and `cellSet`: the cells of model row r from column 0 up
@@ -120,8 +136,33 @@ struct ScreenModel {
     }
     uint8_t& setOf(int row, int col) { return cellSet[storedRow(row, col) * kModelCols + static_cast<size_t>(col)]; }
     uint8_t setOf(int row, int col) const { return cellSet[storedRow(row, col) * kModelCols + static_cast<size_t>(col)]; }
-    uint8_t& dirtyOf(int row, int col) { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
-    uint8_t dirtyOf(int row, int col) const { return dirty[static_cast<size_t>(row * kModelCols + col)]; }
+    // A cell's dirty flag (row 0..29). The writable form first writes the row's mark out
+    // into the flags, so that the reference is the whole truth about that cell (and a
+    // pointer from it may be walked along the row).
+    uint8_t& dirtyOf(int row, int col) {
+        spreadDirty(row);
+        return dirty.flags[static_cast<size_t>(row * kModelCols + col)];
+    }
+    uint8_t dirtyOf(int row, int col) const {
+        return static_cast<uint8_t>(dirty.flags[static_cast<size_t>(row * kModelCols + col)] |
+                                    (col < dirty.dirtyBelow[static_cast<size_t>(row)] ? 1 : 0));
+    }
+    // Marks cells [from, to) of a row (0..29) dirty; 0 <= from <= to <= 132.
+    void markDirty(int row, int from, int to) {
+        uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(row)];
+        if (from <= below) {
+            if (to > below) below = static_cast<uint8_t>(to);
+        } else {
+            std::memset(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
+        }
+    }
+    // Writes a row's mark out into its flags.
+    void spreadDirty(int row) {
+        uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(row)];
+        if (below == 0) return;
+        std::memset(&dirty.flags[static_cast<size_t>(row * kModelCols)], 1, below);
+        below = 0;
+    }
 };
 
 // ---- Geometry --------------------------------------------------------------------
