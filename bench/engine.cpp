@@ -218,45 +218,56 @@ double run(int displayMode, const std::string& corpus, double seconds, bool perB
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 1.0;
-    if (argc > 2) {  // bench_engine SECONDS plain: the model alone on plain text (for profiling)
-        std::mt19937 r(615);
-        std::printf("plain text, model only: %.1f MB/s\n", run(kModeMono, plainText(r), seconds, false, SIZE_MAX));
-        return 0;
-    }
+    // bench_engine SECONDS CORPUS [VIEW]: one corpus (the start of its name: plain,
+    // colour, full, region, ncurses) in one view (gfx, cga, byte, model), for profiling.
+    const std::string only = argc > 2 ? argv[2] : "";
+    const std::string view = argc > 3 ? argv[3] : "";
     std::mt19937 rng(615);
     struct Corpus {
         const char* name;
         std::string bytes;
     };
     std::vector<Corpus> corpora;
-    corpora.push_back({"plain text", plainText(rng)});
-    corpora.push_back({"colour changes", colourText(rng)});
-    corpora.push_back({"full-screen editing", fullScreenEditing(rng)});
-    corpora.push_back({"region scrolling", regionScrolling(rng)});
-    std::string recorded = ncursesPrograms();
-    if (!recorded.empty()) {
-        std::string big;
-        while (big.size() < kCorpusBytes / 4) big += recorded;
-        corpora.push_back({"ncurses programs", big});
-        std::printf("recorded ncurses output: %zu bytes (less, vim, dialog, nano)\n", recorded.size());
+    auto wanted = [&](const char* name) { return only.empty() || std::string(name).rfind(only, 0) == 0; };
+    // All four are drawn in turn from one generator, so that one alone is the same as in
+    // the whole table.
+    std::string plain = plainText(rng), colour = colourText(rng), editing = fullScreenEditing(rng);
+    std::string region = regionScrolling(rng);
+    if (wanted("plain text")) corpora.push_back({"plain text", plain});
+    if (wanted("colour changes")) corpora.push_back({"colour changes", colour});
+    if (wanted("full-screen editing")) corpora.push_back({"full-screen editing", editing});
+    if (wanted("region scrolling")) corpora.push_back({"region scrolling", region});
+    if (wanted("ncurses programs")) {
+        std::string recorded = ncursesPrograms();
+        if (!recorded.empty()) {
+            std::string big;
+            while (big.size() < kCorpusBytes / 4) big += recorded;
+            corpora.push_back({"ncurses programs", big});
+            std::printf("recorded ncurses output: %zu bytes (less, vim, dialog, nano)\n", recorded.size());
+        }
     }
 
     // The periodic refresh of the main loop comes every 1 to 6 ticks (55 to 330 ms); at
     // these rates that is many megabytes. Every 64 KiB is a generous stand-in.
     const size_t refreshEvery = 64 * 1024;
     const size_t never = SIZE_MAX;
+    auto figure = [&](const char* which, auto measure) {
+        if (!view.empty() && view != which) return std::string(14, ' ');
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%14.1f", measure());
+        return std::string(buf);
+    };
     std::printf("%-22s %14s %14s %14s %14s\n", "corpus (MB/s)", "graphics view", "CGA text", "per byte (gfx)",
                 "model only");
     for (const Corpus& c : corpora) {
-        const double g = run(kModeGraphics, c.bytes, seconds, false, refreshEvery);
-        const double t = run(kModeCga, c.bytes, seconds, false, refreshEvery);
-        const double b = run(kModeGraphics, c.bytes, seconds, true, refreshEvery);
+        const std::string g = figure("gfx", [&] { return run(kModeGraphics, c.bytes, seconds, false, refreshEvery); });
+        const std::string t = figure("cga", [&] { return run(kModeCga, c.bytes, seconds, false, refreshEvery); });
+        const std::string b = figure("byte", [&] { return run(kModeGraphics, c.bytes, seconds, true, refreshEvery); });
         // Monochrome text view, no periodic refresh: the engine and the model alone (the
         // view hooks of that family do nothing on a scroll).
-        const double m = run(kModeMono, c.bytes, seconds, false, never);
-        std::printf("%-22s %14.1f %14.1f %14.1f %14.1f\n", c.name, g, t, b, m);
+        const std::string m = figure("model", [&] { return run(kModeMono, c.bytes, seconds, false, never); });
+        std::printf("%-22s %s %s %s %s\n", c.name, g.c_str(), t.c_str(), b.c_str(), m.c_str());
         std::fflush(stdout);
     }
-    std::printf("whole program (cat of 100 MB through an exec: line): not measured here\n");
     return 0;
 }
