@@ -386,8 +386,8 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     int c = accept(l.fd, nullptr, nullptr);
     ASSERT_GE(c, 0);
     ASSERT_EQ(r.e.port_flow_on(0, 2), 0);
-    ASSERT_EQ(write(c, "a\x13" "b", 3), 3);
-    EXPECT_EQ(r.readFor(0, 2), "ab");  // DC3 is taken out of the stream
+    ASSERT_EQ(write(c, "a\x93\x13" "b", 4), 4);
+    EXPECT_EQ(r.readFor(0, 3), "a\x93" "b");  // DC3 is taken out of the stream; 0x93 is data
     EXPECT_EQ(r.e.port_send_byte(0, 'x'), 0);  // queued, held
     pollfd p{c, POLLIN, 0};
     EXPECT_EQ(poll(&p, 1, 100), 0);

@@ -396,9 +396,9 @@ void Engine::pump(int port) {
             size_t k = 0;
             for (size_t i = 0; i < got; ++i) {
                 uint8_t b = p[i];
-                if ((b & 0x7F) == kDC3) {
+                if (b == kDC3) {
                     st.heldByHost = true;
-                } else if ((b & 0x7F) == kDC1) {
+                } else if (b == kDC1) {
                     st.heldByHost = false;
                 } else {
                     p[k++] = b;
