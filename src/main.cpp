@@ -24,7 +24,8 @@ front::GlyphTextSource glyphTextOf(tavik::Tavik& t) {
         cells.assign(static_cast<size_t>(rows * cols), front::TextCell{});
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
-                const tavik::DrawnCell& d = t.video.drawn[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                const tavik::DrawnCell& d =
+                    t.video.drawn[static_cast<size_t>(r)][static_cast<size_t>(c)];
                 cells[static_cast<size_t>(r * cols + c)] = front::TextCell{d.ch, d.attr};
             }
         return true;

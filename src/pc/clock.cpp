@@ -29,7 +29,9 @@ uint64_t ticksAt(uint64_t ns) {
 
 }  // namespace
 
-Clock::Clock(TimeMode mode) : mode_(mode) { start_ns_ = monotonic_ns(); }
+Clock::Clock(TimeMode mode) : mode_(mode) {
+    start_ns_ = monotonic_ns();
+}
 
 TimeMode Clock::modeFromEnvironment() {
     const char* v = std::getenv("TAVIK_CLOCK");
@@ -42,7 +44,9 @@ uint64_t Clock::elapsed_ns() {
     return monotonic_ns() - start_ns_;
 }
 
-uint64_t Clock::ticks() { return ticksAt(elapsed_ns()); }
+uint64_t Clock::ticks() {
+    return ticksAt(elapsed_ns());
+}
 
 uint64_t Clock::tickStart_ns(uint64_t tick) {
     u128 v = static_cast<u128>(tick) * kTickNumerator_ns;

@@ -20,7 +20,7 @@ namespace pc {
 enum class TimeMode { Real, Virtual };
 
 class Clock {
-public:
+  public:
     // The PC timer runs at 1193182 Hz and ticks every 65536 counts: 18.2065 a second.
     static constexpr uint64_t kTickNumerator_ns = 65536ull * 1000000000ull;
     static constexpr uint64_t kTimerHz = 1193182;
@@ -67,7 +67,7 @@ public:
     // jumps ahead (0 = not at all). Tests with real peer programs set a few milliseconds.
     int virtualSettle_ms = 0;
 
-private:
+  private:
     void pollAndDispatch(int timeout_ms, uint64_t timeout_ns);
     void runIdleCallbacks();
 

@@ -73,7 +73,7 @@ std::string dataDirectory() {
         auto slash = dir.rfind('/');
         if (slash != std::string::npos) {
             std::string candidate = dir.substr(0, slash) + "/../data";
-            struct stat st{};
+            struct stat st {};
             if (::stat(candidate.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
                 char real[PATH_MAX];
                 if (::realpath(candidate.c_str(), real)) return real;
@@ -84,7 +84,9 @@ std::string dataDirectory() {
     return TAVIK_DATADIR;
 }
 
-Dos::Dos() { tty_ = ::isatty(STDOUT_FILENO) == 1; }
+Dos::Dos() {
+    tty_ = ::isatty(STDOUT_FILENO) == 1;
+}
 
 std::optional<std::string> Dos::getEnv(const char* name) const {
     const char* v = std::getenv(name);
@@ -99,17 +101,17 @@ std::optional<std::string> Dos::currentDirectory() const {
 }
 
 bool Dos::exists(std::string_view path) const {
-    struct stat st{};
+    struct stat st {};
     return statPath(path, st);
 }
 
 bool Dos::isDirectory(std::string_view path) const {
-    struct stat st{};
+    struct stat st {};
     return statPath(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool Dos::isFile(std::string_view path) const {
-    struct stat st{};
+    struct stat st {};
     return statPath(path, st) && !S_ISDIR(st.st_mode);
 }
 
@@ -238,7 +240,9 @@ void Dos::setCursorShape(int startLine, int endLine) {
 
 void Dos::flush() {}
 
-void Dos::setCtrlCHandler(std::function<void()> handler) { ctrlC_ = std::move(handler); }
+void Dos::setCtrlCHandler(std::function<void()> handler) {
+    ctrlC_ = std::move(handler);
+}
 
 void Dos::deliverPending() {
     if (!ctrlCPending_ || inHandler_) return;

@@ -31,7 +31,7 @@ std::string nativePath(std::string_view path);
 std::string_view cp437ToUtf8(uint8_t ch);
 
 class Dos {
-public:
+  public:
     Dos();
     Dos(const Dos&) = delete;
     Dos& operator=(const Dos&) = delete;
@@ -50,10 +50,10 @@ public:
     // Console output.
     void write(std::string_view cp437);
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    void gotoXY(int row, int col);    // 1-based
-    void setColour(uint8_t attr);      // PC attribute byte
+    void gotoXY(int row, int col);  // 1-based
+    void setColour(uint8_t attr);   // PC attribute byte
     uint8_t colour() const { return colour_; }
-    void clear();                      // clears the console, cursor to 1,1
+    void clear();  // clears the console, cursor to 1,1
     void setCursorShape(int startLine, int endLine);
     void flush();
     bool stdoutIsTerminal() const { return tty_; }
@@ -71,7 +71,7 @@ public:
     void raiseCtrlC() { ctrlCPending_ = true; }
     void deliverPending();
 
-private:
+  private:
     void out(std::string_view bytes);
 
     bool tty_ = false;

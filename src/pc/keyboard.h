@@ -17,7 +17,7 @@ struct KeyPair {
 };
 
 class Keyboard {
-public:
+  public:
     static constexpr size_t kCapacity = 64;
 
     // Queues one key; false when the queue is full and the key was dropped.
@@ -43,7 +43,7 @@ public:
     // 0x10 Scroll Lock, 0x20 Num Lock, 0x40 Caps Lock, 0x80 Insert. Kept by the presenter.
     uint8_t shiftFlags = 0;
 
-private:
+  private:
     KeyPair queue_[kCapacity];
     size_t head_ = 0;
     size_t count_ = 0;

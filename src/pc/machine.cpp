@@ -78,8 +78,10 @@ uint8_t Machine::in(uint16_t port) {
     switch (port) {
         case 0x42:
         case 0x43:
-        case 0x61: return speaker.portIn(port);
-        default: break;
+        case 0x61:
+            return speaker.portIn(port);
+        default:
+            break;
     }
     uint8_t v = 0xFF;
     if (videoIn(video, port, v)) return v;
@@ -90,8 +92,11 @@ void Machine::out(uint16_t port, uint8_t value) {
     switch (port) {
         case 0x42:
         case 0x43:
-        case 0x61: speaker.portOut(port, value); return;
-        default: break;
+        case 0x61:
+            speaker.portOut(port, value);
+            return;
+        default:
+            break;
     }
     videoOut(video, port, value);
 }
@@ -137,7 +142,7 @@ void Machine::installSignalHandlers() {
             registered = true;
         }
     }
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;

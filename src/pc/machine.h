@@ -16,7 +16,7 @@
 namespace pc {
 
 class Machine {
-public:
+  public:
     explicit Machine(TimeMode mode = Clock::modeFromEnvironment());
     ~Machine();
     Machine(const Machine&) = delete;
@@ -53,7 +53,7 @@ public:
     // Checked by the clock's idle and service (called from the idle callbacks).
     void handlePendingSignals();
 
-private:
+  private:
     struct ExitHook {
         int id;
         std::function<void()> fn;

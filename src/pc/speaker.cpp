@@ -12,9 +12,12 @@ uint32_t Speaker::frequency_hz() const {
 
 uint8_t Speaker::portIn(uint16_t port) const {
     switch (port) {
-        case 0x61: return port61_;
-        case 0x42: return static_cast<uint8_t>(divisor_ & 0xFF);
-        default: return 0xFF;
+        case 0x61:
+            return port61_;
+        case 0x42:
+            return static_cast<uint8_t>(divisor_ & 0xFF);
+        default:
+            return 0xFF;
     }
 }
 
@@ -55,7 +58,8 @@ void Speaker::portOut(uint16_t port, uint8_t value) {
             if (was && !now) endTone();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

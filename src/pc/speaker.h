@@ -18,7 +18,7 @@ struct Tone {
 };
 
 class Speaker {
-public:
+  public:
     static constexpr size_t kLogLimit = 4096;  // the oldest tones are dropped beyond this
 
     void attachClock(Clock* clock) { clock_ = clock; }
@@ -34,7 +34,7 @@ public:
     const std::vector<Tone>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
-private:
+  private:
     void startTone();
     void endTone();
 

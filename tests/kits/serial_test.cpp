@@ -1,5 +1,7 @@
 // The serial kit over real lines: programs on pseudo-terminals, TCP on loopback, a device
 // that is a pseudo-terminal pair, and the tick timers.
+#include "kits/serial/serial.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include "kits/serial/serial.h"
 #include "pc/machine.h"
 
 using namespace kits::serial;
@@ -270,7 +271,8 @@ TEST(SerialExec, DroppingDtrHangsUpAndRaisingItStartsAgain) {
     char pidFile[] = "/tmp/tavik-pid-XXXXXX";
     int pf = mkstemp(pidFile);
     close(pf);
-    r.line(0, LineKind::Exec, std::string("echo $$ > ") + pidFile + "; stty raw -echo; printf up; exec sleep 100");
+    r.line(0, LineKind::Exec,
+           std::string("echo $$ > ") + pidFile + "; stty raw -echo; printf up; exec sleep 100");
     ASSERT_EQ(r.e.port_open(0, 0), 0);
     ASSERT_EQ(r.readFor(0, 2), "up");
     FILE* f = fopen(pidFile, "r");
@@ -318,7 +320,8 @@ TEST(SerialTcp, StreamBothWaysWithGeneratedFlowControl) {
         size_t sent = 0;
         bool held = false;
         auto end = Clock::now() + std::chrono::seconds(60);
-        while ((sent < total || fromClient.find("bye") == std::string::npos) && Clock::now() < end) {
+        while ((sent < total || fromClient.find("bye") == std::string::npos) &&
+               Clock::now() < end) {
             char in[256];
             ssize_t n = read(c, in, sizeof in);
             for (ssize_t i = 0; i < n; ++i) {
@@ -327,7 +330,8 @@ TEST(SerialTcp, StreamBothWaysWithGeneratedFlowControl) {
                 if (in[i] == 0x11) held = false;
             }
             if (!held && sent < total) {
-                for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((sent + i) * 7 % 251);
+                for (size_t i = 0; i < chunk.size(); ++i)
+                    chunk[i] = static_cast<char>((sent + i) * 7 % 251);
                 size_t want = std::min(chunk.size(), total - sent);
                 ssize_t w = write(c, chunk.data(), want);
                 if (w > 0) sent += static_cast<size_t>(w);
@@ -386,12 +390,22 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     int c = accept(l.fd, nullptr, nullptr);
     ASSERT_GE(c, 0);
     ASSERT_EQ(r.e.port_flow_on(0, 2), 0);
-    ASSERT_EQ(write(c, "a\x93\x13" "b", 4), 4);
-    EXPECT_EQ(r.readFor(0, 3), "a\x93" "b");  // DC3 is taken out of the stream; 0x93 is data
+    ASSERT_EQ(write(c,
+                    "a\x93\x13"
+                    "b",
+                    4),
+              4);
+    EXPECT_EQ(r.readFor(0, 3),
+              "a\x93"
+              "b");                            // DC3 is taken out of the stream; 0x93 is data
     EXPECT_EQ(r.e.port_send_byte(0, 'x'), 0);  // queued, held
     pollfd p{c, POLLIN, 0};
     EXPECT_EQ(poll(&p, 1, 100), 0);
-    ASSERT_EQ(write(c, "\x11" "c", 2), 2);
+    ASSERT_EQ(write(c,
+                    "\x11"
+                    "c",
+                    2),
+              2);
     EXPECT_EQ(r.readFor(0, 1), "c");
     char got = 0;
     ASSERT_EQ(poll(&p, 1, 2000), 1);
@@ -436,8 +450,8 @@ TEST(SerialDevice, LineSettingsReachTermios) {
         bool sevenBits;
     };
     const Case cases[] = {
-        {7, 2, 0, B9600, true},    // even, 7 bits
-        {4, 1, 0, B1200, true},    // odd, 7 bits
+        {7, 2, 0, B9600, true},  // even, 7 bits
+        {4, 1, 0, B1200, true},  // odd, 7 bits
         {11, 0, 1, B115200, false},
         {2, 0, 1, B300, false},
     };

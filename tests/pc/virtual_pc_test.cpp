@@ -49,7 +49,9 @@ TEST(Clock, RealTimeIdleSleepsUntilTheNextTickOrADescriptor) {
     uint64_t t0 = c.ticks();
     c.idle();
     c.idle();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count();
     EXPECT_GE(c.ticks(), t0 + 1);
     EXPECT_LE(ms, 200);
 

@@ -32,19 +32,32 @@ void setNonBlocking(int fd) {
 
 speed_t speedConstant(uint32_t bps) {
     switch (bps) {
-        case 110: return B110;
-        case 150: return B150;
-        case 300: return B300;
-        case 600: return B600;
-        case 1200: return B1200;
-        case 2400: return B2400;
-        case 4800: return B4800;
-        case 9600: return B9600;
-        case 19200: return B19200;
-        case 38400: return B38400;
-        case 57600: return B57600;
-        case 115200: return B115200;
-        default: return B9600;
+        case 110:
+            return B110;
+        case 150:
+            return B150;
+        case 300:
+            return B300;
+        case 600:
+            return B600;
+        case 1200:
+            return B1200;
+        case 2400:
+            return B2400;
+        case 4800:
+            return B4800;
+        case 9600:
+            return B9600;
+        case 19200:
+            return B19200;
+        case 38400:
+            return B38400;
+        case 57600:
+            return B57600;
+        case 115200:
+            return B115200;
+        default:
+            return B9600;
     }
 }
 
@@ -84,7 +97,7 @@ ssize_t Line::writeSome(const uint8_t* buf, size_t n) {
 namespace {
 
 class DeviceLine : public Line {
-public:
+  public:
     explicit DeviceLine(std::string path) : path_(std::move(path)) {}
     ~DeviceLine() override { stop(); }
 
@@ -136,8 +149,8 @@ public:
         }
         // A driver that keeps 8 bits gets the 7 bits in software.
         termios back{};
-        softwareMask_ = dataBits == 7 &&
-                        (::tcgetattr(fd_, &back) != 0 || (back.c_cflag & CSIZE) != CS7);
+        softwareMask_ =
+            dataBits == 7 && (::tcgetattr(fd_, &back) != 0 || (back.c_cflag & CSIZE) != CS7);
         return true;
     }
 
@@ -162,7 +175,7 @@ public:
     bool carrier() const override { return modemStatus(TIOCM_CD); }
     bool masksSevenBits() const override { return softwareMask_; }
 
-private:
+  private:
     bool softwareMask_ = false;
     void modemBit(int bit, bool on) {
         if (fd_ >= 0) ::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
@@ -181,7 +194,7 @@ private:
 // Exec: the command on a pseudo-terminal, its session leader our child.
 
 class ExecLine : public Line {
-public:
+  public:
     explicit ExecLine(std::string command) : command_(std::move(command)) {}
     ~ExecLine() override { stop(); }
 
@@ -258,7 +271,7 @@ public:
     }
     bool dsr() const override { return carrier(); }
 
-private:
+  private:
     void hangUp() {
         if (pid_ > 0) {
             ::kill(-pid_, SIGHUP);
@@ -287,7 +300,7 @@ private:
 // TCP
 
 class TcpLine : public Line {
-public:
+  public:
     explicit TcpLine(std::string hostPort) : hostPort_(std::move(hostPort)) {}
     ~TcpLine() override { stop(); }
 
@@ -349,7 +362,7 @@ public:
             start();
     }
 
-private:
+  private:
     std::string hostPort_;
 };
 

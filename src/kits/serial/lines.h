@@ -13,7 +13,7 @@
 namespace kits::serial {
 
 class Line {
-public:
+  public:
     virtual ~Line() = default;
 
     // Connects (opens the device, starts the program, connects the socket). false on
@@ -51,7 +51,7 @@ public:
 
     std::string error;
 
-protected:
+  protected:
     int fd_ = -1;
     int dataBits_ = 8;
 };

@@ -22,7 +22,7 @@ uint64_t now_ms() {
 
 // A byte ring of a power-of-two size.
 class Ring {
-public:
+  public:
     explicit Ring(size_t size) : buf_(new uint8_t[size]), mask_(size - 1) {}
     size_t size() const { return count_; }
     size_t capacity() const { return mask_ + 1; }
@@ -68,7 +68,7 @@ public:
         return done;
     }
 
-private:
+  private:
     std::unique_ptr<uint8_t[]> buf_;
     size_t mask_;
     size_t head_ = 0;
@@ -90,9 +90,9 @@ struct Engine::PortState {
     bool honourFlow = false;    // mode 2: the host's DC3/DC1 hold our transmission
     size_t low = kFlowLow;
     size_t high = kFlowHigh;
-    bool sentDC3 = false;       // the host has been told to hold
+    bool sentDC3 = false;  // the host has been told to hold
     bool heldByHost = false;
-    int pendingFlowByte = -1;   // DC1/DC3 to send ahead of everything else
+    int pendingFlowByte = -1;  // DC1/DC3 to send ahead of everything else
     // Line state.
     bool dtr = false;
     bool rts = false;
@@ -123,10 +123,13 @@ LineSetting parseLineSetting(int port, const char* value) {
 }
 
 Engine::Engine() {
-    for (int p = 0; p < kPorts; ++p) settings_[static_cast<size_t>(p)] = parseLineSetting(p, nullptr);
+    for (int p = 0; p < kPorts; ++p)
+        settings_[static_cast<size_t>(p)] = parseLineSetting(p, nullptr);
 }
 
-Engine::~Engine() { comm_release(); }
+Engine::~Engine() {
+    comm_release();
+}
 
 // ---------------------------------------------------------------------------------------
 // Engine and links
@@ -235,16 +238,21 @@ bool Engine::port_is_open(int port) const {
            ports_[static_cast<size_t>(port)]->open;
 }
 
-LineKind Engine::port_kind(int port) const { return lineSetting(port).kind; }
+LineKind Engine::port_kind(int port) const {
+    return lineSetting(port).kind;
+}
 
 int Engine::port_check(int port) {
     if (!validPort(port)) return -1;
     if (port_is_open(port)) return 0;
     const LineSetting& s = settings_[static_cast<size_t>(port)];
     switch (s.kind) {
-        case LineKind::None: return -1;
-        case LineKind::Device: return devicePresent(s.target, s.defaultDevice) ? 0 : -1;
-        case LineKind::Exec: return (!s.target.empty() && ::access("/bin/sh", X_OK) == 0) ? 0 : -1;
+        case LineKind::None:
+            return -1;
+        case LineKind::Device:
+            return devicePresent(s.target, s.defaultDevice) ? 0 : -1;
+        case LineKind::Exec:
+            return (!s.target.empty() && ::access("/bin/sh", X_OK) == 0) ? 0 : -1;
         case LineKind::Tcp: {
             std::string h, p;
             return splitHostPort(s.target, h, p) ? 0 : -1;
@@ -259,10 +267,17 @@ int Engine::port_open(int port, int rtsCts) {
     const LineSetting& s = settings_[static_cast<size_t>(port)];
     std::unique_ptr<Line> line;
     switch (s.kind) {
-        case LineKind::None: return -1;
-        case LineKind::Device: line = makeDeviceLine(s.target); break;
-        case LineKind::Exec: line = makeExecLine(s.target); break;
-        case LineKind::Tcp: line = makeTcpLine(s.target); break;
+        case LineKind::None:
+            return -1;
+        case LineKind::Device:
+            line = makeDeviceLine(s.target);
+            break;
+        case LineKind::Exec:
+            line = makeExecLine(s.target);
+            break;
+        case LineKind::Tcp:
+            line = makeTcpLine(s.target);
+            break;
     }
     if (!line || !line->start()) return -1;
     auto st = std::make_unique<PortState>();
@@ -517,7 +532,9 @@ int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
     return 0;
 }
 
-int Engine::port_send_byte(int port, uint8_t byte) { return port_send(port, &byte, 1); }
+int Engine::port_send_byte(int port, uint8_t byte) {
+    return port_send(port, &byte, 1);
+}
 
 int Engine::port_flush_tx(int port) {
     if (!port_is_open(port)) return -1;

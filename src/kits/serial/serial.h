@@ -35,14 +35,14 @@ constexpr uint8_t kDC1 = 0x11;
 constexpr uint8_t kDC3 = 0x13;
 
 // Speed codes of port_set_line: 0..7 are the PC BIOS serial codes, 8..11 the fast ones.
-constexpr std::array<uint32_t, 12> kSpeedCodeBps = {110,  150,   300,   600,   1200,  2400,
+constexpr std::array<uint32_t, 12> kSpeedCodeBps = {110,  150,  300,   600,   1200,  2400,
                                                     4800, 9600, 19200, 38400, 57600, 115200};
 
 enum class LineKind { None, Device, Exec, Tcp };
 
 struct LineSetting {
     LineKind kind = LineKind::None;
-    std::string target;       // device path, command, or host:port
+    std::string target;          // device path, command, or host:port
     bool defaultDevice = false;  // the /dev/ttyS<n> default, not named by the user
 };
 
@@ -52,7 +52,7 @@ LineSetting parseLineSetting(int port, const char* value);
 class Line;  // one back end (serial.cpp)
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,14 +69,14 @@ public:
     bool initialised() const { return machine_ != nullptr; }
 
     // Tick timers, slots 0..11.
-    int timer_alloc(int slot);  // 1 when the slot was free
-    int timer_free(int slot);   // 0 freed
+    int timer_alloc(int slot);            // 1 when the slot was free
+    int timer_free(int slot);             // 0 freed
     int timer_set(int slot, long ticks);  // < 0 failed; 0 ticks is expired at once
     long timer_read(int slot);            // ticks left; 0 expired
     int timer_pause(long ticks);          // 0 after the ticks passed
 
     // Ports 0..3.
-    int port_check(int port);  // 0 present
+    int port_check(int port);             // 0 present
     int port_open(int port, int rtsCts);  // 0 open, -1 failed
     int port_set_line(int port, int speedCode, int parity, int data, int stop);
     int port_set_dtr(int port, int on);
@@ -85,7 +85,7 @@ public:
     int port_flow_off(int port, int mode);  // 1, 2 or 3 (both)
     int32_t port_rx_count(int port);
     int port_read(int port, uint8_t* buffer, int& count);  // count in/out; -1 error
-    int port_send_byte(int port, uint8_t byte);             // 0 sent, -1 time-out
+    int port_send_byte(int port, uint8_t byte);            // 0 sent, -1 time-out
     int port_break(int port, int on);
     int port_dsr(int port);  // -1 when DSR is on, else 0
     int port_close(int port);
@@ -107,7 +107,7 @@ public:
     // How long a send may wait for room on the line before it times out.
     int sendTimeout_ms = 5000;
 
-private:
+  private:
     struct Timer {
         bool allocated = false;
         uint64_t deadline_tick = 0;

@@ -55,38 +55,22 @@ struct Default {
     int16_t value;
 };
 constexpr std::array<Default, 32> kFactoryDefaults = {{
-    {&ConfigRecord::reservedOption1, 0},
-    {&ConfigRecord::speed, 0},  // 1200
-    {&ConfigRecord::sendParity, 0},
-    {&ConfigRecord::checkParity, 0},
-    {&ConfigRecord::passFlow, 1},
-    {&ConfigRecord::localEcho, 0},
-    {&ConfigRecord::encoding, 0},
-    {&ConfigRecord::receiveFlow, 0},
-    {&ConfigRecord::generateFlow, 1},
-    {&ConfigRecord::flowControl, 1},
-    {&ConfigRecord::commPort, 0},
-    {&ConfigRecord::printerDestination, 1},
-    {&ConfigRecord::reservedOption2, 1},
-    {&ConfigRecord::columns, 80},
-    {&ConfigRecord::reverseVideo, 0},
-    {&ConfigRecord::swapDelete, 0},
-    {&ConfigRecord::volume, 4},
-    {&ConfigRecord::keyClick, 0},
-    {&ConfigRecord::alternateKeypad, 0},
-    {&ConfigRecord::scrolling, 1},
-    {&ConfigRecord::labelStatusLine, 2},
-    {&ConfigRecord::scrollSpeed, 1},
-    {&ConfigRecord::monitorMode, 0},
-    {&ConfigRecord::autowrap, 1},
-    {&ConfigRecord::labels, 1},
-    {&ConfigRecord::cursorBlink, 0},
-    {&ConfigRecord::newlineOnLf, 0},
-    {&ConfigRecord::returnKey, 1},
-    {&ConfigRecord::cursorType, 1},
-    {&ConfigRecord::foreground, 7},
-    {&ConfigRecord::background, 0},
-    {&ConfigRecord::suppressSnow, 0},
+    {&ConfigRecord::reservedOption1, 0}, {&ConfigRecord::speed, 0},  // 1200
+    {&ConfigRecord::sendParity, 0},      {&ConfigRecord::checkParity, 0},
+    {&ConfigRecord::passFlow, 1},        {&ConfigRecord::localEcho, 0},
+    {&ConfigRecord::encoding, 0},        {&ConfigRecord::receiveFlow, 0},
+    {&ConfigRecord::generateFlow, 1},    {&ConfigRecord::flowControl, 1},
+    {&ConfigRecord::commPort, 0},        {&ConfigRecord::printerDestination, 1},
+    {&ConfigRecord::reservedOption2, 1}, {&ConfigRecord::columns, 80},
+    {&ConfigRecord::reverseVideo, 0},    {&ConfigRecord::swapDelete, 0},
+    {&ConfigRecord::volume, 4},          {&ConfigRecord::keyClick, 0},
+    {&ConfigRecord::alternateKeypad, 0}, {&ConfigRecord::scrolling, 1},
+    {&ConfigRecord::labelStatusLine, 2}, {&ConfigRecord::scrollSpeed, 1},
+    {&ConfigRecord::monitorMode, 0},     {&ConfigRecord::autowrap, 1},
+    {&ConfigRecord::labels, 1},          {&ConfigRecord::cursorBlink, 0},
+    {&ConfigRecord::newlineOnLf, 0},     {&ConfigRecord::returnKey, 1},
+    {&ConfigRecord::cursorType, 1},      {&ConfigRecord::foreground, 7},
+    {&ConfigRecord::background, 0},      {&ConfigRecord::suppressSnow, 0},
     // enterKey: CR and a zero byte (set in applyFactoryDefaults)
 }};
 
@@ -103,7 +87,7 @@ int16_t getWord(const unsigned char* p) {
 // Reads the file as a stream would deliver it: each item takes what is left, whole or in
 // part (a short item keeps the part that arrived, as a partial fread does).
 class Reader {
-public:
+  public:
     Reader(const unsigned char* data, size_t size) : data_(data), size_(size) {}
     bool read(void* dst, size_t n) {
         size_t got = pos_ < size_ ? std::min(n, size_ - pos_) : 0;
@@ -122,7 +106,7 @@ public:
         return whole;
     }
 
-private:
+  private:
     const unsigned char* data_;
     size_t size_;
     size_t pos_ = 0;
@@ -194,7 +178,9 @@ void applyFactoryDefaults(ConfigRecord& c) {
     c.enterKey[4] = 0;
 }
 
-void applyFactoryDefaults(Tavik& t) { applyFactoryDefaults(t.config); }
+void applyFactoryDefaults(Tavik& t) {
+    applyFactoryDefaults(t.config);
+}
 
 void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes]) {
     std::memset(out, 0, sizeof out);
@@ -257,7 +243,9 @@ void loadConfig(ConfigRecord& c, const std::string& path) {
     }
 }
 
-void loadConfig(Tavik& t) { loadConfig(t.config, configFilePath(t)); }
+void loadConfig(Tavik& t) {
+    loadConfig(t.config, configFilePath(t));
+}
 
 int saveConfig(const ConfigRecord& c, const std::string& path) {
     int fd = ::open(pc::nativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -279,7 +267,9 @@ int saveConfig(const ConfigRecord& c, const std::string& path) {
     return ok ? 0 : -1;
 }
 
-int saveConfig(Tavik& t) { return saveConfig(t.config, configFilePath(t)); }
+int saveConfig(Tavik& t) {
+    return saveConfig(t.config, configFilePath(t));
+}
 
 std::string joinConfigPath(const std::string& directory, const std::string& name) {
     if (name.find_first_of("/\\") != std::string::npos) return name;
@@ -312,7 +302,9 @@ std::string initialConfigDirectory(Tavik& t, bool* fromEnvironment) {
     return dir;
 }
 
-int fieldCount(ConfigField f) { return rangeOf(f).count; }
+int fieldCount(ConfigField f) {
+    return rangeOf(f).count;
+}
 
 int fieldIndex(const ConfigRecord& c, ConfigField f) {
     const FieldRange& r = rangeOf(f);

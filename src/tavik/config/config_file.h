@@ -49,13 +49,40 @@ inline int clampIndex(int value, int count, int fallback) {
 }
 // The value of a field clamped to its table, falling back to the factory default.
 enum class ConfigField {
-    speed, sendParity, checkParity, passFlow, localEcho, encoding, receiveFlow, generateFlow,
-    flowControl, commPort, printerDestination, reservedOption2, columns, reverseVideo,
-    swapDelete, volume, keyClick, alternateKeypad, scrolling, labelStatusLine, scrollSpeed,
-    monitorMode, autowrap, labels, cursorBlink, newlineOnLf, returnKey, cursorType, foreground,
-    background, suppressSnow, wideMode
+    speed,
+    sendParity,
+    checkParity,
+    passFlow,
+    localEcho,
+    encoding,
+    receiveFlow,
+    generateFlow,
+    flowControl,
+    commPort,
+    printerDestination,
+    reservedOption2,
+    columns,
+    reverseVideo,
+    swapDelete,
+    volume,
+    keyClick,
+    alternateKeypad,
+    scrolling,
+    labelStatusLine,
+    scrollSpeed,
+    monitorMode,
+    autowrap,
+    labels,
+    cursorBlink,
+    newlineOnLf,
+    returnKey,
+    cursorType,
+    foreground,
+    background,
+    suppressSnow,
+    wideMode
 };
 int fieldIndex(const ConfigRecord& c, ConfigField f);  // 0..count-1 (columns: 0 = 80, 1 = 132)
-int fieldCount(ConfigField f);                        // number of values of the field
+int fieldCount(ConfigField f);                         // number of values of the field
 
 }  // namespace tavik

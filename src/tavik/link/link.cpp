@@ -35,7 +35,9 @@ constexpr int kDefaultSpeedCode = 7;  // 9600 for anything else
 // `volume` -> warning tone ticks; -1 silent.
 constexpr std::array<int, 8> kWarningTicksOfVolume = {-1, 0, 0, 1, 1, 2, 2, 2};
 
-bool serialPort(int commPort) { return commPort >= 0 && commPort < kNetworkPort; }
+bool serialPort(int commPort) {
+    return commPort >= 0 && commPort < kNetworkPort;
+}
 
 }  // namespace
 
@@ -133,7 +135,9 @@ void speakerOn(Tavik& t, uint16_t divisor) {
     t.pc.out(0x61, static_cast<uint8_t>(t.pc.in(0x61) | 0x03));
 }
 
-void speakerOff(Tavik& t) { t.pc.out(0x61, static_cast<uint8_t>(t.pc.in(0x61) & ~0x03)); }
+void speakerOff(Tavik& t) {
+    t.pc.out(0x61, static_cast<uint8_t>(t.pc.in(0x61) & ~0x03));
+}
 
 void toneWithDivisor(Tavik& t, uint16_t divisor, int ticks) {
     speakerOn(t, divisor);
@@ -157,7 +161,9 @@ void tone(Tavik& t, int frequency_hz, int ticks) {
     toneWithDivisor(t, static_cast<uint16_t>(divisor), ticks);
 }
 
-void keyClickSound(Tavik& t) { toneWithDivisor(t, 11932, 0); }
+void keyClickSound(Tavik& t) {
+    toneWithDivisor(t, 11932, 0);
+}
 
 void warningTone(Tavik& t) {
     int v = t.config.volume;

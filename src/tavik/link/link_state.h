@@ -12,8 +12,8 @@ namespace tavik {
 struct Tavik;
 
 struct LinkState {
-    kits::serial::Engine serial;  // the serial kit's engine, tick timers and Ctrl-Break
-    int16_t openPort = -1;        // 0..3 the serial port open now, -1 none
+    kits::serial::Engine serial;         // the serial kit's engine, tick timers and Ctrl-Break
+    int16_t openPort = -1;               // 0..3 the serial port open now, -1 none
     std::array<uint8_t, 512> receive{};  // the main loop's receive buffer (also the network's)
 
     // The network send of the TCP/IP session; null until a network connection layer sets

@@ -25,7 +25,9 @@ constexpr int kSlotRefresh = 8;
 constexpr int kSlotCursorBlink = 9;
 constexpr int kSlotCharBlink = 10;
 
-bool expired(Tavik& t, int slot) { return timer_read(t, slot) <= 0; }
+bool expired(Tavik& t, int slot) {
+    return timer_read(t, slot) <= 0;
+}
 
 void wakeView(Tavik& t) {
     if (t.session.viewHeld) {
@@ -168,7 +170,7 @@ void runMainLoop(Tavik& t) {
         if (n > 0)
             t.pc.clock.service();  // busy: descriptors and presenters once a tick
         else
-            t.pc.clock.idle();     // nothing arrived: sleep until a descriptor or the tick
+            t.pc.clock.idle();  // nothing arrived: sleep until a descriptor or the tick
     }
 }
 

@@ -7,7 +7,7 @@ namespace tavik {
 
 struct Tavik;
 
-constexpr int kReceiveChunk = 512;     // bytes taken from the line in one pass
+constexpr int kReceiveChunk = 512;          // bytes taken from the line in one pass
 constexpr long kScreenSaver_ticks = 64800;  // one hour
 
 // One pass of the loop (the tick-timer order). Returns the number of bytes received.

@@ -55,7 +55,12 @@ struct ModeOption {
     int mode;
 };
 constexpr std::array<ModeOption, 6> kModeOptions = {{
-    {'c', 1}, {'e', 2}, {'m', 0}, {'p', 4}, {'v', 3}, {'w', 6},
+    {'c', 1},
+    {'e', 2},
+    {'m', 0},
+    {'p', 4},
+    {'v', 3},
+    {'w', 6},
 }};
 
 // Leading decimal digits, saturating at `limit`.
@@ -114,16 +119,25 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
 
         bool handled = true;
         switch (letter) {
-            case '1': o.diagnostics = true; r.printRatio = true; break;
+            case '1':
+                o.diagnostics = true;
+                r.printRatio = true;
+                break;
             case '2':
                 o.customPort = CustomPort{true, 0x3E8, 1, 5, 2, false};
                 break;
             case '3':
                 o.customPort = CustomPort{true, 0x2F8, 2, 3, 1, true};
                 break;
-            case '4': o.keepAlive = 0; break;
-            case '5': o.keepAlive = 1; break;
-            case '7': o.ignoreCarrier = true; break;
+            case '4':
+                o.keepAlive = 0;
+                break;
+            case '5':
+                o.keepAlive = 1;
+                break;
+            case '7':
+                o.ignoreCarrier = true;
+                break;
             case 'a': {
                 if (!takeValue()) return fail(arg);
                 if (!beginsWithDigit(value)) return fail(examined);
@@ -158,10 +172,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
                 o.hostName = value;
                 o.quiet = true;
                 break;
-            case 'i': o.ignoreDesqview = true; break;
-            case 'k': break;
-            case 'q': o.quiet = true; break;
-            case 'r': o.useRlogin = true; break;
+            case 'i':
+                o.ignoreDesqview = true;
+                break;
+            case 'k':
+                break;
+            case 'q':
+                o.quiet = true;
+                break;
+            case 'r':
+                o.useRlogin = true;
+                break;
             case 's':
                 if (!takeValue() || value.empty()) return fail(value.empty() ? arg : examined);
                 r.configFile = value;
@@ -185,7 +206,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
                     o.exitDelaySeconds = static_cast<int16_t>(leadingNumber(args[++i], 32767));
                 }
                 break;
-            default: handled = false; break;
+            default:
+                handled = false;
+                break;
         }
         if (!handled) {
             bool mode = false;
@@ -240,7 +263,9 @@ void printConsoleBox(Tavik& t, const CheckBox& box) {
     dos.write("\n");
 }
 
-bool isBareRoot(const std::string& p) { return p == "/" || p == "\\"; }
+bool isBareRoot(const std::string& p) {
+    return p == "/" || p == "\\";
+}
 
 // Alarm of the start-up messages: slot 3 runs 90 ticks, or until a key.
 void portAlarm(Tavik& t) {
@@ -267,8 +292,7 @@ void framedMessage(Tavik& t, int top, uint8_t attr, const char* const* lines, in
 void portBox(Tavik& t) {
     static const char* const kLines[] = {"Unable to initialize the port configured. Please",
                                          "check that either your network drivers are loaded",
-                                         "or that there is a serial port installed in your",
-                                         "PC."};
+                                         "or that there is a serial port installed in your", "PC."};
     framedMessage(t, 7, 0x1F, kLines, 4);
     putString(t, 1, 12, 23, "Press any key to EXIT this program.", 0x4E);
     portAlarm(t);
@@ -364,7 +388,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 1. The console colour is remembered; the console cleared.
     t.session.consoleColour = dos.colour();
     dos.clear();
-    t.options.diagnostics = t.options.ignoreDesqview = t.options.quiet = t.options.useRlogin = false;
+    t.options.diagnostics = t.options.ignoreDesqview = t.options.quiet = t.options.useRlogin =
+        false;
 
     // 2. The configuration directory and the two file names.
     bool fromEnvironment = false;

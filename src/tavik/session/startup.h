@@ -14,9 +14,9 @@ struct StartOptions;
 // The result of reading the command line: ok, or the argument that stopped it.
 struct ParseResult {
     bool ok = true;
-    std::string badArgument;  // printed in the unknown-option line
-    std::string directory;    // -d value when given
-    std::string configFile;   // -s value when given
+    std::string badArgument;    // printed in the unknown-option line
+    std::string directory;      // -d value when given
+    std::string configFile;     // -s value when given
     std::string directoryFile;  // -t value when given
     bool directoryGiven = false;
     bool configFileGiven = false;

@@ -1,5 +1,7 @@
 // The configuration file: layout byte for byte, round trip, short and long files,
 // factory defaults, paths, unreadable and unwritable places.
+#include "tavik/config/config_file.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "pc/machine.h"
-#include "tavik/config/config_file.h"
 #include "tavik/tavik.h"
 
 using namespace tavik;
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ConfigFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tavik-config-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -40,7 +41,8 @@ protected:
     }
     void writeAll(const std::string& p, const std::vector<unsigned char>& bytes) {
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::string dir;
     std::string path;
@@ -50,14 +52,16 @@ protected:
 ConfigRecord distinctRecord() {
     ConfigRecord c;
     int16_t v = 1000;
-    for (int16_t* f : {&c.reservedOption1, &c.speed, &c.sendParity, &c.checkParity, &c.passFlow,
-                       &c.localEcho, &c.encoding, &c.receiveFlow, &c.generateFlow, &c.flowControl,
-                       &c.commPort, &c.printerDestination, &c.reservedOption2, &c.columns,
-                       &c.reverseVideo, &c.swapDelete, &c.volume, &c.keyClick, &c.alternateKeypad,
-                       &c.scrolling, &c.reservedWord, &c.labelStatusLine, &c.scrollSpeed,
-                       &c.monitorMode, &c.autowrap, &c.labels, &c.cursorBlink, &c.newlineOnLf,
-                       &c.returnKey, &c.cursorType, &c.foreground, &c.background, &c.suppressSnow,
-                       &c.wideMode})
+    for (int16_t* f :
+         {&c.reservedOption1, &c.speed,           &c.sendParity,      &c.checkParity,
+          &c.passFlow,        &c.localEcho,       &c.encoding,        &c.receiveFlow,
+          &c.generateFlow,    &c.flowControl,     &c.commPort,        &c.printerDestination,
+          &c.reservedOption2, &c.columns,         &c.reverseVideo,    &c.swapDelete,
+          &c.volume,          &c.keyClick,        &c.alternateKeypad, &c.scrolling,
+          &c.reservedWord,    &c.labelStatusLine, &c.scrollSpeed,     &c.monitorMode,
+          &c.autowrap,        &c.labels,          &c.cursorBlink,     &c.newlineOnLf,
+          &c.returnKey,       &c.cursorType,      &c.foreground,      &c.background,
+          &c.suppressSnow,    &c.wideMode})
         *f = v++;
     c.returnKey = -2;  // a negative value survives too
     c.enterKey[0] = 'A';
@@ -85,12 +89,12 @@ TEST_F(ConfigFileTest, SaveWritesTheFieldsAtTheirOffsetsAndLoadRestoresEveryFiel
     ASSERT_EQ(b.size(), 481u);
 
     // Offset table: words 0..28 from 0, enterKey at 58, three words at 62, keys at 68.
-    EXPECT_EQ(word(b, 0x00), 1000);  // reservedOption1
-    EXPECT_EQ(word(b, 0x14), 1010);  // commPort
-    EXPECT_EQ(word(b, 0x18), 1012);  // reservedOption2
-    EXPECT_EQ(word(b, 0x28), 1020);  // reservedWord
-    EXPECT_EQ(word(b, 0x2A), 1021);  // labelStatusLine
-    EXPECT_EQ(word(b, 0x2C), 1022);  // scrollSpeed
+    EXPECT_EQ(word(b, 0x00), 1000);    // reservedOption1
+    EXPECT_EQ(word(b, 0x14), 1010);    // commPort
+    EXPECT_EQ(word(b, 0x18), 1012);    // reservedOption2
+    EXPECT_EQ(word(b, 0x28), 1020);    // reservedWord
+    EXPECT_EQ(word(b, 0x2A), 1021);    // labelStatusLine
+    EXPECT_EQ(word(b, 0x2C), 1022);    // scrollSpeed
     EXPECT_EQ(word(b, 0x38), 0xFFFE);  // returnKey -2, little-endian
     EXPECT_EQ(b[0x3A], 'A');
     EXPECT_EQ(b[0x3B], 0);
@@ -131,19 +135,26 @@ TEST_F(ConfigFileTest, FilesOfEveryLengthLoadAsTheFormatSays) {
 
     struct Case {
         size_t length;
-        bool defaults;   // the factory values replace the counted fields
+        bool defaults;  // the factory values replace the counted fields
         int16_t suppressSnow, wideMode;
         uint8_t wideVideoMode;
     };
     const Case cases[] = {
-        {0, true, 0, 0, 0},      {60, true, 0, 0, 0},      {67, true, 0, 0, 0},
-        {68, false, 0, 0, 0},    {476, false, 0, 0, 0},    {477, false, 0, 0, 0},
-        {478, false, 1032, 0, 0}, {480, false, 1032, 0, 0}, {481, false, 1032, 1033, 0x55},
+        {0, true, 0, 0, 0},
+        {60, true, 0, 0, 0},
+        {67, true, 0, 0, 0},
+        {68, false, 0, 0, 0},
+        {476, false, 0, 0, 0},
+        {477, false, 0, 0, 0},
+        {478, false, 1032, 0, 0},
+        {480, false, 1032, 0, 0},
+        {481, false, 1032, 1033, 0x55},
         {600, false, 1032, 1033, 0x55},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.length);
-        std::vector<unsigned char> bytes(longer.begin(), longer.begin() + static_cast<long>(tc.length));
+        std::vector<unsigned char> bytes(longer.begin(),
+                                         longer.begin() + static_cast<long>(tc.length));
         writeAll(path, bytes);
         ConfigRecord c;
         c.wideMode = 9;  // something old that a short file must not leave
@@ -243,8 +254,8 @@ TEST_F(ConfigFileTest, MissingDirectoryOrUnreadableFileGivesDefaults) {
 TEST_F(ConfigFileTest, SaveThatCannotCreateTheFileWritesNothing) {
     ConfigRecord c = distinctRecord();
     EXPECT_EQ(saveConfig(c, dir + "/no/such/dir/tavik.def"), -1);
-    EXPECT_EQ(saveConfig(c, dir), -1);  // a directory
-    EXPECT_EQ(c.speed, 1001);           // the record is unchanged
+    EXPECT_EQ(saveConfig(c, dir), -1);          // a directory
+    EXPECT_EQ(c.speed, 1001);                   // the record is unchanged
     EXPECT_EQ(saveConfig(c, "/dev/full"), -1);  // a write error is reported to the caller
     if (geteuid() != 0) {
         chmod(dir.c_str(), 0500);
@@ -272,7 +283,7 @@ TEST(ConfigPaths, JoinAndEnvironment) {
         {"/etc/tavik", "tavik.def", "/etc/tavik/tavik.def"},
         {"/etc/tavik/", "tavik.def", "/etc/tavik/tavik.def"},
         {"/", "tavik.def", "/tavik.def"},
-        {"/etc/tavik", "sub/x.def", "sub/x.def"},      // a name with "/" is used as it is
+        {"/etc/tavik", "sub/x.def", "sub/x.def"},  // a name with "/" is used as it is
         {"/etc/tavik", "C:\\CFG\\x.def", "C:\\CFG\\x.def"},
         {"C:\\TERM", "tavik.dir", "C:\\TERM/tavik.dir"},
     };

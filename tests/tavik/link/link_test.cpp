@@ -1,4 +1,6 @@
 // The port, tone and delay routines on a virtual PC, with real lines where bytes move.
+#include "tavik/link/link.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "pc/machine.h"
-#include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
@@ -65,13 +66,12 @@ TEST(LinkCodes, SpeedAndParityGiveTheLineCodes) {
         int speedCode, parity, dataCode;
     };
     const Case cases[] = {
-        {0, 0, 4, 0, 1},  {1, 0, 5, 0, 1},  {2, 0, 6, 0, 1},   {3, 0, 7, 0, 1},
-        {4, 0, 8, 0, 1},  {5, 0, 9, 0, 1},  {6, 0, 10, 0, 1},  {7, 0, 11, 0, 1},
-        {8, 0, 2, 0, 1},  {9, 0, 7, 0, 1},  {-1, 0, 7, 0, 1},  {32767, 0, 7, 0, 1},
-        {3, 1, 7, 2, 0},  // even: 7 data bits
-        {3, 2, 7, 1, 0},  // odd: 7 data bits
-        {3, 3, 7, 0, 1},  // mark: 8 bits, no UART parity
-        {3, 4, 7, 0, 1},  // space
+        {0, 0, 4, 0, 1},  {1, 0, 5, 0, 1},     {2, 0, 6, 0, 1},  {3, 0, 7, 0, 1}, {4, 0, 8, 0, 1},
+        {5, 0, 9, 0, 1},  {6, 0, 10, 0, 1},    {7, 0, 11, 0, 1}, {8, 0, 2, 0, 1}, {9, 0, 7, 0, 1},
+        {-1, 0, 7, 0, 1}, {32767, 0, 7, 0, 1}, {3, 1, 7, 2, 0},  // even: 7 data bits
+        {3, 2, 7, 1, 0},                                         // odd: 7 data bits
+        {3, 3, 7, 0, 1},                                         // mark: 8 bits, no UART parity
+        {3, 4, 7, 0, 1},                                         // space
         {3, 5, 7, 0, 1},  {3, -3, 7, 0, 1},
     };
     for (const auto& tc : cases) {
@@ -184,7 +184,7 @@ TEST(LinkTone, TonesClicksAndTheWarningTable) {
         int volume;
         int ticks;  // -1: silent
     };
-    const Case cases[] = {{-1, -1}, {0, -1}, {1, 0}, {2, 0}, {3, 1}, {4, 1},
+    const Case cases[] = {{-1, -1}, {0, -1}, {1, 0}, {2, 0},  {3, 1},     {4, 1},
                           {5, 2},   {6, 2},  {7, 2}, {8, -1}, {32767, -1}};
     for (const auto& tc : cases) {
         size_t before = log.size();
@@ -213,7 +213,7 @@ TEST(LinkDelay, DelaysCountTicksAndAKeyEndsTheKeyDelay) {
     m.keyboard.push('k', 0x25);
     t0 = m.clock.ticks();
     delayTicksOrKey(t, 100);
-    EXPECT_EQ(m.clock.ticks(), t0);  // at once
+    EXPECT_EQ(m.clock.ticks(), t0);    // at once
     EXPECT_TRUE(m.keyboard.hasKey());  // left for the caller
     m.keyboard.clear();
 

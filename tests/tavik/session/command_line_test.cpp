@@ -41,14 +41,23 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         {{"-4"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.keepAlive, 0); }},
         {{"-5"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.keepAlive, 1); }},
         {{"-k"}, nullptr, none},
-        {{"-1"}, nullptr, [](auto& o, auto& r) { EXPECT_TRUE(o.diagnostics); EXPECT_TRUE(r.printRatio); }},
-        {{"-2"}, nullptr, [](auto& o, auto&) {
+        {{"-1"},
+         nullptr,
+         [](auto& o, auto& r) {
+             EXPECT_TRUE(o.diagnostics);
+             EXPECT_TRUE(r.printRatio);
+         }},
+        {{"-2"},
+         nullptr,
+         [](auto& o, auto&) {
              EXPECT_TRUE(o.customPort.defined);
              EXPECT_EQ(o.customPort.ioBase, 0x3E8);
              EXPECT_EQ(o.customPort.irq, 5);
              EXPECT_EQ(o.customPort.port, 2);
          }},
-        {{"-3"}, nullptr, [](auto& o, auto&) {
+        {{"-3"},
+         nullptr,
+         [](auto& o, auto&) {
              EXPECT_EQ(o.customPort.ioBase, 0x2F8);
              EXPECT_EQ(o.customPort.cardKind, 2);
              EXPECT_EQ(o.customPort.port, 1);
@@ -62,7 +71,9 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         {{"-ega"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.displayModeOption, 2); }},
         {{"-pmga"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.displayModeOption, 4); }},
         {{"-w"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.displayModeOption, 6); }},
-        {{}, nullptr, [](auto& o, auto&) {
+        {{},
+         nullptr,
+         [](auto& o, auto&) {
              EXPECT_EQ(o.displayModeOption, -1);
              EXPECT_EQ(o.autoLoginTicks, 9);
              EXPECT_EQ(o.underlineColour, 1);
@@ -72,7 +83,9 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         // -a#: a digit first, clamped to 1..540.
         {{"-a0"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 1); }},
         {{"-a9999"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 540); }},
-        {{"-a99999999999999999999"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 540); }},
+        {{"-a99999999999999999999"},
+         nullptr,
+         [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 540); }},
         {{"-a", "25"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 25); }},
         {{"-a12x"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.autoLoginTicks, 12); }},
         {{"-a"}, "-a", none},
@@ -87,8 +100,15 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         {{"-b"}, "-b", none},
         {{"-b", "-4"}, "-b", none},
         // -x[#]: the value is optional, a following option still counts.
-        {{"-x"}, nullptr, [](auto& o, auto&) { EXPECT_TRUE(o.exitAfterClose); EXPECT_EQ(o.exitDelaySeconds, 5); }},
-        {{"-x", "-q"}, nullptr, [](auto& o, auto&) {
+        {{"-x"},
+         nullptr,
+         [](auto& o, auto&) {
+             EXPECT_TRUE(o.exitAfterClose);
+             EXPECT_EQ(o.exitDelaySeconds, 5);
+         }},
+        {{"-x", "-q"},
+         nullptr,
+         [](auto& o, auto&) {
              EXPECT_TRUE(o.exitAfterClose);
              EXPECT_EQ(o.exitDelaySeconds, 5);
              EXPECT_TRUE(o.quiet);
@@ -104,18 +124,41 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         {{"-f"}, "-f", none},
         {{"-f99999"}, "-f99999", none},
         // Texts.
-        {{"-d/etc/tavik"}, nullptr, [](auto&, auto& r) { EXPECT_EQ(r.directory, "/etc/tavik"); EXPECT_TRUE(r.directoryGiven); }},
+        {{"-d/etc/tavik"},
+         nullptr,
+         [](auto&, auto& r) {
+             EXPECT_EQ(r.directory, "/etc/tavik");
+             EXPECT_TRUE(r.directoryGiven);
+         }},
         {{"-d", "C:\\TERM"}, nullptr, [](auto&, auto& r) { EXPECT_EQ(r.directory, "C:\\TERM"); }},
         {{"-d"}, "-d", none},
         {{"-d", "-q"}, "-d", none},
-        {{"-s", "my.def"}, nullptr, [](auto&, auto& r) { EXPECT_EQ(r.configFile, "my.def"); EXPECT_TRUE(r.configFileGiven); }},
+        {{"-s", "my.def"},
+         nullptr,
+         [](auto&, auto& r) {
+             EXPECT_EQ(r.configFile, "my.def");
+             EXPECT_TRUE(r.configFileGiven);
+         }},
         {{"-tmy.dir"}, nullptr, [](auto&, auto& r) { EXPECT_EQ(r.directoryFile, "my.dir"); }},
         {{"-s"}, "-s", none},
         {{"-t"}, "-t", none},
-        {{"-h", "host.example"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.hostName, "host.example"); EXPECT_TRUE(o.quiet); }},
+        {{"-h", "host.example"},
+         nullptr,
+         [](auto& o, auto&) {
+             EXPECT_EQ(o.hostName, "host.example");
+             EXPECT_TRUE(o.quiet);
+         }},
         {{"-h"}, "-h", none},
-        {{"-h" + std::string(80, 'h')}, "-h" "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh", none},
-        {{"-ujohnathan_smithers"}, nullptr, [](auto& o, auto&) { EXPECT_EQ(o.userName, "johnathan_s"); EXPECT_TRUE(o.quiet); }},
+        {{"-h" + std::string(80, 'h')},
+         "-h"
+         "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh",
+         none},
+        {{"-ujohnathan_smithers"},
+         nullptr,
+         [](auto& o, auto&) {
+             EXPECT_EQ(o.userName, "johnathan_s");
+             EXPECT_TRUE(o.quiet);
+         }},
         {{"-u"}, "-u", none},
         // rlogin only with a host and a user.
         {{"-r"}, nullptr, [](auto& o, auto&) { EXPECT_FALSE(o.useRlogin); }},
@@ -130,7 +173,12 @@ TEST(CommandLine, EveryOptionAndItsValues) {
         {{"-"}, "-", none},
         {{""}, "", none},
         {{"tavik.def"}, "tavik.def", none},
-        {{"-q", "-z", "-i"}, "-z", [](auto& o, auto&) { EXPECT_TRUE(o.quiet); EXPECT_FALSE(o.ignoreDesqview); }},
+        {{"-q", "-z", "-i"},
+         "-z",
+         [](auto& o, auto&) {
+             EXPECT_TRUE(o.quiet);
+             EXPECT_FALSE(o.ignoreDesqview);
+         }},
     };
     for (const auto& tc : cases) {
         std::string name;
@@ -177,12 +225,11 @@ std::string usageText() {
     return s;
 }
 
-const char* const kDirectoryBox[] = {
-    "╔═════════════════════════════════════════════════════╗",
-    "║ ERROR: Unable to access the configuration directory ║",
-    "║ specified or the option specified was not a valid   ║",
-    "║ DOS directory.                                      ║",
-    "╚═════════════════════════════════════════════════════╝"};
+const char* const kDirectoryBox[] = {"╔═════════════════════════════════════════════════════╗",
+                                     "║ ERROR: Unable to access the configuration directory ║",
+                                     "║ specified or the option specified was not a valid   ║",
+                                     "║ DOS directory.                                      ║",
+                                     "╚═════════════════════════════════════════════════════╝"};
 
 void expectBox(const std::string& out, const char* first, const char* second, const char* third) {
     auto line = [](const char* text) {
@@ -190,11 +237,13 @@ void expectBox(const std::string& out, const char* first, const char* second, co
         s.resize(53, ' ');
         return "║" + s + "║";
     };
-    EXPECT_NE(out.find("╔═════════════════════════════════════════════════════╗"), std::string::npos);
+    EXPECT_NE(out.find("╔═════════════════════════════════════════════════════╗"),
+              std::string::npos);
     EXPECT_NE(out.find(line(first)), std::string::npos) << out;
     EXPECT_NE(out.find(line(second)), std::string::npos);
     EXPECT_NE(out.find(line(third)), std::string::npos);
-    EXPECT_NE(out.find("╚═════════════════════════════════════════════════════╝"), std::string::npos);
+    EXPECT_NE(out.find("╚═════════════════════════════════════════════════════╝"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using namespace tavik;
 namespace {
 
 class Session : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         unsetenv("TAVIKDIR");
         char tmpl[] = "/tmp/tavik-session-XXXXXX";
