@@ -74,8 +74,9 @@ int receivePass(Tavik& t) {
             t.session.flag(2, 0x02);
             n = 0;
         }
+    } else if (t.config.commPort == 4 && t.link.netReceive) {
+        n = t.link.netReceive(t, t.link.receive.data(), kReceiveChunk);
     }
-    // The network receive joins here once a connection layer provides it.
     return n;
 }
 
@@ -138,7 +139,13 @@ int mainLoopPass(Tavik& t) {
     // 2. Keyboard and Ctrl-Break.
     if (expired(t, kSlotKeyboard)) keyboardPass(t);
     if (t.session.exitRequested) return 0;
-    // 3. The network idle message joins here with the connection layer.
+    // 3. The network idle message while no connection is open.
+    if (t.config.commPort == 4 && !t.session.netConnected && t.session.kernelAvailable &&
+        t.link.netIdle) {
+        t.link.netIdle(t);
+        hideCursor(t);
+        t.pc.video.setCursorPosition(40, 31);
+    }
 
     // 4-5. Received bytes.
     int n = receivePass(t);
@@ -175,7 +182,8 @@ void runMainLoop(Tavik& t) {
 }
 
 int shutdown(Tavik& t, const std::function<void()>& releaseDisplay) {
-    // 1. A network connection would be closed here by the connection layer.
+    // 1. The network connection.
+    if (t.session.netConnected && t.link.netClose) t.link.netClose(t);
     // 2. Back from the graphics view or real 132 columns to colour text.
     if (t.video.displayMode == kModeGraphics || t.video.displayMode == kModeWide) {
         t.video.displayMode = kModeCga;
