@@ -260,7 +260,6 @@ void printConsoleBox(Tavik& t, const CheckBox& box) {
     dos.write(std::string(1, '\xC8') + std::string(kInner, '\xCD') + '\xBC');
     dos.setColour(static_cast<uint8_t>(t.session.consoleColour));
     dos.gotoXY(20, 1);
-    dos.write("\n");
 }
 
 bool isBareRoot(const std::string& p) {
