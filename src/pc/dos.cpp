@@ -213,6 +213,10 @@ void Dos::gotoXY(int row, int col) {
 void Dos::setColour(uint8_t attr) {
     colour_ = attr;
     if (!terminalForm(tty_, capture_, captureAsTerminal_)) return;
+    if (attr == 7) {  // the console's own colours: the terminal's defaults
+        out("\x1b[0m");
+        return;
+    }
     int fg = kPcToAnsi[attr & 7];
     int bg = kPcToAnsi[(attr >> 4) & 7];
     char seq[40];

@@ -206,8 +206,9 @@ TEST(Dos, ConsoleLayoutWithAndWithoutATerminal) {
     tty.gotoXY(5, 12);
     tty.setColour(0x1F);
     tty.clear();
-    EXPECT_EQ(tty.captured, "\x1b[5;12H\x1b[0;97;44m\x1b[2J\x1b[H");
-    EXPECT_EQ(tty.colour(), 0x1F);
+    tty.setColour(0x07);
+    EXPECT_EQ(tty.captured, "\x1b[5;12H\x1b[0;97;44m\x1b[2J\x1b[H\x1b[0m");
+    EXPECT_EQ(tty.colour(), 0x07);
 }
 
 TEST(Dos, CtrlCGoesToTheHandlerOnceAndNotIntoItself) {
