@@ -51,7 +51,7 @@ class Dos {
     void write(std::string_view cp437);
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     void gotoXY(int row, int col);  // 1-based
-    void setColour(uint8_t attr);   // PC attribute byte
+    void setColour(uint8_t attr);   // PC attribute byte; 7: the terminal default colours
     uint8_t colour() const { return colour_; }
     void clear();  // clears the console, cursor to 1,1
     void setCursorShape(int startLine, int endLine);
