@@ -37,6 +37,9 @@ front::GlyphTextSource glyphTextOf(tavik::Tavik& t) {
 int main(int argc, char** argv) {
     pc::Machine machine;
     machine.installSignalHandlers();
+    // A whole program in virtual time still talks to real programs on its lines: each
+    // wait gives them a millisecond before time jumps on, instead of spinning.
+    if (machine.clock.isVirtual()) machine.clock.virtualSettle_ms = 1;
     std::unique_ptr<front::Presenter> presenter;
     auto t = std::make_unique<tavik::Tavik>(machine);
 
