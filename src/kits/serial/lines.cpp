@@ -224,6 +224,11 @@ class ExecLine : public Line {
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::setenv("TERM", "615cmt-102k", 1);
             ::setenv("TERMINFO_DIRS", terminfo.c_str(), 1);
+            // The line is a 16-colour terminal whatever the user's own terminal can do:
+            // a COLORTERM inherited from it (often "truecolor") would lead programs to
+            // send colours this terminal does not have; a plain value still tells ls
+            // and dircolors that colours are welcome on a terminal name they don't know.
+            ::setenv("COLORTERM", "ansi", 1);
             ::unsetenv("LINES");
             ::unsetenv("COLUMNS");
             ::close_range(3, ~0u, 0);

@@ -13,6 +13,7 @@
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/print/print.h"
+#include "tavik/screen/fonts.h"
 #include "tavik/screen/output.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_line.h"
@@ -497,6 +498,12 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     t.video.displayMode = t.options.displayModeOption;
     if (t.options.displayModeOption == kModeColourNoWide) t.config.wideMode = 0;
     if (setupVideo(t, true) != 0) return 255;
+    if (isGraphicsView(t)) {
+        // The graphics view draws every character from the terminal's own fonts; a
+        // missing or damaged font file drops back to the plain text display.
+        putString(t, 1, 0, 0, "Please wait....", 0x07);
+        loadFonts(t);
+    }
     initModel(t);
     clearModelAndStatus(t);
 
