@@ -285,7 +285,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     }
 
     uint8_t* cell = m.cell(row, col);
-    if (graphicsView(t) || printableIdentity(table)) {
+    if (graphicsView(t) || (n >= 16 && printableIdentity(table))) {
         storeCells(cell, data, n, attr);
     } else {
         for (size_t i = 0; i < n; ++i) {

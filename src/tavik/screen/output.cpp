@@ -2,8 +2,13 @@
 #include "tavik/screen/output.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "pc/machine.h"
 #include "tavik/screen/fonts.h"
@@ -60,10 +65,43 @@ int lastGraphicsRow(const Tavik& t) {
     return tallGraphicsLayout(t) ? kTallLastRow : t.screen.hostRows;
 }
 
+// True when one of n cells from `cells` has an attribute above 128 (blinking). Eight
+// cells at a time where the processor has SSE2: as signed bytes, attr ^ 0x80 is above 0
+// exactly for attributes above 128.
+bool anyBlinking(const uint8_t* cells, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 2 * i));
+        const int mask = _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(v, flip), zero));
+        if (mask & 0xAAAA) return true;  // the odd bytes are the attributes
+    }
+#endif
+    for (; i < n; ++i)
+        if (cells[2 * i + 1] > 128) return true;
+    return false;
+}
+
+// The first j in [from, n) with flags[j] set, or n; eight flags at a time.
+int nextDirty(const uint8_t* flags, int from, int n) {
+    int j = from;
+    for (; j + 8 <= n; j += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + j, 8);
+        if (word != 0) break;
+    }
+    while (j < n && flags[j] == 0) ++j;
+    return j;
+}
+
 void refreshGraphics(Tavik& t, bool force) {
     ScreenModel& s = t.screen;
     VideoState& v = t.video;
     const int pan = std::clamp(s.panColumn, 0, kMaxPanColumn);
+    // The rows are read as spans from pan: they must not cross the split of a row.
+    if (s.splitCol < pan + kViewCols) settleRows(s);
     planarDefaults(t);
     const int last = std::min(lastGraphicsRow(t), kTableRows - 1);
     for (int row = 0; row <= last; ++row) {
@@ -73,16 +111,17 @@ void refreshGraphics(Tavik& t, bool force) {
             continue;
         }
         const int cells = la == 0 ? kViewCols : kViewCols / 2;
-        for (int j = 0; j < cells; ++j) {
-            const int col = pan + j;
-            const uint8_t* c = s.cell(row, col);
-            if (c[1] > 128) v.blinkSeen = true;
-            uint8_t& d = s.dirtyOf(row, col);
-            if (!d && !force) continue;
-            d = 0;
+        const uint8_t* rowCells = s.cell(row, pan);
+        const uint8_t* rowSets = &s.setOf(row, pan);
+        if (anyBlinking(rowCells, cells)) v.blinkSeen = true;
+        uint8_t* dirty = &s.dirtyOf(row, pan);  // the row's mark written out
+        for (int j = force ? 0 : nextDirty(dirty, 0, cells); j < cells;
+             j = force ? j + 1 : nextDirty(dirty, j + 1, cells)) {
+            dirty[j] = 0;
+            const uint8_t* c = rowCells + 2 * j;
             // Redrawing the cell under the drawn cursor takes the cursor away.
             if (v.cursorDrawn && row == v.cursorRow && j == v.cursorCol) v.cursorDrawn = false;
-            const int fontIndex = s.setOf(row, col) * 4 + la;
+            const int fontIndex = rowSets[j] * 4 + la;
             if (la == 0) {
                 drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, j);
             } else {
