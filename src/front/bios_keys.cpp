@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "pc/text.h"
+
 namespace front {
 
 namespace {
@@ -203,14 +205,7 @@ std::string_view keyName(PcKey key) {
 }
 
 std::optional<PcKey> keyFromName(std::string_view name) {
-    auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) !=
-                std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    };
+    const auto same = pc::equalsIgnoreCase;
     if (name.size() > 5 && same(name.substr(0, 5), "Grey-")) name.remove_prefix(5);
     for (const BiosRow& row : kBios)
         if (same(row.name, name)) return row.key;

@@ -4,19 +4,13 @@
 #include <charconv>
 
 #include "front/cp437.h"
+#include "pc/text.h"
 
 namespace front {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool sameName(std::string_view a, std::string_view b) { return pc::equalsIgnoreCase(a, b); }
 
 bool startsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && sameName(s.substr(0, prefix.size()), prefix);

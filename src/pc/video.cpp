@@ -5,20 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/text.h"
+
 namespace pc {
 
 namespace {
 
 constexpr std::string_view kAdapterNames[] = {"mono", "cga", "ega", "vga"};
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool envFlag(const char* name) {
     const char* v = std::getenv(name);
