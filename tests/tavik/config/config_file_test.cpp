@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,19 @@ class ConfigFileTest : public ::testing::Test {
     std::string dir;
     std::string path;
 };
+
+// Runs `check` in a child process with the rights of an ordinary user, so that file
+// permissions count even when the tests run as root; true when the check held.
+bool asOrdinaryUser(const std::function<bool()>& check) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // A record in which every field holds a value of its own, distinct from the defaults.
 ConfigRecord distinctRecord() {
@@ -242,13 +257,14 @@ TEST_F(ConfigFileTest, MissingDirectoryOrUnreadableFileGivesDefaults) {
     loadConfig(c, dir);  // a directory where the file should be
     EXPECT_EQ(c.columns, 80);
 
-    if (geteuid() != 0) {  // root reads anything
-        saveConfig(distinctRecord(), path);
-        chmod(path.c_str(), 0);
-        ConfigRecord d;
+    ASSERT_EQ(saveConfig(distinctRecord(), path), 0);
+    chmod(path.c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        ConfigRecord d = distinctRecord();
         loadConfig(d, path);
-        EXPECT_EQ(d.columns, 80);
-    }
+        return d.columns == 80 && d.speed == 0;
+    }));
 }
 
 TEST_F(ConfigFileTest, SaveThatCannotCreateTheFileWritesNothing) {
@@ -257,11 +273,12 @@ TEST_F(ConfigFileTest, SaveThatCannotCreateTheFileWritesNothing) {
     EXPECT_EQ(saveConfig(c, dir), -1);          // a directory
     EXPECT_EQ(c.speed, 1001);                   // the record is unchanged
     EXPECT_EQ(saveConfig(c, "/dev/full"), -1);  // a write error is reported to the caller
-    if (geteuid() != 0) {
-        chmod(dir.c_str(), 0500);
-        EXPECT_EQ(saveConfig(c, path), -1);
-        EXPECT_FALSE(fs::exists(path));
-    }
+    chmod(dir.c_str(), 0555);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        ConfigRecord d = distinctRecord();
+        return saveConfig(d, path) == -1 && d.speed == 1001;
+    }));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(ConfigFileTest, BackslashPathsWork) {
