@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -37,14 +38,15 @@ struct Rig {
         s.target = std::move(target);
         e.setLineSetting(port, s);
     }
-    // Reads until `n` bytes came or `seconds` passed, `chunk` bytes a read.
+    // Reads until `n` bytes came or `seconds` passed, at most `chunk` bytes a read and
+    // never more than `n` in all, so what follows stays for the next read.
     std::string readFor(int port, size_t n, double seconds = 10, int chunk = 512) {
         std::string got;
         auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
         std::vector<uint8_t> buf(static_cast<size_t>(chunk));
         while (got.size() < n && Clock::now() < end) {
             if (e.port_rx_count(port) > 0) {
-                int count = chunk;
+                int count = static_cast<int>(std::min(static_cast<size_t>(chunk), n - got.size()));
                 EXPECT_EQ(e.port_read(port, buf.data(), count), 0);
                 got.append(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(count));
             } else {
