@@ -53,7 +53,7 @@ bool writeCorpus(const std::string& path, size_t bytes, std::string& lastLine) {
 // cat of the file on a pseudo-terminal of 80 x 24, its output read and dropped. Returns
 // the seconds, or a negative value on failure.
 double barePty(const std::string& path) {
-    struct winsize ws{};
+    struct winsize ws {};
     ws.ws_row = 24;
     ws.ws_col = 80;
     const auto start = Clock::now();
@@ -80,7 +80,8 @@ double barePty(const std::string& path) {
 
 // The program headless with `cat FILE` on COM1; the seconds until the host side saw the
 // answer to the report that follows the file, or a negative value on failure.
-double wholeProgram(const std::string& tavik, const std::string& path, const std::string& snapshot) {
+double wholeProgram(const std::string& tavik, const std::string& path,
+                    const std::string& snapshot) {
     const std::string marker = path + ".done";
     std::remove(marker.c_str());
     const std::string command = "exec:cat " + path +
@@ -105,7 +106,7 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
     }
     double s = -1;
     for (;;) {
-        struct stat st{};
+        struct stat st {};
         if (stat(marker.c_str(), &st) == 0) {
             s = secondsSince(start);
             break;
@@ -173,10 +174,13 @@ int main(int argc, char** argv) {
     const bool shown = snapshotShows(snapshot, lastLine);
     const double mb = static_cast<double>(bytes) / 1e6;
     std::printf("cat of %.0f MB of text lines through a pseudo-terminal\n", mb);
-    std::printf("%-44s %8.3f s %8.1f MB/s\n", "bare pseudo-terminal (read and dropped)", bare, mb / bare);
-    std::printf("%-44s %8.3f s %8.1f MB/s\n", "whole program, headless (exec: line)", whole, mb / whole);
+    std::printf("%-44s %8.3f s %8.1f MB/s\n", "bare pseudo-terminal (read and dropped)", bare,
+                mb / bare);
+    std::printf("%-44s %8.3f s %8.1f MB/s\n", "whole program, headless (exec: line)", whole,
+                mb / whole);
     std::printf("%-44s %8.3f s\n", "  of which start-up and the final report", startup);
-    std::printf("whole program / bare pseudo-terminal: %.0f %% of its speed\n", 100.0 * bare / whole);
+    std::printf("whole program / bare pseudo-terminal: %.0f %% of its speed\n",
+                100.0 * bare / whole);
     std::printf("last line of the file on the final screen: %s\n", shown ? "yes" : "NO");
     std::remove(file.c_str());
     std::remove(empty.c_str());

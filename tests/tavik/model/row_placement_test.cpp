@@ -45,7 +45,8 @@ TEST(RowPlacement, ColumnsBeyondANarrowScrollStayWithTheirRows) {
         {"reverse index at the top", "\x1b[H\x1bM\x1bM", "  abcdefghijklmnopqrstuv"},
         {"insert lines", "\x1b[3;1H\x1b[2L", "ab  cdefghijklmnopqrstuv"},
         {"delete lines", "\x1b[3;1H\x1b[2M", "abefghijklmnopqrstuvwx  "},
-        {"up, then down in a region", "\x1b[2;6r\x1b[6;1H\n\n\x1b[2;1H\x1bM", "a def ghijklmnopqrstuvwx"},
+        {"up, then down in a region", "\x1b[2;6r\x1b[6;1H\n\n\x1b[2;1H\x1bM",
+         "a def ghijklmnopqrstuvwx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +82,7 @@ TEST(RowPlacement, WideEditingAfterNarrowScrolls) {
     h.push("\x1b[5;76H\x1b[4P");  // delete four at column 75
     EXPECT_EQ(h.row(4, 74, 82), "adefghij");
     EXPECT_EQ(h.ch(4, 98), 'E');  // row 4's mark, moved by the insert and the delete
-    h.push("\x1b[5;90H\x1b[K");  // erase to the end of the row
+    h.push("\x1b[5;90H\x1b[K");   // erase to the end of the row
     EXPECT_EQ(h.ch(4, 98), ' ');
     EXPECT_EQ(h.ch(5, 100), 'F');
 
@@ -100,10 +101,36 @@ TEST(RowPlacement, WideEditingAfterNarrowScrolls) {
 // settling must never change what a model shows.
 TEST(RowPlacement, SettledAndTurnedRowsAgreeOnRandomStreams) {
     const char* pieces[] = {
-        "\x1b[?3h", "\x1b[?3l", "\n", "\r\n", "\x1bM", "\x1b" "D", "\x1b" "E",
-        "\x1b[5;20r", "\x1b[r", "\x1b[3;9r", "\x1b[2L", "\x1b[3M", "\x1b[4@", "\x1b[5P",
-        "\x1b[K", "\x1b[1K", "\x1b[2K", "\x1b[J", "\x1b[1J", "\x1b[7m", "\x1b[0m", "\x1b(0",
-        "\x1b(B", "\x1b[4h", "\x1b[4l", "\x1b#6", "\x1b#5", "\x1b[3b",
+        "\x1b[?3h",
+        "\x1b[?3l",
+        "\n",
+        "\r\n",
+        "\x1bM",
+        "\x1b"
+        "D",
+        "\x1b"
+        "E",
+        "\x1b[5;20r",
+        "\x1b[r",
+        "\x1b[3;9r",
+        "\x1b[2L",
+        "\x1b[3M",
+        "\x1b[4@",
+        "\x1b[5P",
+        "\x1b[K",
+        "\x1b[1K",
+        "\x1b[2K",
+        "\x1b[J",
+        "\x1b[1J",
+        "\x1b[7m",
+        "\x1b[0m",
+        "\x1b(0",
+        "\x1b(B",
+        "\x1b[4h",
+        "\x1b[4l",
+        "\x1b#6",
+        "\x1b#5",
+        "\x1b[3b",
     };
     std::mt19937 rng(2024);
     HostScript turned(kModeGraphics);
@@ -112,9 +139,11 @@ TEST(RowPlacement, SettledAndTurnedRowsAgreeOnRandomStreams) {
         for (int r = 0; r < kTableRows; ++r)
             for (int c = 0; c < kModelCols; ++c) {
                 ASSERT_EQ(a.ch(r, c), b.ch(r, c)) << "step " << step << " cell " << r << "," << c;
-                ASSERT_EQ(a.attr(r, c), b.attr(r, c)) << "step " << step << " cell " << r << "," << c;
+                ASSERT_EQ(a.attr(r, c), b.attr(r, c))
+                    << "step " << step << " cell " << r << "," << c;
                 ASSERT_EQ(a.set(r, c), b.set(r, c)) << "step " << step << " cell " << r << "," << c;
-                ASSERT_EQ(a.dirty(r, c), b.dirty(r, c)) << "step " << step << " cell " << r << "," << c;
+                ASSERT_EQ(a.dirty(r, c), b.dirty(r, c))
+                    << "step " << step << " cell " << r << "," << c;
             }
     };
     for (int step = 0; step < 3000; ++step) {
@@ -124,7 +153,8 @@ TEST(RowPlacement, SettledAndTurnedRowsAgreeOnRandomStreams) {
                 piece = pieces[rng() % std::size(pieces)];
                 break;
             case 1:
-                piece = "\x1b[" + std::to_string(1 + rng() % 24) + ";" + std::to_string(1 + rng() % 132) + "H";
+                piece = "\x1b[" + std::to_string(1 + rng() % 24) + ";" +
+                        std::to_string(1 + rng() % 132) + "H";
                 break;
             default:
                 for (int i = 0, n = static_cast<int>(rng() % 150); i < n; ++i)

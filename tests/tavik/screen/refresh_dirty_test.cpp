@@ -24,7 +24,8 @@ TEST(GraphicsRefresh, DrawsTheDirtyCellsOnly) {
     refreshView(r.t, false);
     for (int col = 0; col < 80; ++col) {
         const uint8_t drawn = r.t.video.drawn[3][static_cast<size_t>(col)].ch;
-        const bool isDirty = std::find(std::begin(dirtyCols), std::end(dirtyCols), col) != std::end(dirtyCols);
+        const bool isDirty =
+            std::find(std::begin(dirtyCols), std::end(dirtyCols), col) != std::end(dirtyCols);
         EXPECT_EQ(drawn, isDirty ? 'd' : ' ') << "column " << col;
         EXPECT_EQ(r.t.screen.dirtyOf(3, col), 0) << "column " << col;
     }
