@@ -8,6 +8,11 @@
 // (cursor addressing, erase, insert and delete lines and characters), scrolling inside a
 // region, and the output of real ncurses programs (less, vim, dialog, nano) recorded here
 // on a pseudo-terminal with the terminal's own terminfo entry, when they are installed.
+//
+//   bench_engine SECONDS CORPUS [VIEW]   one corpus (plain, colour, full, region, ncurses)
+//                                        in one view (gfx, cga, byte, model), for profiling
+//
+// The whole program's figure (cat of a large file on an exec: line) is bench_whole_program.
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>

@@ -147,8 +147,10 @@ struct ScreenModel {
         return static_cast<uint8_t>(dirty.flags[static_cast<size_t>(row * kModelCols + col)] |
                                     (col < dirty.dirtyBelow[static_cast<size_t>(row)] ? 1 : 0));
     }
-    // Marks cells [from, to) of a row (0..29) dirty; 0 <= from <= to <= 132.
+    // Marks cells [from, to) of a row (0..29) dirty; 0 <= from, to <= 132 (an empty or
+    // reversed range marks nothing).
     void markDirty(int row, int from, int to) {
+        if (from >= to) return;
         uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(row)];
         if (from <= below) {
             if (to > below) below = static_cast<uint8_t>(to);
