@@ -199,6 +199,17 @@ bool deliver(pc::Keyboard& keyboard, const KeyStroke& k) {
     return keyboard.push(*pair);
 }
 
+size_t deliverWhileRoom(pc::Keyboard& keyboard, std::deque<KeyStroke>& keys) {
+    size_t taken = 0;
+    while (!keys.empty()) {
+        if (!keys.front().ctrlBreak && keyboard.size() >= pc::Keyboard::kCapacity) break;
+        deliver(keyboard, keys.front());
+        keys.pop_front();
+        ++taken;
+    }
+    return taken;
+}
+
 std::string_view keyName(PcKey key) {
     if (key >= PcKey::Count) return {};
     return kBios[static_cast<size_t>(key)].name;

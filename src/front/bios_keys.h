@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 
@@ -66,6 +67,10 @@ std::optional<KeyStroke> strokeForAscii(uint8_t ch);
 // Puts a stroke into the machine's keyboard: the BIOS pair, or the break flag. Returns
 // false when the combination gives no key or the queue is full.
 bool deliver(pc::Keyboard& keyboard, const KeyStroke& k);
+// Delivers keys from the front of `keys` in order while the keyboard queue has room (a
+// Ctrl-Break needs none), so that a burst (a paste, a script line) waits instead of being
+// dropped. Returns how many were taken off.
+size_t deliverWhileRoom(pc::Keyboard& keyboard, std::deque<KeyStroke>& keys);
 
 // The name of a key as scripts and the README write it ("a", "F1", "Grey-Del",
 // "Keypad-Enter"), and the reverse (case-insensitive). See script_keys.h.

@@ -56,12 +56,8 @@ void ScriptFeeder::pump() {
     const uint64_t now = machine_.clock.ticks();
     for (;;) {
         // Keys of the current line first, while the queue has room.
-        while (!keys_.empty()) {
-            if (!keys_.front().ctrlBreak && machine_.keyboard.size() >= pc::Keyboard::kCapacity)
-                return;
-            deliver(machine_.keyboard, keys_.front());
-            keys_.pop_front();
-        }
+        deliverWhileRoom(machine_.keyboard, keys_);
+        if (!keys_.empty()) return;
         if (now < waitUntil_tick_ || lines_.empty()) return;
         const std::string line = std::move(lines_.front());
         lines_.pop_front();

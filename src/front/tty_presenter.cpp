@@ -276,13 +276,32 @@ void TtyPresenter::readKeys() {
         if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
             machine_.clock.unwatch(watchId_);  // the terminal went away
             watchId_ = 0;
+            inputGone_ = true;
         }
         return;
     }
     std::vector<KeyStroke> keys;
     decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), keys);
     lastByte_ = std::chrono::steady_clock::now();
-    for (const KeyStroke& k : keys) deliver(machine_.keyboard, k);
+    queueKeys(keys);
+}
+
+void TtyPresenter::queueKeys(const std::vector<KeyStroke>& keys) {
+    backlog_.insert(backlog_.end(), keys.begin(), keys.end());
+    deliverBacklog();
+}
+
+void TtyPresenter::deliverBacklog() {
+    deliverWhileRoom(machine_.keyboard, backlog_);
+    // A long backlog pauses reading (the terminal and the kernel hold what follows); it
+    // resumes once the system has taken most of it.
+    if (backlog_.size() >= kMaxBacklog && watchId_) {
+        machine_.clock.unwatch(watchId_);
+        watchId_ = 0;
+    } else if (!watchId_ && keysFromTerminal_ && !inputGone_ && active_ &&
+               backlog_.size() < kMaxBacklog / 2) {
+        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
+    }
 }
 
 void TtyPresenter::idle() {
@@ -290,7 +309,9 @@ void TtyPresenter::idle() {
         std::chrono::steady_clock::now() - lastByte_ >= std::chrono::milliseconds(kLoneEscape_ms)) {
         std::vector<KeyStroke> keys;
         decoder_.flush(keys);
-        for (const KeyStroke& k : keys) deliver(machine_.keyboard, k);
+        queueKeys(keys);
+    } else {
+        deliverBacklog();
     }
     frame();
 }

@@ -1,13 +1,16 @@
 // The user's own xterm-compatible terminal as the display: the alternate screen in raw
 // mode, text memory in code page 437 glyphs (UTF-8) with the 16 PC colours and blink,
 // only the cells that changed written each frame, in one write; the terminal cursor
-// where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h).
+// where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
+// a burst (a paste) waits in the presenter while the BIOS keyboard queue is full, and
+// reading stops while that backlog is long, so the terminal itself holds the rest.
 // The terminal's own state comes back on every way out: the presenter's end, the
 // machine's exit hooks (normal end, SIGTERM, SIGINT, SIGHUP), and a handler for SIGQUIT
 // and the crash signals that restores and then lets the signal do what it does.
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +42,9 @@ class TtyPainter {
 
 class TtyPresenter : public Presenter {
   public:
+    // Keys decoded but not yet in the keyboard queue beyond which reading pauses.
+    static constexpr size_t kMaxBacklog = 4096;
+
     // Null when outFd is not a terminal or its mode cannot be set. Keys come from inFd when
     // it is a terminal; otherwise it is read as a key script.
     static std::unique_ptr<TtyPresenter> create(pc::Machine& machine, int inFd, int outFd);
@@ -53,6 +59,8 @@ class TtyPresenter : public Presenter {
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
     bool start();
     void readKeys();
+    void queueKeys(const std::vector<KeyStroke>& keys);
+    void deliverBacklog();
     void idle();
     void writeAll(const std::string& bytes);
 
@@ -61,8 +69,9 @@ class TtyPresenter : public Presenter {
     TtyKeyDecoder decoder_;
     std::chrono::steady_clock::time_point lastByte_{};
     std::unique_ptr<ScriptFeeder> script_;
+    std::deque<KeyStroke> backlog_;
+    bool inputGone_ = false;
     TtyPainter painter_;
-    uint64_t lastChanges_ = ~0ull;
     std::string lastCursor_;
     bool forceNext_ = true;
     int watchId_ = 0, idleId_ = 0, exitHook_ = 0;

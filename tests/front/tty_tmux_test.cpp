@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "front/bios_keys.h"
 #include "front/cp437.h"
 
 namespace {
@@ -193,6 +194,27 @@ TEST(TtyInTmux, KeysReachTheKeyboardAsBiosPairs) {
     EXPECT_EQ(s.keyLog(),
               "1E61\n1E41\n3B00\n5600\n8600\n8DE0\n47E0\n53E0\n51E0\n0F00\n1C0D\nE00D\n2E03\n"
               "011B\nBREAK\n5300\n8500\n2D00\n");
+}
+
+TEST(TtyInTmux, APasteLongerThanTheKeyboardQueueArrivesWhole) {
+    NEED_TMUX();
+    TmuxSession s("paste");
+    ASSERT_TRUE(s.start()) << readFile(s.file("stderr"));
+    // One write of 300 characters: far more than the BIOS queue holds at once.
+    std::string text, expected;
+    for (int i = 0; i < 300; ++i) {
+        const char c = static_cast<char>('a' + i % 26);
+        text += c;
+        char pair[8];
+        std::snprintf(pair, sizeof pair, "%02X%02X\n",
+                      front::biosPair(*front::strokeForAscii(static_cast<uint8_t>(c)))->scan,
+                      static_cast<unsigned>(c));
+        expected += pair;
+    }
+    s.sendKeys("-l " + text);
+    s.sendKeys("M-x");
+    ASSERT_TRUE(waitForFile(s.file("stty")));
+    EXPECT_EQ(s.keyLog(), expected + "2D00\n");
 }
 
 TEST(TtyInTmux, KeysComeFromAScriptWhenStandardInputIsNotTheTerminal) {
