@@ -23,8 +23,14 @@ TextScreen captureText(const pc::VideoAdapter& video, const GlyphTextSource& gly
     s.graphics = mode.family != pc::ModeFamily::Text;
     if (s.graphics) {
         if (glyphs && glyphs(s.rows, s.cols, s.cells) && s.rows > 0 && s.cols > 0 &&
-            s.cells.size() == static_cast<size_t>(s.rows) * s.cols)
+            s.cells.size() == static_cast<size_t>(s.rows) * s.cols) {
+            // The system drew these cells from text attributes: bit 7 blinks there (the
+            // graphics view blinks it through the palette), whatever the card's
+            // attribute controller says about its own text modes.
+            s.monochrome = false;
+            s.blinkEnabled = true;
             return s;
+        }
         s.cells.clear();
         s.rows = mode.rows;
         s.cols = mode.columns;

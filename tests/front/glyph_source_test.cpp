@@ -4,6 +4,7 @@
 
 #include "front/presenter.h"
 #include "front/text_view.h"
+#include "front/tty_presenter.h"
 #include "pc/machine.h"
 #include "tavik/screen/fonts.h"
 #include "tavik/screen/video.h"
@@ -39,6 +40,7 @@ TEST(GlyphSource, GraphicsViewShowsTheCharactersDrawGlyphDrew) {
     tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'H', 0x1E, 0, 0);
     tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'i', 0x1E, 0, 1);
     tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'Z', 0x4F, 29, 79);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'B', 0x9E, 1, 0);
 
     const front::TextScreen s = front::captureText(m.video, glyphSourceFor(*t));
     ASSERT_TRUE(s.graphics);
@@ -48,6 +50,11 @@ TEST(GlyphSource, GraphicsViewShowsTheCharactersDrawGlyphDrew) {
     EXPECT_EQ(s.at(0, 1), (front::TextCell{'i', 0x1E}));
     EXPECT_EQ(s.at(29, 79), (front::TextCell{'Z', 0x4F}));
     EXPECT_EQ(front::textSnapshot(s, false).substr(0, 2), "Hi");
+    // Bit 7 of a drawn attribute is blink (the view blinks it through the palette), not
+    // the bright background the card's graphics-mode attribute controller would imply.
+    EXPECT_EQ(s.at(1, 0), (front::TextCell{'B', 0x9E}));
+    EXPECT_EQ(front::sgrForAttr(s.at(1, 0).attr, s.monochrome, s.blinkEnabled),
+              "\x1b[0;93;44;5m");
 
     // Back in a text view the source has nothing: the text memory is shown.
     t->video.displayMode = 1;
