@@ -272,7 +272,8 @@ int saveConfig(Tavik& t) {
 }
 
 std::string joinConfigPath(const std::string& directory, const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos) return name;
+    // A name with a separator or a drive ("C:TAVIK.DEF") already says where it is.
+    if (name.find_first_of("/\\:") != std::string::npos) return name;
     if (!directory.empty() && (directory.back() == '/' || directory.back() == '\\'))
         return directory + name;
     return directory + "/" + name;

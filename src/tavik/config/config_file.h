@@ -32,8 +32,8 @@ int saveConfig(const ConfigRecord& c, const std::string& path);
 void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes]);
 
 // The full path of the configuration file and of the dialing-directory file. A name that
-// contains "/" or "\" is used unchanged; otherwise it is joined to the directory with
-// "/". Backslashes of the result are accepted by every file call (pc::nativePath).
+// contains "/", "\" or ":" (a drive) is used unchanged; otherwise it is joined to the
+// directory with "/". Backslashes of the result are accepted by every file call (pc::nativePath).
 std::string joinConfigPath(const std::string& directory, const std::string& name);
 std::string configFilePath(const Tavik& t);
 std::string directoryFilePath(const Tavik& t);

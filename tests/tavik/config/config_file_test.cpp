@@ -302,6 +302,8 @@ TEST(ConfigPaths, JoinAndEnvironment) {
         {"/", "tavik.def", "/tavik.def"},
         {"/etc/tavik", "sub/x.def", "sub/x.def"},  // a name with "/" is used as it is
         {"/etc/tavik", "C:\\CFG\\x.def", "C:\\CFG\\x.def"},
+        {"/etc/tavik", "C:x.def", "C:x.def"},  // a drive letter: no directory either
+        {"/etc/tavik", "my-host.def", "/etc/tavik/my-host.def"},
         {"C:\\TERM", "tavik.dir", "C:\\TERM/tavik.dir"},
     };
     for (const auto& tc : cases) EXPECT_EQ(joinConfigPath(tc.dir, tc.name), tc.want) << tc.dir;
