@@ -122,7 +122,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
         switch (letter) {
             case '1':
                 o.diagnostics = true;
-                r.printRatio = true;
+                ++r.ratioPrints;
                 break;
             case '2':
                 o.customPort = CustomPort{true, 0x3E8, 1, 5, 2, false};
@@ -405,7 +405,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     ParseResult parsed = parseCommandLine(args, t.options);
-    if (parsed.printRatio) dos.printf("%3f\n", 5.0 / 11.0);
+    for (int i = 0; i < parsed.ratioPrints; ++i) dos.printf("%3f\n", 5.0 / 11.0);
     if (!parsed.ok) {
         dos.printf("\nUnknown command line option \"%s\"\n\n", parsed.badArgument.c_str());
         for (const char* const* line = kUsageLines; *line; ++line) dos.write(*line);

@@ -21,7 +21,7 @@ struct ParseResult {
     bool directoryGiven = false;
     bool configFileGiven = false;
     bool directoryFileGiven = false;
-    bool printRatio = false;  // -1 prints 5/11 at once
+    int ratioPrints = 0;  // each -1 prints 5/11 at once: how many were met
 };
 
 // Reads the arguments (argv[0] excluded) into `o`, stopping at the first error.

@@ -45,8 +45,10 @@ TEST(CommandLine, EveryOptionAndItsValues) {
          nullptr,
          [](auto& o, auto& r) {
              EXPECT_TRUE(o.diagnostics);
-             EXPECT_TRUE(r.printRatio);
+             EXPECT_EQ(r.ratioPrints, 1);
          }},
+        {{"-1", "-q", "/1"}, nullptr, [](auto&, auto& r) { EXPECT_EQ(r.ratioPrints, 2); }},
+        {{"-1", "-z", "-1"}, "-z", [](auto&, auto& r) { EXPECT_EQ(r.ratioPrints, 1); }},
         {{"-2"},
          nullptr,
          [](auto& o, auto&) {
@@ -252,6 +254,11 @@ TEST(ProgramStart, BadOptionPrintsTheLineAndTheUsageAndExits255) {
     RunResult r = runTavik({"-z"});
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_EQ(r.out, "\nUnknown command line option \"-z\"\n\n" + usageText());
+
+    // -1 prints its figure as soon as it is read, ahead of a later bad option.
+    r = runTavik({"-1", "-z"});
+    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.out, "0.454545\n\nUnknown command line option \"-z\"\n\n" + usageText());
 
     r = runTavik({"-q", "-d"});
     EXPECT_EQ(r.exitCode, 255);
