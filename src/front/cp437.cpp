@@ -4,46 +4,20 @@
 #include <array>
 #include <utility>
 
+#include "pc/video_cp437.h"
+
 namespace front {
 
 namespace {
-
-// clang-format off
-// Code page 437, code by code, rows of 16.
-constexpr std::array<char32_t, 256> kCp437 = {
-    // 0x00: blank, faces, card suits, bullets, gender signs, notes, sun
-    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
-    // 0x10: pointers, arrows, pilcrow, section sign
-    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
-    // 0x20..0x7E: ASCII; 0x7F: house
-    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',
-    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',
-    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',
-    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',
-    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',
-    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'⌂',
-    // 0x80: accented letters, currency
-    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
-    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
-    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
-    // 0xB0: shades and box drawing
-    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
-    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
-    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
-    // 0xE0: Greek letters and mathematical signs
-    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
-    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
-};
-// clang-format on
 
 // The reverse table, sorted by Unicode value, built once.
 struct Reverse {
     std::array<std::pair<char32_t, uint8_t>, 256> entries{};
     Reverse() {
-        for (int i = 0; i < 256; ++i) entries[i] = {kCp437[i], static_cast<uint8_t>(i)};
-        // Codes drawn as a space (0, 32, 255) give back the real space.
+        for (int i = 0; i < 256; ++i)
+            entries[i] = {pc::kCp437ToUnicode[i], static_cast<uint8_t>(i)};
+        // Of the codes drawn blank only 32 gives back the space; 255 is the no-break space.
         entries[0].first = 0;
-        entries[255].first = 0xA0;  // no-break space
         std::sort(entries.begin(), entries.end());
     }
 };
@@ -51,7 +25,8 @@ struct Reverse {
 }  // namespace
 
 char32_t cp437ToUnicode(uint8_t ch) {
-    return kCp437[ch];
+    // 255 is a blank glyph: shown (and written to text snapshots) as a plain space.
+    return ch == 0xFF ? U' ' : pc::kCp437ToUnicode[ch];
 }
 
 int unicodeToCp437(char32_t c) {
