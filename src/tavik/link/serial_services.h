@@ -14,8 +14,12 @@ inline kits::serial::Engine& serialEngine(Tavik& t) {
 
 int comm_init(Tavik& t, int buffers);
 int comm_release(Tavik& t);
-// comm_init, xct_link, xck_link, all twelve timers allocated and set as start-up sets
-// them. For tests and tools that need a working link without the start-up; 0 or -1.
+// The twelve timer slots allocated and given their start values (slots 0 and 1: 9 ticks,
+// 2: 18, 3 to 8: 1, 9: 6, 10: 9; 11 is armed by the network connection when it needs it).
+// A slot that was not free or could not be set is noted in diagnostic register 3.
+void armStartTimers(Tavik& t);
+// comm_init, xct_link, xck_link and armStartTimers, as start-up does them. For tests and
+// tools that need a working link without the start-up; 0 or -1.
 int bringUpLink(Tavik& t);
 inline int xct_link(Tavik& t) {
     return t.link.serial.xct_link();

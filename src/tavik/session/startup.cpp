@@ -487,11 +487,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     }
 
     // 16. The twelve timers.
-    for (int slot = 0; slot < kits::serial::kTimers; ++slot)
-        if (timer_alloc(t, slot) != 1) t.session.flag(3, 0x02);
-    static constexpr long kStartTicks[11] = {9, 9, 18, 1, 1, 1, 1, 1, 1, 6, 9};
-    for (int slot = 0; slot < 11; ++slot)
-        if (timer_set(t, slot, kStartTicks[slot]) < 0) t.session.flag(3, 0x08);
+    armStartTimers(t);
 
     // 17. The display and the model.
     if (beforeDisplay) beforeDisplay();

@@ -200,6 +200,23 @@ TEST(LinkTone, TonesClicksAndTheWarningTable) {
     }
 }
 
+TEST(LinkTimers, StartValuesAndTheSecondAllocationOfASlot) {
+    pc::Machine m(pc::TimeMode::Virtual);
+    Tavik t(m);
+    ASSERT_EQ(bringUpLink(t), 0);
+    const long want[12] = {9, 9, 18, 1, 1, 1, 1, 1, 1, 6, 9, 0};
+    for (int slot = 0; slot < 12; ++slot) EXPECT_EQ(timer_read(t, slot), want[slot]) << slot;
+    EXPECT_EQ(timer_set(t, 11, 540), 0);  // allocated, though not set
+    EXPECT_EQ(t.session.diag[3], 0);
+    m.clock.advanceTicks(1);
+    EXPECT_EQ(timer_read(t, 2), 17);
+    EXPECT_EQ(timer_read(t, 3), 0);
+    // A second arming finds every slot taken: noted, and the values set again.
+    armStartTimers(t);
+    EXPECT_EQ(t.session.diag[3], 0x02);
+    EXPECT_EQ(timer_read(t, 2), 18);
+}
+
 TEST(LinkDelay, DelaysCountTicksAndAKeyEndsTheKeyDelay) {
     pc::Machine m(pc::TimeMode::Virtual);
     Tavik t(m);
