@@ -10,8 +10,10 @@ namespace tavik {
 
 namespace {
 
-// Function-key programming: the bank a Pt of 0, 1 or 2 writes.
-constexpr int kBankOfTarget[3] = {kSystemBank, kUserBank, 4};
+// Function-key programming: the bank a Pt of 0, 1 or 2 writes. Pt 2 loads the host's own
+// bank, the one CSI 3 p shows and F1 to F8 then send; no sequence or key ever selects
+// bank 4, so keys written there could never be seen or used.
+constexpr int kBankOfTarget[3] = {kSystemBank, kUserBank, kHostBank};
 
 // Ends a collection: the sequence's parameters go, the interpreter is back on ground.
 void endCollection(Tavik& t) {

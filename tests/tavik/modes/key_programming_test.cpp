@@ -72,6 +72,21 @@ TEST(FunctionKeys, LabelAndStringOfAUserKey) {
                                                            << term.screenText();
 }
 
+TEST(FunctionKeys, HostBankIsShownAndSentOnceSelected) {
+    Terminal term;
+    term.feed(std::string("\033[1;4;0;2q") + kLabel + "host");
+    const std::string userLabels = term.t.config.userKeys[0].label;
+    term.feed("\033[3p");
+    ASSERT_EQ(term.t.keys.activeLabelBank, 3);
+    tavik::refreshView(term.t, true);
+    tavik::drawLabels(term.t);
+    EXPECT_EQ(term.screenRow(24).substr(0, 8), "01234567") << term.screenText();
+    term.takeSent();
+    tavik::translateKey(term.t, tavik::KeyEvent{0, 59, 0});  // F1
+    EXPECT_EQ(term.takeSent(), "host");
+    EXPECT_EQ(term.t.config.userKeys[0].label, userLabels) << "the user keys are not touched";
+}
+
 struct FKeyCase {
     const char* seq;
     const char* data;  // label and/or string bytes, then text
@@ -89,8 +104,8 @@ TEST(FunctionKeys, TargetsAndLengths) {
         {"\033[1;2;0;3q", "zzZ", 0, 14, nullptr, "zz", "Z"},
         // Shifted F14: the last record.
         {"\033[14;1;0;3q", "wZ", 0, 27, nullptr, "w", "Z"},
-        // Pt 2: bank 4.
-        {"\033[2;1;0;2q", "0123456789ABCDEFqZ", 4, 1, kLabel, "q", "Z"},
+        // Pt 2: the host's own bank (3).
+        {"\033[2;1;0;2q", "0123456789ABCDEFqZ", 3, 1, kLabel, "q", "Z"},
         // Label only (Pl 0): the byte after the label is text again.
         {"\033[3;0;0;0q", "0123456789ABCDEFZ", 0, 2, kLabel, "\033Oe", "Z"},
         // The string stops at 35 bytes.
