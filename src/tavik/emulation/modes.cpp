@@ -429,10 +429,6 @@ bool modesAction(Tavik& t, int code) {
     case kActAutoPrint: autoPrintControl(t); break;            // CSI ? Ps i: auto print
     case kActSetPrivateMode: setPrivateModes(t, true); break;  // DECSET: CSI ? Ps h
     case kActResetPrivateMode: setPrivateModes(t, false); break;  // DECRST: CSI ? Ps l
-    case kActKeypadNumeric:                                    // DECKPNM: ESC >
-    case kActKeypadApplication:                                // DECKPAM: ESC =
-        if (finishParams(t, 0, 0)) clearParams(t);
-        break;
     case kActReloadSetup: reloadSetup(t); break;               // ESC R: reload saved setup
     case kActSaveSetup: saveSetup(t); break;                   // ESC Q: save the setup
     case kActProgramFKey: programFunctionKey(t); break;        // CSI Pk;Pl;Px;Pt q

@@ -108,6 +108,39 @@ TEST(Modes, ColumnsSwitchResetsMarginsAndLineAttributes) {
     EXPECT_EQ(term.modelRow(0).back(), 'Z');
 }
 
+// With a real 132-column text mode configured, ?3h switches the display to it and ?3l
+// back to the mode chosen at start-up; the model's text stays and shows in both.
+TEST(Modes, ColumnsSwitchUsesTheReal132ColumnTextMode) {
+    Terminal term(pc::AdapterKind::Vga);
+    auto& t = term.t;
+    t.config.wideMode = 1;
+    t.config.wideVideoMode = 0x23;
+    t.video.displayMode = t.video.startMode = tavik::kModeCga;
+    ASSERT_EQ(tavik::setupVideo(t, true), 0);
+    term.feed("left[?3h");
+    EXPECT_EQ(t.video.displayMode, tavik::kModeWide);
+    EXPECT_EQ(term.machine.video.mode(), 0x23);
+    EXPECT_EQ(term.t.screen.cursorCol, 4) << "the cursor does not move";
+    term.show("[1;125Hedge");
+    EXPECT_EQ(term.screenRow(0).substr(0, 4), "left") << term.screenText();
+    EXPECT_EQ(term.screenRow(0).substr(124, 4), "edge") << term.screenText();
+    term.feed("[?3l");
+    EXPECT_EQ(t.video.displayMode, tavik::kModeCga);
+    EXPECT_EQ(term.machine.video.modeInfo().columns, 80);
+    EXPECT_EQ(term.screenRow(0).substr(0, 4), "left") << "repainted after the mode change\n" << term.screenText();
+}
+
+TEST(Modes, ColumnsSwitchWithoutWideModeKeepsTheDisplayMode) {
+    Terminal term;
+    const int mode = term.t.video.displayMode;
+    const uint8_t biosMode = term.machine.video.mode();
+    term.feed("[?3h");
+    EXPECT_EQ(term.t.video.displayMode, mode);
+    EXPECT_EQ(term.machine.video.mode(), biosMode);
+    term.feed("[?3l");
+    EXPECT_EQ(term.t.video.displayMode, mode);
+}
+
 TEST(Modes, CursorVisibility) {
     Terminal term;
     term.feed("\033[?25l");
