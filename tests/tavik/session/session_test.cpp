@@ -12,6 +12,7 @@
 #include "tavik/config/config_file.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
+#include "tavik/screen/video_state.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
 #include "tavik/tavik.h"
@@ -237,4 +238,78 @@ TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     EXPECT_EQ(t.link.openPort, -1);
     EXPECT_EQ(t.config.commPort, 4);
     EXPECT_FALSE(m.keyboard.hasKey());
+}
+
+TEST_F(Session, GraphicsViewBlinksTheCursorAndTheBlinkingCells) {
+    ConfigRecord c;
+    applyFactoryDefaults(c);
+    c.cursorBlink = 1;
+    ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\033[5mB\\033[0m'; exec cat", {"-v"}), 0);
+    ASSERT_EQ(t.video.displayMode, kModeGraphics);
+    receive(9);
+    // Tick of every change of the drawn cursor and of the blink palette, from now on.
+    std::vector<uint64_t> cursorTicks, blinkTicks;
+    std::vector<int> phases;
+    bool shown = t.session.refreshPlacesCursor;
+    int phase = t.session.blinkPhase;
+    for (int i = 0; i < 80; ++i) {
+        mainLoopPass(t);
+        if (t.session.refreshPlacesCursor != shown) {
+            shown = t.session.refreshPlacesCursor;
+            cursorTicks.push_back(m.clock.ticks());
+        }
+        if (t.session.blinkPhase != phase) {
+            phase = t.session.blinkPhase;
+            blinkTicks.push_back(m.clock.ticks());
+            phases.push_back(phase);
+        }
+        m.clock.idle();
+    }
+    ASSERT_GE(cursorTicks.size(), 6u);
+    for (size_t i = 1; i < cursorTicks.size(); ++i)
+        EXPECT_EQ(cursorTicks[i] - cursorTicks[i - 1], 6u) << i;
+    // The normal palette holds 9 ticks, the blink palette 4.
+    ASSERT_GE(blinkTicks.size(), 6u);
+    for (size_t i = 1; i < blinkTicks.size(); ++i)
+        EXPECT_EQ(blinkTicks[i] - blinkTicks[i - 1], phases[i - 1] == 1 ? 9u : 4u) << i;
+}
+
+TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
+    ConfigRecord c;
+    applyFactoryDefaults(c);
+    c.keyClick = 1;
+    ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    auto clicks = [&] {
+        int n = 0;
+        for (const auto& tone : m.speaker.log())
+            if (tone.divisor == 11932 && tone.length_ticks == 0) ++n;
+        return n;
+    };
+    m.clock.advanceTicks(kScreenSaver_ticks + 1);
+    mainLoopPass(t);
+    ASSERT_TRUE(t.session.viewHeld);
+    const int before = clicks();
+    m.keyboard.push('w', 0x11);  // wakes only
+    m.keyboard.push('a', 0x1E);
+    m.keyboard.push('b', 0x30);
+    receive(2);
+    EXPECT_EQ(row(0).substr(0, 3), "ab ");
+    EXPECT_EQ(clicks() - before, 2);
+}
+
+TEST_F(Session, CtrlBreakWakesABlankedScreen) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    m.clock.advanceTicks(kScreenSaver_ticks + 1);
+    mainLoopPass(t);
+    ASSERT_TRUE(t.session.viewHeld);
+    m.keyboard.pressCtrlBreak();
+    for (int i = 0; i < 30 && t.session.viewHeld; ++i) {  // polled every 18 ticks at first
+        mainLoopPass(t);
+        m.clock.idle();
+    }
+    EXPECT_FALSE(t.session.viewHeld);
+    // The saver starts its hour again.
+    EXPECT_GE(timer_read(t, 6), kScreenSaver_ticks - 18);
 }
