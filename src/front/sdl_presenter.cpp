@@ -3,6 +3,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,9 +20,10 @@ constexpr int kSampleRate_hz = 44100;
 constexpr int16_t kAmplitude = 6000;
 
 // The largest whole-number scale at which a w x h picture fits the display (at least 1).
-int fittingScale(int w, int h) {
+int fittingScale(int w, int h, int display = 0) {
     SDL_Rect usable{};
-    if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+        return 1;
     int s = 1;
     while ((s + 1) * w <= usable.w && (s + 1) * h <= usable.h && s < 8) ++s;
     return s;
@@ -224,9 +226,12 @@ void SdlPresenter::frame() {
                                      frame_.width_px, frame_.height_px);
         if (!texture_) return;
         if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
-            // A new mode: the window takes the new picture size at the fitting scale.
-            scale_ = fittingScale(frame_.width_px, frame_.height_px);
+            // A new mode: the window takes the new picture size at the fitting scale, and
+            // stays on its display (a taller mode must not push the bottom lines off it).
+            scale_ = fittingScale(frame_.width_px, frame_.height_px,
+                                  SDL_GetWindowDisplayIndex(window_));
             SDL_SetWindowSize(window_, frame_.width_px * scale_, frame_.height_px * scale_);
+            keepWindowOnScreen();
         }
         textureW_ = frame_.width_px;
         textureH_ = frame_.height_px;
@@ -237,6 +242,19 @@ void SdlPresenter::frame() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlPresenter::keepWindowOnScreen() {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // Left and top edges win when the window is larger than the display.
+    const int nx = std::max(usable.x, std::min(x, usable.x + usable.w - w));
+    const int ny = std::max(usable.y, std::min(y, usable.y + usable.h - h));
+    if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
 }
 
 bool SdlPresenter::readBack(pc::Frame& out) {

@@ -60,6 +60,7 @@ class SdlPresenter : public Presenter {
     explicit SdlPresenter(pc::Machine& machine);
     bool start();
     void idle();
+    void keepWindowOnScreen();
     void syncSound();
     static void audioCallback(void* self, Uint8* stream, int len);
 

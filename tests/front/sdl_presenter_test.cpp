@@ -74,6 +74,34 @@ TEST_F(SdlNoDisplay, WindowShowsTheRenderedAdapter) {
     }
 }
 
+TEST_F(SdlNoDisplay, AModeChangeKeepsTheWindowOnItsDisplay) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(presenter_->window()), &usable),
+              0);
+    // From the low-right corner, a taller and a wider mode must still show their bottom
+    // lines and right columns.
+    for (uint8_t mode : {uint8_t{0x12}, uint8_t{0x03}, uint8_t{0x26}}) {
+        SDL_SetWindowPosition(presenter_->window(), usable.x + usable.w - 100,
+                              usable.y + usable.h - 100);
+        ASSERT_TRUE(machine_.video.setMode(mode));
+        presenter_->frame();
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(presenter_->window(), &x, &y);
+        SDL_GetWindowSize(presenter_->window(), &w, &h);
+        const pc::VideoModeInfo& m = machine_.video.modeInfo();
+        EXPECT_EQ(w, m.width_px * presenter_->scale()) << int(mode);
+        EXPECT_EQ(h, m.height_px * presenter_->scale()) << int(mode);
+        if (w <= usable.w) {
+            EXPECT_LE(x + w, usable.x + usable.w) << int(mode);
+        }
+        if (h <= usable.h) {
+            EXPECT_LE(y + h, usable.y + usable.h) << int(mode);
+        }
+        EXPECT_GE(x, usable.x) << int(mode);
+        EXPECT_GE(y, usable.y) << int(mode);
+    }
+}
+
 TEST_F(SdlNoDisplay, KeyEventsBecomeBiosPairsAndCloseTypesAltX) {
     pressKey(SDL_SCANCODE_A, KMOD_LSHIFT);
     pressKey(SDL_SCANCODE_KP_ENTER, KMOD_NONE);
