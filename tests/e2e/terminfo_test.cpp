@@ -183,6 +183,26 @@ TEST(TerminfoEntry, StringCapabilitiesDoWhatTheyMean) {
              EXPECT_STREQ(t.t.keys.banks[0][8].string, "hello");
              EXPECT_EQ(e2e::trimmed(t.modelRow(0)), "");
          }},
+        {"pfx F13", "", "pfx 13 xy",  // the shifted keys: kf13 is Shift-F1
+         [](Terminal& t) {
+             EXPECT_STREQ(t.t.keys.banks[0][14].string, "xy");
+             EXPECT_EQ(e2e::trimmed(t.modelRow(0)), "");
+             t.takeSent();
+             tavik::translateKey(t.t, tavik::KeyEvent{0, 84, 0});
+             EXPECT_EQ(t.takeSent(), "xy");
+         }},
+        {"pfx F24", "", "pfx 24 z",  // kf24 is Shift-F12
+         [](Terminal& t) {
+             t.takeSent();
+             tavik::translateKey(t.t, tavik::KeyEvent{0, 136, 0});
+             EXPECT_EQ(t.takeSent(), "z");
+             EXPECT_EQ(e2e::trimmed(t.modelRow(0)), "");
+         }},
+        {"pfx long", "", "pfx 10 0123456789012345678901234567890123456789",
+         [](Terminal& t) {
+             EXPECT_STREQ(t.t.keys.banks[0][9].string, "01234567890123456789012345678901234");
+             EXPECT_EQ(e2e::trimmed(t.modelRow(0)), "") << "nothing of the string spills onto the screen";
+         }},
         {"pln", "", "pln 2 MyLabel",
          [](Terminal& t) {
              EXPECT_STREQ(t.t.keys.banks[0][1].label, "MyLabel         ");
@@ -219,6 +239,13 @@ TEST(TerminfoEntry, StringCapabilitiesDoWhatTheyMean) {
         c.check(term);
         EXPECT_EQ(term.t.parser.parserState, 0);
     }
+}
+
+TEST(TerminfoEntry, KeyProgrammingThatTheTerminalCannotTakeSendsNothing) {
+    // Each would leave the terminal taking the next byte of output as key data, or
+    // print its bytes.
+    for (const char* args : {"pfx 0 q", "pfx 9 ''", "pfx 3 ''", "pln 0 x", "pln 9 x"})
+        EXPECT_EQ(tput(args), "") << args;
 }
 
 TEST(TerminfoEntry, AlternateCharactersShowTheirGlyphs) {
