@@ -313,3 +313,102 @@ TEST_F(Session, CtrlBreakWakesABlankedScreen) {
     // The saver starts its hour again.
     EXPECT_GE(timer_read(t, 6), kScreenSaver_ticks - 18);
 }
+
+namespace {
+
+// One start-up whose configured link is not there: the screen as it stood while the
+// alarm ran, the tones, and the keys that answered it.
+struct LinkOutcome {
+    int commPort;
+    std::vector<pc::KeyPair> keys;  // pushed once the alarm has run for a while
+    int wantCommPort;
+    int wantOpenPort;
+    bool wantExit;
+    int textRow;  // a row of the message, and its first column and attribute
+    int textCol;
+    const char* text;
+    uint8_t attr;
+    int boxTop;  // the frame's top-left corner (0 when there is none)
+    int boxLeft;
+    uint8_t boxAttr;
+};
+
+}  // namespace
+
+TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
+    // clang-format off
+    const LinkOutcome cases[] = {
+        // COM2 configured, only COM1 there: the not-found message, any key, then setup.
+        {1, {{'x', 0x2D}}, 1, -1, false,
+         1, 1, "ERROR: The configured communications port could not be found!", 0xF0, 0, 0, 0},
+        {1, {{'x', 0x2D}}, 1, -1, false,
+         2, 1, "       Press any key to enter setup and reconfigure the port.", 0xF0, 0, 0, 0},
+        // The network without its kernel: the Ethernet box; ESC ends, ENTER picks COM1;
+        // other keys are passed over.
+        {4, {{'x', 0x2D}, {27, 0x01}}, 4, -1, true,
+         6, 14, "\xBA Unable to initialize the Ethernet TCP/IP kernel", 0x17, 5, 14, 0x17},
+        {4, {{13, 0x1C}}, 0, -1, false,
+         10, 24, " Press ENTER or ESC to continue. ", 0x47, 5, 14, 0x17},
+        // Out of range: COM1; negative: no port at all, and nothing to report.
+        {9, {}, 0, 0, false, -1, 0, nullptr, 0, 0, 0, 0},
+        {-1, {}, -1, -1, false, -1, 0, nullptr, 0, 0, 0, 0},
+    };
+    // clang-format on
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.commPort);
+        pc::Machine pcm{pc::TimeMode::Virtual};
+        pcm.dos.captureConsole(true);
+        pcm.clock.virtualSettle_ms = 2;
+        Tavik tt{pcm};
+        ConfigRecord c;
+        applyFactoryDefaults(c);
+        c.commPort = static_cast<int16_t>(tc.commPort);
+        ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+        kits::serial::LineSetting com1;
+        com1.kind = kits::serial::LineKind::Exec;
+        com1.target = "exec cat";
+        tt.link.serial.setLineSetting(0, com1);
+        for (int p = 1; p < 4; ++p) tt.link.serial.setLineSetting(p, kits::serial::LineSetting{});
+        std::vector<uint8_t> shown;
+        int idles = 0;
+        pcm.clock.addIdleCallback([&] {
+            if (++idles != 30) return;
+            auto text = pcm.video.displayedText();
+            shown.assign(text.begin(), text.end());
+            for (const auto& k : tc.keys) pcm.keyboard.push(k);
+        });
+        std::vector<std::string> args = {"tavik", "-c", "-d", dir};
+        std::vector<char*> av;
+        for (auto& a : args) av.push_back(a.data());
+        ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
+        EXPECT_EQ(tt.config.commPort, tc.wantCommPort);
+        EXPECT_EQ(tt.link.openPort, tc.wantOpenPort);
+        EXPECT_EQ(tt.session.exitRequested, tc.wantExit);
+        EXPECT_FALSE(pcm.keyboard.hasKey());
+        if (!tc.text) {
+            EXPECT_TRUE(pcm.speaker.log().empty());  // no alarm
+            tt.link.serial.comm_release();
+            continue;
+        }
+        ASSERT_GE(shown.size(), 25u * 160u);
+        auto cell = [&](int r, int col) { return &shown[static_cast<size_t>((r * 80 + col) * 2)]; };
+        std::string got;
+        for (size_t i = 0; tc.text[i]; ++i)
+            got.push_back(static_cast<char>(cell(tc.textRow, tc.textCol + int(i))[0]));
+        EXPECT_EQ(got, tc.text);
+        EXPECT_EQ(cell(tc.textRow, tc.textCol + 2)[1], tc.attr);
+        if (tc.boxTop) {
+            EXPECT_EQ(cell(tc.boxTop, tc.boxLeft)[0], 0xC9);
+            EXPECT_EQ(cell(tc.boxTop, tc.boxLeft + 52)[0], 0xBB);
+            EXPECT_EQ(cell(tc.boxTop + 6, tc.boxLeft)[0], 0xC8);
+            EXPECT_EQ(cell(tc.boxTop + 6, tc.boxLeft + 52)[0], 0xBC);
+            EXPECT_EQ(cell(tc.boxTop, tc.boxLeft)[1], tc.boxAttr);
+        }
+        // The alarm: high and low tones, one tick each.
+        ASSERT_GE(pcm.speaker.log().size(), 2u);
+        EXPECT_EQ(pcm.speaker.log()[0].divisor, 1193280 / 880);
+        EXPECT_EQ(pcm.speaker.log()[1].divisor, 1193280 / 440);
+        EXPECT_EQ(pcm.speaker.log()[0].length_ticks, 1u);
+        tt.link.serial.comm_release();
+    }
+}
