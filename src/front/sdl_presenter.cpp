@@ -170,15 +170,17 @@ void SdlPresenter::pumpEvents() {
                         altCode_ = ((altCode_ < 0 ? 0 : altCode_) * 10 + digit) & 0xFF;
                     break;
                 }
-                if (auto k = strokeForSdlKey(e.key.keysym.scancode, e.key.keysym.mod))
+                if (auto k = strokeForSdlKey(e.key.keysym.scancode, e.key.keysym.mod)) {
+                    altCode_ = -1;  // any other key ends an Alt-keypad code unfinished
                     deliver(machine_.keyboard, *k);
+                }
                 break;
             }
             case SDL_KEYUP:
-                if ((e.key.keysym.scancode == SDL_SCANCODE_LALT ||
-                     e.key.keysym.scancode == SDL_SCANCODE_RALT) &&
-                    altCode_ >= 0) {
-                    machine_.keyboard.push(static_cast<uint8_t>(altCode_), 0);
+                if (e.key.keysym.scancode == SDL_SCANCODE_LALT ||
+                    e.key.keysym.scancode == SDL_SCANCODE_RALT) {
+                    // As the BIOS: a code of 0 (or a multiple of 256) types nothing.
+                    if (altCode_ > 0) machine_.keyboard.push(static_cast<uint8_t>(altCode_), 0);
                     altCode_ = -1;
                 }
                 break;

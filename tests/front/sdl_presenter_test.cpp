@@ -131,8 +131,15 @@ TEST_F(SdlNoDisplay, AltWithKeypadDigitsTypesTheDecimalCode) {
     pressKey(SDL_SCANCODE_KP_8, KMOD_LALT);
     SDL_PushEvent(&up);
     SDL_PushEvent(&up);  // Alt alone: nothing
+    pressKey(SDL_SCANCODE_KP_2, KMOD_LALT);  // 256 is 0: nothing, as the BIOS
+    pressKey(SDL_SCANCODE_KP_5, KMOD_LALT);
+    pressKey(SDL_SCANCODE_KP_6, KMOD_LALT);
+    SDL_PushEvent(&up);
+    pressKey(SDL_SCANCODE_KP_6, KMOD_LALT);  // another key in between drops the code
+    pressKey(SDL_SCANCODE_X, KMOD_LALT);
+    SDL_PushEvent(&up);
     presenter_->pumpEvents();
-    EXPECT_EQ(drain(), (std::vector<uint32_t>{0x009C, 0x0002}));
+    EXPECT_EQ(drain(), (std::vector<uint32_t>{0x009C, 0x0002, 0x2D00}));
 }
 
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
