@@ -119,6 +119,7 @@ bool PrinterPorts::open(Port& p) {
 }
 
 void PrinterPorts::closePort(Port& p) {
+    p.timedOut = false;
     if (p.fd >= 0) {
         ::close(p.fd);
         p.fd = -1;
@@ -159,7 +160,12 @@ uint8_t PrinterPorts::readyStatus(Port& p) {
         closePort(p);  // the reader has gone: started again on the next call
         return kPrinterIoError;
     }
-    return (pfd.revents & POLLOUT) ? kReady : kPrinterSelected;  // selected but busy
+    if (pfd.revents & POLLOUT) {
+        p.timedOut = false;
+        return kReady;
+    }
+    // Selected but busy; after a time-out, still timed out.
+    return p.timedOut ? kPrinterTimeout | kPrinterSelected : kPrinterSelected;
 }
 
 uint8_t PrinterPorts::status(int port) {
@@ -177,14 +183,20 @@ uint8_t PrinterPorts::printCharacter(int port, uint8_t ch) {
     if (!open(p)) return kNotConnected | kPrinterTimeout;
     for (;;) {
         ssize_t n = writeQuietly(p.fd, &ch, 1);
-        if (n == 1) return kReady;
+        if (n == 1) {
+            p.timedOut = false;
+            return kReady;
+        }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd pfd{p.fd, POLLOUT, 0};
             int r = poll(&pfd, 1, timeout_ms_);
             if (r < 0 && errno == EINTR) continue;
             if (r > 0 && (pfd.revents & POLLOUT)) continue;
-            if (r == 0) return kPrinterTimeout | kPrinterSelected;  // busy too long
+            if (r == 0) {  // busy too long
+                p.timedOut = true;
+                return kPrinterTimeout | kPrinterSelected;
+            }
         }
         closePort(p);
         return kPrinterIoError;

@@ -6,7 +6,9 @@
 //     on its standard input (for example exec:lpr); its pipe stays open until close().
 // The mapping of port n comes from TAVIK_LPT1 / TAVIK_LPT2 unless map() sets it.
 // Nothing here ever blocks for long: a printer that does not take a byte within the
-// time-out answers with the time-out bit, as a real BIOS does.
+// time-out answers with the time-out bit, as a real BIOS does, and keeps answering so
+// (status included) until it can take a byte again, so that a stuck printer costs one
+// time-out and not one per byte.
 #pragma once
 
 #include <sys/types.h>
@@ -59,6 +61,7 @@ class PrinterPorts {
         int fd = -1;
         pid_t child = -1;
         bool failed = false;  // the last open failed; tried again on the next service call
+        bool timedOut = false;  // the last print timed out and the printer has not taken a byte since
     };
     bool open(Port& p);
     void closePort(Port& p);

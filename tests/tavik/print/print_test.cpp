@@ -1,6 +1,7 @@
 // Printing to the disk file, to a printer port mapped to a command, and to a printer that
 // is not there; the printer keys.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,7 +175,59 @@ TEST(PrinterPort, PrinterThatNeverReadsTimesOutInsteadOfBlocking) {
     }
     EXPECT_EQ(status, pc::kPrinterTimeout | pc::kPrinterSelected);
     EXPECT_LT(written, 4u << 20);
-    EXPECT_EQ(ports.status(0), pc::kPrinterSelected) << "selected but busy";
+    EXPECT_EQ(ports.status(0), pc::kPrinterTimeout | pc::kPrinterSelected)
+        << "still timed out while the printer takes nothing";
+}
+
+// A printer on a pipe whose far end the test reads itself.
+struct FifoPrinter : Printing {
+    int reader = -1;
+    FifoPrinter() {
+        const fs::path fifo = temp.dir / "lpt1";
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        machine.printers.map(0, fifo.string());
+        machine.printers.setTimeoutMs(20);
+        t.config.printerDestination = kPrintLpt1;
+    }
+    ~FifoPrinter() {
+        machine.printers.close();
+        close(reader);
+    }
+    // Prints until a byte times out (the pipe is full).
+    void fill() {
+        for (size_t n = 0; n < (4u << 20); ++n)
+            if (machine.printers.printCharacter(0, 'f') & pc::kPrinterTimeout) return;
+    }
+    size_t drain() {
+        char buffer[65536];
+        size_t total = 0;
+        for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) total += static_cast<size_t>(n);
+        return total;
+    }
+};
+
+TEST(PrinterPort, StuckPrinterLosesBytesAtOnceAfterOneTimeOutAndRecovers) {
+    FifoPrinter f;
+    ASSERT_GE(f.reader, 0);
+    f.fill();
+    ASSERT_NE(f.machine.printers.status(0) & pc::kPrinterTimeout, 0);
+    // Auto print goes on while the printer is stuck: each byte is refused without a wait,
+    // and a screen copy ends at its first byte.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(printByte(f.t, 'x'), 0);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(printByte(f.t, 'x'), 0);
+    printScreen(f.t);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const size_t queued = f.drain();
+    EXPECT_GT(queued, 0u);
+    // Once the printer takes bytes again, they are printed.
+    EXPECT_EQ(f.machine.printers.status(0) & pc::kPrinterTimeout, 0);
+    EXPECT_EQ(printByte(f.t, 'z'), 1);
+    std::string got;
+    char buffer[16];
+    for (ssize_t n; (n = read(f.reader, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+    EXPECT_EQ(got, "z");
 }
 
 TEST(PrinterPort, MappingsComeFromTheMachineSettings) {
