@@ -29,6 +29,14 @@ int fittingScale(int w, int h, int display = 0) {
     return s;
 }
 
+// How many window pixels one adapter pixel spans across and down before the scale, so
+// that every mode fills a 4:3 monitor as it did: 200-line modes are shown line-doubled
+// and 320-pixel modes with doubled pixels (as a VGA shows the CGA modes).
+void pixelAspect(int w, int h, int& ax, int& ay) {
+    ax = w <= 360 ? 2 : 1;
+    ay = h <= 200 ? 2 : 1;
+}
+
 int keypadDigit(SDL_Scancode sc) {
     switch (sc) {
         case SDL_SCANCODE_KP_0:
@@ -85,8 +93,11 @@ bool SdlPresenter::start() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     pc::loadRomFonts(pc::dataDirectory(), fonts_);
     pc::renderFrame(machine_.video, fonts_, pc::RenderPhase{}, frame_);
-    const int w = frame_.width_px > 0 ? frame_.width_px : 640;
-    const int h = frame_.height_px > 0 ? frame_.height_px : 400;
+    int w = frame_.width_px > 0 ? frame_.width_px : 640;
+    int h = frame_.height_px > 0 ? frame_.height_px : 400;
+    pixelAspect(w, h, aspectX_, aspectY_);
+    w *= aspectX_;
+    h *= aspectY_;
     scale_ = fittingScale(w, h);
     window_ = SDL_CreateWindow("TAVIK-G", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                w * scale_, h * scale_, SDL_WINDOW_RESIZABLE);
@@ -230,14 +241,15 @@ void SdlPresenter::frame() {
         if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
             // A new mode: the window takes the new picture size at the fitting scale, and
             // stays on its display (a taller mode must not push the bottom lines off it).
-            scale_ = fittingScale(frame_.width_px, frame_.height_px,
-                                  SDL_GetWindowDisplayIndex(window_));
-            SDL_SetWindowSize(window_, frame_.width_px * scale_, frame_.height_px * scale_);
+            pixelAspect(frame_.width_px, frame_.height_px, aspectX_, aspectY_);
+            const int w = frame_.width_px * aspectX_, h = frame_.height_px * aspectY_;
+            scale_ = fittingScale(w, h, SDL_GetWindowDisplayIndex(window_));
+            SDL_SetWindowSize(window_, w * scale_, h * scale_);
             keepWindowOnScreen();
         }
         textureW_ = frame_.width_px;
         textureH_ = frame_.height_px;
-        SDL_RenderSetLogicalSize(renderer_, textureW_, textureH_);
+        SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
     }
     SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width_px * 3);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -271,19 +283,20 @@ bool SdlPresenter::readBack(pc::Frame& out) {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     const int rc =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
-    SDL_RenderSetLogicalSize(renderer_, textureW_, textureH_);
+    SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
     SDL_RenderPresent(renderer_);
     if (rc != 0) return false;
-    // The picture sits centred at a whole-number scale.
-    const int s = std::max(1, std::min(ow / textureW_, oh / textureH_));
-    const int x0 = (ow - textureW_ * s) / 2, y0 = (oh - textureH_ * s) / 2;
+    // The picture sits centred at a whole-number scale of its aspect-corrected size.
+    const int s = std::max(1, std::min(ow / (textureW_ * aspectX_), oh / (textureH_ * aspectY_)));
+    const int sx = s * aspectX_, sy = s * aspectY_;
+    const int x0 = (ow - textureW_ * sx) / 2, y0 = (oh - textureH_ * sy) / 2;
     out.width_px = textureW_;
     out.height_px = textureH_;
     out.rgb.assign(static_cast<size_t>(textureW_) * textureH_ * 3, 0);
     for (int y = 0; y < textureH_; ++y)
         for (int x = 0; x < textureW_; ++x)
             std::memcpy(&out.rgb[(static_cast<size_t>(y) * textureW_ + x) * 3],
-                        &full[(static_cast<size_t>(y0 + y * s) * ow + x0 + x * s) * 3], 3);
+                        &full[(static_cast<size_t>(y0 + y * sy) * ow + x0 + x * sx) * 3], 3);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The window (SDL2): the adapter's picture exactly as the renderer makes it (the card's
 // character ROM, text blink and the cursor shape by the card's own blink counters),
-// scaled by whole numbers; the speaker as a square wave at the programmed frequency while
+// scaled by whole numbers (200-line modes line-doubled, 320-pixel modes pixel-doubled, so
+// each fills a 4:3 monitor); the speaker as a square wave at the programmed frequency while
 // it sounds; key presses as the BIOS pairs of an IBM enhanced keyboard (sdl_keys.h), Ctrl
 // with Pause as Ctrl-Break, and the BIOS's Alt-keypad entry (hold Alt, type a decimal code
 // on the keypad, release Alt: that character). Closing the window types Alt-X, the
@@ -54,6 +55,10 @@ class SdlPresenter : public Presenter {
     // false when the renderer cannot. For the tests.
     bool readBack(pc::Frame& out);
     int scale() const { return scale_; }
+    // Window pixels per adapter pixel across and down before the scale: 2 down for the
+    // 200-line modes, 2 across for the 320-pixel ones, else 1.
+    int aspectX() const { return aspectX_; }
+    int aspectY() const { return aspectY_; }
     SDL_Window* window() const { return window_; }
 
   private:
@@ -69,6 +74,7 @@ class SdlPresenter : public Presenter {
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     int scale_ = 1;
+    int aspectX_ = 1, aspectY_ = 1;
     SDL_AudioDeviceID audio_ = 0;
     std::unique_ptr<SquareWave> wave_;
     pc::RomFonts fonts_;

@@ -59,11 +59,18 @@ TEST_F(SdlNoDisplay, WindowShowsTheRenderedAdapter) {
     struct Case {
         pc::AdapterKind kind;
         uint8_t mode;
-    } cases[] = {{pc::AdapterKind::Vga, 0x03}, {pc::AdapterKind::Vga, 0x23}};
+        int aspectX, aspectY;  // window pixels per adapter pixel before the scale
+    } cases[] = {{pc::AdapterKind::Vga, 0x03, 1, 1}, {pc::AdapterKind::Vga, 0x23, 1, 1},
+                 {pc::AdapterKind::Cga, 0x03, 1, 2}, {pc::AdapterKind::Vga, 0x0D, 2, 2},
+                 {pc::AdapterKind::Vga, 0x01, 2, 1}, {pc::AdapterKind::Mono, 0x07, 1, 1}};
     for (const Case& c : cases) {
         machine_.video.setKind(c.kind);
         ASSERT_TRUE(machine_.video.setMode(c.mode));
-        fronttest::drawKnownScreen(machine_.video, true);
+        if (machine_.video.modeInfo().family == pc::ModeFamily::Text) {
+            fronttest::drawKnownScreen(machine_.video, true);
+        } else {
+            for (uint32_t i = 0; i < 8000; i += 7) machine_.video.writeA000(i, 0xA5);
+        }
         presenter_->frame();
         pc::Frame shown;
         ASSERT_TRUE(presenter_->readBack(shown));
@@ -71,6 +78,11 @@ TEST_F(SdlNoDisplay, WindowShowsTheRenderedAdapter) {
         ASSERT_EQ(shown.width_px, expected.width_px) << int(c.mode);
         ASSERT_EQ(shown.height_px, expected.height_px) << int(c.mode);
         EXPECT_TRUE(shown.rgb == expected.rgb) << "mode " << int(c.mode);
+        // A 200-line mode fills the window line-doubled, a 320-pixel one pixel-doubled.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(presenter_->window(), &w, &h);
+        EXPECT_EQ(w, expected.width_px * c.aspectX * presenter_->scale()) << int(c.mode);
+        EXPECT_EQ(h, expected.height_px * c.aspectY * presenter_->scale()) << int(c.mode);
     }
 }
 
