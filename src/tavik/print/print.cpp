@@ -68,6 +68,8 @@ int printByte(Tavik& t, uint8_t b) {
         if (t.print.printerFile == nullptr) {
             t.print.printerFile = std::fopen(kPrinterFileName, "a+b");
             if (t.print.printerFile == nullptr) return 0;
+            t.print.hookMachine = &t.pc;
+            t.print.exitHook = t.pc.addExitHook([&t] { closePrinterFile(t); });
         }
         std::fputc(b, t.print.printerFile);
         return 1;
@@ -127,11 +129,27 @@ void printerKeys(Tavik& t) {
     refreshView(t, false);
 }
 
+namespace {
+
+void releaseExitHook(PrintState& p) {
+    if (p.hookMachine && p.exitHook >= 0) p.hookMachine->removeExitHook(p.exitHook);
+    p.hookMachine = nullptr;
+    p.exitHook = -1;
+}
+
+}  // namespace
+
 void closePrinterFile(Tavik& t) {
+    releaseExitHook(t.print);
     if (t.print.printerFile) {
         std::fclose(t.print.printerFile);
         t.print.printerFile = nullptr;
     }
+}
+
+PrintState::~PrintState() {
+    releaseExitHook(*this);
+    if (printerFile) std::fclose(printerFile);
 }
 
 }  // namespace tavik

@@ -118,6 +118,30 @@ TEST(PrinterFile, UnopenableFileLosesTheByteAndIsTriedAgain) {
     EXPECT_EQ(readFile("tavik.prn"), "b");
 }
 
+TEST(PrinterFile, EveryWayOutWritesWhatIsBuffered) {
+    // A signal ends the program through the machine's exit hooks, without the C
+    // library's flush: the hooks close the printer file.
+    Printing f;
+    f.t.config.printerDestination = kPrintFile;
+    for (char ch : std::string("echoed")) printByte(f.t, static_cast<uint8_t>(ch));
+    EXPECT_EQ(readFile("tavik.prn"), "") << "still buffered";
+    f.machine.runExitHooks();
+    EXPECT_EQ(f.t.print.printerFile, nullptr);
+    EXPECT_EQ(readFile("tavik.prn"), "echoed");
+    // A file closed and reopened is closed by the hooks once more; a terminal that ends
+    // first takes its hook back with it.
+    printByte(f.t, '1');
+    closePrinterFile(f.t);
+    printByte(f.t, '2');
+    {
+        Tavik other(f.machine);
+        other.config.printerDestination = kPrintFile;
+        printByte(other, '3');
+    }
+    f.machine.runExitHooks();
+    EXPECT_EQ(readFile("tavik.prn"), "echoed132");
+}
+
 TEST(PrinterPort, CommandReceivesThePrintedBytes) {
     Printing f;
     f.machine.printers.map(0, "exec:cat > lpt1.out");
