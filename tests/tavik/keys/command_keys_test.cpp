@@ -7,6 +7,7 @@
 #include "keys_fixture.h"
 #include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
+#include "tavik/screen/video.h"
 
 namespace tavik::test {
 namespace {
@@ -232,6 +233,96 @@ TEST(CommandKeys, KeysWaitingAreHandledOneADispatch) {
     EXPECT_EQ(f.takeSent(), "o");
     EXPECT_EQ(dispatchKey(f.t), 1);
     EXPECT_EQ(f.takeSent(), "k");
+}
+
+// What the setup command saw while it ran, and what it does to the settings.
+struct SetupRun {
+    int displayMode = -1;
+    bool blanked = true;
+    int16_t labelStatusLine = 0;
+    int16_t columns = 80;
+    int16_t wideMode = 0;
+    int result = 1;
+};
+SetupRun g_setup;
+int recordingSetup(Tavik& t) {
+    g_setup.displayMode = t.video.displayMode;
+    g_setup.blanked = t.screen.displayBlanked;
+    t.config.labelStatusLine = g_setup.labelStatusLine;
+    t.config.columns = g_setup.columns;
+    t.config.wideMode = g_setup.wideMode;
+    return g_setup.result;
+}
+
+TEST(SetupKey, RunsInThePlainTextModeAndAppliesTheSettingsAfterwards) {
+    struct Case {
+        const char* name;
+        int startMode;
+        SetupRun setup;
+        int duringMode, afterMode, hostRows;
+        bool exits;
+    } const cases[] = {
+        {"colour text", kModeCga, {}, kModeCga, kModeCga, 24, false},
+        {"line 25 chosen", kModeCga, {.labelStatusLine = 3}, kModeCga, kModeCga, 25, false},
+        {"monochrome", kModeMonoColour, {}, kModeMono, kModeMonoColour, 24, false},
+        {"VGA graphics view", kModeVga, {}, kModeCga, kModeGraphics, 24, false},
+        {"real 132 columns chosen", kModeCga, {.columns = 132, .wideMode = 2}, kModeCga, kModeWide, 24, false},
+        {"132 columns in the panned view", kModeCga, {.columns = 132}, kModeCga, kModeCga, 24, false},
+        {"setup that ends the terminal", kModeCga, {.result = 0}, kModeCga, kModeCga, 24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.t.config.wideVideoMode = 0x24;
+        f.t.video.displayMode = c.startMode;
+        f.t.video.startMode = c.startMode;
+        ASSERT_EQ(setupVideo(f.t, true), 0);
+        f.t.screen.displayBlanked = true;
+        f.t.screen.panColumn = 30;
+        f.t.keys.commands.runSetup = recordingSetup;
+        g_setup = c.setup;
+        f.press(0, 0x78);  // Alt-1
+        EXPECT_EQ(g_setup.displayMode, c.duringMode);
+        EXPECT_FALSE(g_setup.blanked);
+        EXPECT_EQ(f.t.video.displayMode, c.afterMode);
+        EXPECT_EQ(f.t.screen.hostRows, c.hostRows);
+        EXPECT_EQ(f.t.screen.scrollBottom, c.hostRows - 1);
+        EXPECT_EQ(f.t.screen.panColumn, 0);
+        EXPECT_EQ(f.t.session.exitRequested, c.exits);
+    }
+}
+
+TEST(SetupKey, WithoutSetupScreensItIsUnassigned) {
+    Fixture f;
+    f.press(0, 0x78);
+    EXPECT_EQ(f.toneDivisors().size(), 4u) << "the two-tone signal";
+    EXPECT_EQ(f.t.video.displayMode, kModeCga);
+}
+
+TEST(CommandKeys, AltGIsRefusedWithoutWideSupportAndRunsTheShellOtherwise) {
+    for (int mode : {kModeColourNoWide, kModeCga}) {
+        SCOPED_TRACE(mode);
+        Fixture f;
+        f.t.config.volume = 4;
+        f.t.video.displayMode = mode;
+        g_hookCalls = 0;
+        f.t.keys.commands.dosShell = countingHook;
+        f.press(0, 0x22);
+        EXPECT_EQ(g_hookCalls, mode == kModeCga ? 1 : 0);
+        EXPECT_EQ(f.toneDivisors(),
+                  mode == kModeCga ? std::vector<int>{} : std::vector<int>{f.divisorOf(660)});
+    }
+}
+
+TEST(CommandKeys, AltWShowsTheWelcomeScreenThenWaitsFourTicks) {
+    Fixture f;
+    g_hookCalls = 0;
+    f.t.keys.commands.welcomeScreen = countingHook;
+    const uint64_t before = f.machine.clock.ticks();
+    f.press(0, 0x11);
+    EXPECT_EQ(g_hookCalls, 1);
+    EXPECT_GE(f.machine.clock.ticks() - before, 4u);
+    EXPECT_TRUE(f.machine.speaker.log().empty());
 }
 
 TEST(LineKeys, BreakOnTheNetworkSendsInterrupt) {

@@ -16,7 +16,9 @@
 
 #include "tavik/keys/keys_fixture.h"
 #include "tavik/print/print.h"
+#include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
+#include "tavik/screen/video.h"
 
 namespace tavik::test {
 namespace {
@@ -309,6 +311,42 @@ TEST(PrinterKeys, F2StopsEchoAndAlt4LeavesUnchanged) {
         dispatchKey(f.t);
         EXPECT_EQ(f.t.session.autoPrint, scan == 0x7B);
         EXPECT_TRUE(f.machine.speaker.log().empty());
+    }
+}
+
+TEST(PrinterKeys, GraphicsViewMenuSitsOnTheLabelRowsUnderTheKeyNames) {
+    for (int labels : {1, 0}) {
+        SCOPED_TRACE(labels);
+        Printing f;
+        f.t.config.labels = static_cast<int16_t>(labels);
+        f.t.video.displayMode = kModeVga;
+        f.t.video.startMode = kModeVga;
+        ASSERT_EQ(setupVideo(f.t, true), 0);
+        ASSERT_EQ(labelRows(f.t)[0], 27);
+        putString(f.t, 1, 26, 0, std::string(80, 'h').c_str(), 7);
+        auto drawn = [&](int row, int col, int n) {
+            std::string s;
+            for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(f.t.video.drawn[row][col + i].ch));
+            return s;
+        };
+        std::string names, top, bottom;
+        int id = f.machine.clock.addIdleCallback([&] {
+            if (!top.empty()) return;
+            names = drawn(26, 0, 8);
+            top = drawn(27, 0, 26);
+            bottom = drawn(28, 0, 26);
+            f.machine.keyboard.push(0, 0x7B);  // Alt-4 again: leave
+        });
+        f.press(0, 0x7B);
+        f.machine.clock.removeIdleCallback(id);
+        EXPECT_EQ(names, labels ? "   F1   " : "hhhhhhhh");
+        EXPECT_EQ(top, " PRINT     STOP    PRINT  ");
+        EXPECT_EQ(bottom, "ON-LINE   PRINT    SCREEN ");
+        // Leaving wipes the key-name row from column 1 (what the bottom lines do not draw
+        // again stays wiped) and puts the bottom lines back.
+        EXPECT_EQ(f.t.video.drawn[26][40].ch, ' ');
+        EXPECT_EQ(f.t.video.drawn[26][40].attr, 7);
+        EXPECT_EQ(drawn(27, 0, 8), labels ? "   F1   " : "        ");
     }
 }
 
