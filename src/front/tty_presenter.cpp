@@ -70,8 +70,39 @@ void restoreAndReraise(int sig) {
     errno = saved;
 }
 
+// A crash signal: the terminal first, then whatever was there before (a sanitizer's or a
+// debugger's handler), or the default action.
+void restoreAndChain(int sig, siginfo_t* info, void* context);
+
 void onResize(int) {
     gResized = 1;
+}
+
+void restoreAndChain(int sig, siginfo_t* info, void* context) {
+    const int saved = errno;
+    restoreTerminalNow();
+    for (int i = 0; i < gSlotCount; ++i) {
+        if (gSlots[i].sig != sig || !gSlots[i].installed) continue;
+        const struct sigaction& prev = gSlots[i].previous;
+        if (prev.sa_flags & SA_SIGINFO) {
+            if (prev.sa_sigaction) {
+                prev.sa_sigaction(sig, info, context);
+                errno = saved;
+                return;
+            }
+        } else if (prev.sa_handler == SIG_IGN) {
+            errno = saved;
+            return;
+        } else if (prev.sa_handler != SIG_DFL) {
+            prev.sa_handler(sig);
+            errno = saved;
+            return;
+        }
+        break;
+    }
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+    errno = saved;
 }
 
 void installSignalHandlers() {
@@ -89,7 +120,16 @@ void installSignalHandlers() {
         gSlots[gSlotCount].installed = true;
         ++gSlotCount;
     };
-    for (int sig : kFatalSignals) install(sig, restoreAndReraise, true);
+    for (int sig : kFatalSignals) {
+        struct sigaction sa {};
+        sa.sa_sigaction = restoreAndChain;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_SIGINFO | SA_RESTART;
+        ::sigaction(sig, &sa, &gSlots[gSlotCount].previous);
+        gSlots[gSlotCount].sig = sig;
+        gSlots[gSlotCount].installed = true;
+        ++gSlotCount;
+    }
     for (int sig : kEndSignals) install(sig, restoreAndReraise, true);
     install(SIGWINCH, onResize, false);
 }
@@ -100,7 +140,10 @@ void removeSignalHandlers() {
         // Only put back what is still ours (the machine may have installed its own since).
         struct sigaction now {};
         ::sigaction(gSlots[i].sig, nullptr, &now);
-        if (now.sa_handler == restoreAndReraise || now.sa_handler == onResize)
+        const bool ours = (now.sa_flags & SA_SIGINFO) ? now.sa_sigaction == restoreAndChain
+                                                      : (now.sa_handler == restoreAndReraise ||
+                                                         now.sa_handler == onResize);
+        if (ours)
             ::sigaction(gSlots[i].sig, &gSlots[i].previous, nullptr);
         gSlots[i].installed = false;
     }
