@@ -23,7 +23,6 @@ constexpr uint8_t kScanF3 = 0x3D;
 constexpr uint8_t kScanAlt4 = 0x7B;
 
 constexpr uint8_t kMenuAttr = 0x70;
-constexpr uint8_t kKeyNameAttr = 1;
 
 // The printer keys' labels: upper and lower halves for F1 to F8.
 struct MenuLabel {
@@ -40,13 +39,7 @@ constexpr MenuLabel kPrinterMenu[8] = {
 
 void drawPrinterMenu(Tavik& t) {
     const auto rows = labelRows(t);
-    if (t.config.labels != 0 && t.video.labelLayout == 4) {
-        for (int k = 1; k <= 8; ++k) {
-            char name[9];
-            std::snprintf(name, sizeof name, "   F%d   ", k);
-            putString(t, 1, rows[0] - 1, labelColumn(t, k), name, kKeyNameAttr);
-        }
-    }
+    if (t.config.labels != 0 && t.video.labelLayout == 4) drawKeyNames(t, rows[0] - 1);
     for (int k = 0; k < 8; ++k) {
         const char* top = kPrinterMenu[k].top;
         if (k == 0 && !t.session.autoPrint) top = " PRINT  ";

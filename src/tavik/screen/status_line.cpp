@@ -95,14 +95,6 @@ const FKeyRecord& activeRecord(Tavik& t, int k) {
     return r ? *r : *fkeyRecord(t, kSystemBank, k);
 }
 
-void drawKeyNames(Tavik& t, int row) {
-    for (int k = 1; k <= 8; ++k) {
-        char name[9];
-        std::snprintf(name, sizeof name, "   F%d   ", k);
-        putText(t, row, labelColumn(t, k), name, kKeyNameAttr);
-    }
-}
-
 bool onLineNow(Tavik& t) {
     if (t.config.commPort >= 4) return t.session.netConnected;
     if (t.link.openPort < 0) return false;
@@ -190,6 +182,14 @@ void formatConnectionTime(char out[9], uint32_t elapsed_ms) {
     std::snprintf(out, 9, "%2d:%2d:%2d", hours, minutes, seconds);
     for (int i = 0; i < 7; ++i)
         if (out[i] == ' ') out[i] = '0';
+}
+
+void drawKeyNames(Tavik& t, int row) {
+    for (int k = 1; k <= 8; ++k) {
+        char name[9];
+        std::snprintf(name, sizeof name, "   F%d   ", k);
+        putText(t, row, labelColumn(t, k), name, kKeyNameAttr);
+    }
 }
 
 void drawLabels(Tavik& t) {

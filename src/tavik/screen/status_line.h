@@ -20,6 +20,9 @@ bool wideTextView(const Tavik& t);
 
 // Draws the label area for the current settings (the labels of activeLabelBank).
 void drawLabels(Tavik& t);
+// The key names "   F1   " to "   F8   " at the eight label slots of `row`, as the tallest
+// layout shows them above its labels.
+void drawKeyNames(Tavik& t, int row);
 // Draws the indicators and, on the tall layouts, the status information line.
 void drawIndicators(Tavik& t);
 // Copies the host's status line from the model to the display.
