@@ -75,6 +75,7 @@ bool PrinterPorts::open(Port& p) {
     if (p.fd >= 0) return true;
     if (p.mapping.empty()) return false;
     if (isExec(p.mapping)) {
+        if (std::chrono::steady_clock::now() < p.restartAt) return false;
         std::string command = p.mapping.substr(5);
         if (command.empty()) return false;
         int fds[2];
@@ -120,6 +121,7 @@ bool PrinterPorts::open(Port& p) {
 
 void PrinterPorts::closePort(Port& p) {
     p.timedOut = false;
+    p.restartAt = {};
     if (p.fd >= 0) {
         ::close(p.fd);
         p.fd = -1;
@@ -142,6 +144,14 @@ void PrinterPorts::closePort(Port& p) {
     }
 }
 
+// The printer stopped taking bytes for good (its command ended, the device failed):
+// closed now, opened again by a later print.
+void PrinterPorts::readerGone(Port& p) {
+    const bool command = p.child > 0;
+    closePort(p);
+    if (command) p.restartAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+}
+
 void PrinterPorts::close() {
     for (Port& p : ports_) closePort(p);
 }
@@ -157,7 +167,7 @@ uint8_t PrinterPorts::readyStatus(Port& p) {
     int r = poll(&pfd, 1, 0);
     if (r < 0) return kPrinterIoError;
     if (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-        closePort(p);  // the reader has gone: started again on the next call
+        readerGone(p);
         return kPrinterIoError;
     }
     if (pfd.revents & POLLOUT) {
@@ -198,7 +208,7 @@ uint8_t PrinterPorts::printCharacter(int port, uint8_t ch) {
                 return kPrinterTimeout | kPrinterSelected;
             }
         }
-        closePort(p);
+        readerGone(p);
         return kPrinterIoError;
     }
 }

@@ -4,6 +4,7 @@
 //   - a device or file path: the bytes are written to it (a file is appended to);
 //   - "exec:COMMAND": a shell command started on first use that reads the printed bytes
 //     on its standard input (for example exec:lpr); its pipe stays open until close().
+//     A command that ends is not ready; it is started again by a print a second later.
 // The mapping of port n comes from TAVIK_LPT1 / TAVIK_LPT2 unless map() sets it.
 // Nothing here ever blocks for long: a printer that does not take a byte within the
 // time-out answers with the time-out bit, as a real BIOS does, and keeps answering so
@@ -14,6 +15,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -60,11 +62,14 @@ class PrinterPorts {
         std::string mapping;
         int fd = -1;
         pid_t child = -1;
-        bool failed = false;  // the last open failed; tried again on the next service call
+        // A command that ended is started again on a later print, but not before this
+        // time, so that one that cannot run is not started again for every byte.
+        std::chrono::steady_clock::time_point restartAt{};
         bool timedOut = false;  // the last print timed out and the printer has not taken a byte since
     };
     bool open(Port& p);
     void closePort(Port& p);
+    void readerGone(Port& p);
     uint8_t readyStatus(Port& p);
 
     std::array<Port, kPrinterPorts> ports_;

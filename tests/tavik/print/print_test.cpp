@@ -189,6 +189,23 @@ TEST(PrinterPort, CommandThatEndsBecomesAnIoErrorWithoutKillingTheTerminal) {
     EXPECT_EQ(refused, 1) << "a printer whose reader is gone refuses the byte";
 }
 
+TEST(PrinterPort, CommandThatCannotRunIsNotStartedAgainForEveryByte) {
+    Printing f;
+    f.machine.printers.map(0, "exec:echo started >> starts; exit 3");
+    f.t.config.printerDestination = kPrintLpt1;
+    int printed = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        printed += printByte(f.t, 'x');
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    f.machine.printers.close();
+    const std::string starts = readFile("starts");
+    EXPECT_GE(starts.size(), 8u);
+    EXPECT_LE(starts.size(), 16u) << "started at most twice";
+    EXPECT_LT(printed, 20) << "the bytes printed while it is not there are lost";
+}
+
 TEST(PrinterPort, PrinterThatNeverReadsTimesOutInsteadOfBlocking) {
     pc::PrinterPorts ports;
     ports.map(0, "exec:exec sleep 3");
