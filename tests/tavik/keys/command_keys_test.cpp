@@ -325,6 +325,20 @@ TEST(CommandKeys, AltWShowsTheWelcomeScreenThenWaitsFourTicks) {
     EXPECT_TRUE(f.machine.speaker.log().empty());
 }
 
+TEST(CommandKeys, AKeyWithoutANetworkConnectionClearsTheIdleMessage) {
+    for (bool connected : {false, true}) {
+        SCOPED_TRACE(connected);
+        Fixture f;
+        f.push("Press Alt-D");
+        refreshView(f.t, true);
+        f.t.session.netConnected = connected;
+        f.press(0, 0x7F);  // Alt-8: a key that changes nothing on the host rows
+        const std::string expected = connected ? "Press Alt-D" : std::string(11, ' ');
+        EXPECT_EQ(f.screenText(0, 0, 11), expected);
+        EXPECT_EQ(f.t.screen.cell(0, 0)[0], connected ? 'P' : ' ');
+    }
+}
+
 TEST(LineKeys, BreakOnTheNetworkSendsInterrupt) {
     Fixture f;
     EXPECT_EQ(sendBreak(f.t), 0);
