@@ -135,6 +135,18 @@ TEST(KeyboardTranslation, FullLengthFieldsStopAtTheirEnd) {
     EXPECT_EQ(f.press(13, kGrey), "abcde");
 }
 
+TEST(KeyboardTranslation, LocalEchoOnTheNetworkShowsSingleBytesButNotStrings) {
+    KeysFixture f;
+    f.t.config.localEcho = 1;
+    std::strcpy(f.t.config.userKeys[0].string, "xyz");
+    EXPECT_EQ(f.press('a', 0x1E), "a");
+    EXPECT_EQ(f.press(0, 0x3B), "xyz");   // F1: one string
+    EXPECT_EQ(f.press(13, kGrey), "\r");  // keypad Enter: the Enter string
+    EXPECT_EQ(f.press('b', 0x30), "b");
+    EXPECT_EQ(f.t.screen.cell(0, 0)[0], 'a');
+    EXPECT_EQ(f.t.screen.cell(0, 1)[0], 'b') << "the strings were not echoed";
+}
+
 TEST(KeyboardTranslation, HostBankOutOfRangeFallsBackToSystemKeys) {
     KeysFixture f;
     f.t.keys.activeLabelBank = 9;
