@@ -65,7 +65,8 @@ class PrinterPorts {
         // A command that ended is started again on a later print, but not before this
         // time, so that one that cannot run is not started again for every byte.
         std::chrono::steady_clock::time_point restartAt{};
-        bool timedOut = false;  // the last print timed out and the printer has not taken a byte since
+        bool timedOut =
+            false;  // the last print timed out and the printer has not taken a byte since
     };
     bool open(Port& p);
     void closePort(Port& p);

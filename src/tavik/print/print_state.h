@@ -16,7 +16,7 @@ struct PrintState {
     PrintState() = default;
     PrintState(const PrintState&) = delete;
     PrintState& operator=(const PrintState&) = delete;
-    ~PrintState();  // closes the file and takes back its exit hook (print.cpp)
+    ~PrintState();                     // closes the file and takes back its exit hook (print.cpp)
     std::FILE* printerFile = nullptr;  // "tavik.prn" in the current directory, appended to
     // While the file is open, an exit hook of the machine closes it, so that what is still
     // buffered reaches the file on every way out (a signal ends the program without the
