@@ -140,7 +140,10 @@ void cursorPosition(Tavik& t) {
         m.cursorRow = std::min(m.scrollTop + row, m.scrollBottom);
     else
         m.cursorRow = std::min(row, m.hostRows - 1);
-    m.cursorCol = std::min(col, modelColumns(t) - 1);
+    // The column is limited to the last column of the row: on a double-width or
+    // double-height row that is the last of its half, so the cursor never stands (and no
+    // character is written) in the half such a row does not show.
+    m.cursorCol = std::min(col, rowLimit(t, m.cursorRow) - 1);
 }
 
 void cursorToStatusRow(Tavik& t) {

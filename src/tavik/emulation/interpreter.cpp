@@ -348,9 +348,9 @@ void groundCharacter(Tavik& t, uint8_t b) {
         m.wrapPending = false;
         if (m.cursorCol > 0) m.cursorCol -= 1;
         break;
-    case 9: {  // HT: next tab stop, or the last column
+    case 9: {  // HT: next tab stop, or the last column (of the shown half on a double row)
         m.wrapPending = false;
-        const int cols = modelColumns(t);
+        const int cols = rowLimit(t, m.cursorRow);
         int c = std::max(m.cursorCol + 1, 0);
         while (c < cols && !m.tabStops[static_cast<size_t>(c)]) ++c;
         m.cursorCol = c < cols ? c : cols - 1;

@@ -170,6 +170,41 @@ TEST(DoubleWidth, CursorStaysInTheLeftHalf) {
     EXPECT_EQ(h.cursor(), (Cursor{0, 39}));
 }
 
+// Addressing and tabs on a double row stop at the last column of its shown half, and the
+// character written there is one the row shows.
+TEST(DoubleWidth, AddressingAndTabsStayInTheShownHalf) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Cursor expected;
+    };
+    const std::vector<Case> cases = {
+        {"position beyond the half", "\x1b[1;61H", {0, 39}},
+        {"position with f", "\x1b[1;41f", {0, 39}},
+        {"position inside the half", "\x1b[1;40H", {0, 39}},
+        {"tab onto the stop at column 40", "\x1b[1;36H\t", {0, 39}},
+        {"tab to a stop inside the half", "\x1b[1;2H\t", {0, 8}},
+        {"a normal row keeps the whole width", "\x1b[2;61H", {1, 60}},
+        {"a normal row tabs to 40", "\x1b[2;36H\t", {1, 40}},
+    };
+    for (const Case& c : cases) {
+        HostScript h;
+        h.push("\x1b#6");
+        h.push(c.bytes);
+        EXPECT_EQ(h.cursor(), c.expected) << c.name;
+        if (c.expected.row == 0) {
+            h.push("X");
+            EXPECT_EQ(h.ch(0, c.expected.col), 'X') << c.name;
+            EXPECT_EQ(h.row(0, 40, 80), std::string(40, ' ')) << c.name;
+        }
+    }
+    // Double-height rows have the same half.
+    HostScript h;
+    h.push("\x1b#3\x1b[1;70HY");
+    EXPECT_EQ(h.ch(0, 39), 'Y');
+    EXPECT_EQ(h.row(0, 40, 80), std::string(40, ' '));
+}
+
 TEST(DoubleWidth, BlanksTheRightHalfKeepingAttributes) {
     HostScript h;
     h.push("\x1b[31m");
