@@ -326,12 +326,11 @@ int snowFreeCopy(Tavik& t, const uint8_t* source, int byteCount, int offset) {
     while (i < cells) {
         const uint8_t ch = source[i * 2];
         const uint8_t at = source[i * 2 + 1];
-        int polls = 0;
-        bool retrace = (m.in(kStatus)&1) != 0;
-        while (retrace && polls < kRetracePolls) {
-            retrace = (m.in(kStatus)&1) != 0;
-            ++polls;
-        }
+        // Up to six polls while bit 0 stays 1: still 1 after the sixth is the vertical
+        // retrace, in which a whole burst can go.
+        bool retrace = true;
+        for (int polls = 0; polls < kRetracePolls && retrace; ++polls)
+            retrace = (m.in(kStatus) & 1) != 0;
         if (retrace) {
             // Vertical retrace: a burst.
             const int n = std::min(kBurstCells, cells - i);

@@ -264,6 +264,37 @@ TEST(SnowFree, SamePictureAsThePlainCopy) {
     for (size_t i = 0; i < 4000; ++i) ASSERT_EQ(a[i], b[i]) << "byte " << i;
 }
 
+// Six polls that all see bit 0 set mean the vertical retrace: the cells go in one burst.
+// Fewer left in the retrace and the copy goes one cell per horizontal retrace.
+TEST(SnowFree, SixRetracePollsStartABurst) {
+    for (int left : {6, 5}) {
+        ScreenRig r(AdapterKind::Cga);
+        // The adapter's status follows a fixed cycle of reads. Measure how many reads a
+        // vertical retrace (bit 3) lasts, then stop in the next one with `left` to go.
+        int reads = 0;
+        while ((r.t.pc.in(0x3DA) & 0x08) == 0) ASSERT_LT(++reads, 100000);
+        int inRetrace = 1;
+        while ((r.t.pc.in(0x3DA) & 0x08) != 0) ++inRetrace;
+        while ((r.t.pc.in(0x3DA) & 0x08) == 0) {
+        }
+        for (int i = 1; i < inRetrace - left; ++i) r.t.pc.in(0x3DA);
+        uint8_t cells[200];
+        for (int i = 0; i < 100; ++i) {
+            cells[2 * i] = static_cast<uint8_t>('a' + i % 26);
+            cells[2 * i + 1] = 0x1E;
+        }
+        const uint64_t before = r.machine.video.changes();
+        ASSERT_EQ(snowFreeCopy(r.t, cells, 200, 0), 0);
+        const uint64_t writes = r.machine.video.changes() - before;
+        if (left == 6)
+            EXPECT_EQ(writes, 1u) << "one burst";
+        else
+            EXPECT_EQ(writes, 100u) << "cell by cell";
+        const auto mem = r.machine.video.segmentMemory(0xB800);
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(mem[static_cast<size_t>(i)], cells[i]) << i;
+    }
+}
+
 TEST(SnowFree, EndsOnAnAdapterWithoutTheStatusPort) {
     ScreenRig r(AdapterKind::Mono, kModeMono);
     const uint8_t cells[6] = {'a', 7, 'b', 7, 'c', 7};
