@@ -143,8 +143,13 @@ void drawStatusInformation(Tavik& t, int row) {
 
 // Copies `count` model cells of `modelRow` from `fromCol` to the text memory at `offset`.
 void copyRowToText(Tavik& t, int modelRow, int fromCol, int count, bool wide, int offset) {
+    // Cell by cell: a model row may be held in two parts after narrow scrolls.
     uint8_t buffer[kModelCols * 2];
-    std::memcpy(buffer, t.screen.cell(modelRow, fromCol), static_cast<size_t>(count) * 2);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* c = t.screen.cell(modelRow, fromCol + i);
+        buffer[i * 2] = c[0];
+        buffer[i * 2 + 1] = c[1];
+    }
     if (!wide && t.config.suppressSnow != 0 && t.video.displayMode == kModeCga) {
         snowFreeCopy(t, buffer, count * 2, offset);
         return;
