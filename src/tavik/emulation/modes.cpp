@@ -401,6 +401,9 @@ uint8_t swapColourFields(uint8_t attr, bool keepIntensity) {
 }
 
 void fullReset(Tavik& t) {
+    // The screen is cleared under the settings in force, before they are reloaded: the
+    // reloaded column count may be narrower than the one the host was using.
+    resetModel(t);
     // The host's Ctrl editing keys (slots 7 to 12) survive the reset.
     const auto kept = t.keys.editingKeyStrings;
     setDefaultKeyStrings(t);
@@ -409,9 +412,10 @@ void fullReset(Tavik& t) {
     drawLabels(t);
     loadConfig(t);
     keepColumnsValid(t);
-    resetModel(t);
     t.keys.activeLabelBank = kUserBank;
     drawIndicators(t);
+    // The rendition from the reloaded colours, without the reverse swap.
+    t.screen.currentAttr = normaliseAttr(t, plainDefaultAttr(t));
     clearParams(t);
     t.parser.parserState = kGround;
 }

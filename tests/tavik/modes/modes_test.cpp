@@ -320,6 +320,29 @@ TEST(FullReset, ResetsWhatItOwnsAndKeepsTheRest) {
     EXPECT_EQ(term.t.parser.parserState, 0);
 }
 
+TEST(FullReset, ClearsTheScreenUnderTheColumnsInForceBeforeReloading) {
+    Terminal term;
+    term.feed("\033[?3h\033[1;101HX\033[24;132HY");
+    ASSERT_EQ(*term.t.screen.cell(0, 100), 'X');
+    term.feed("\033c");
+    EXPECT_EQ(term.t.config.columns, 80) << "factory settings reloaded";
+    term.feed("\033[?3h");
+    EXPECT_EQ(*term.t.screen.cell(0, 100), ' ') << "nothing left beyond column 80";
+    EXPECT_EQ(*term.t.screen.cell(23, 131), ' ');
+}
+
+TEST(FullReset, RenditionComesFromTheReloadedColours) {
+    Terminal term;
+    term.t.config.foreground = 2;  // green on blue, saved
+    term.t.config.background = 1;
+    term.feed("\033Q");
+    term.t.config.foreground = 7;  // a live change, not saved
+    term.t.config.background = 0;
+    term.feed("\033[31mA\033c");
+    EXPECT_EQ(term.t.screen.currentAttr & 0x77, 0x12);
+    EXPECT_EQ(term.modelAttr(0, 0) & 0x77, 0x04) << "cleared in the rendition in force (red)";
+}
+
 // ---- Printer controls --------------------------------------------------------------------
 
 class PrinterTest : public ::testing::Test {
