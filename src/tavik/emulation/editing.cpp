@@ -17,20 +17,6 @@ namespace {
 
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Spaces in attr over cells [from, to) of a row, cellSet 0, dirty.
-void eraseCells(ScreenModel& m, int row, int from, int to, uint8_t attr) {
-    from = std::max(from, 0);
-    to = std::min(to, kModelCols);
-    if (!validRow(row) || from >= to) return;
-    uint8_t* c = m.cell(row, from);
-    for (int i = 0; i < to - from; ++i) {
-        c[2 * i] = ' ';
-        c[2 * i + 1] = attr;
-    }
-    std::memset(&m.setOf(row, from), 0, static_cast<size_t>(to - from));
-    m.markDirty(row, from, to);
-}
-
 // Moves `count` rows' cells and sets from row `from` to row `to` (overlap handled by the
 // caller's order), marking the target dirty over `cols`.
 void moveRow(ScreenModel& m, int from, int to, int cols) {
@@ -197,7 +183,7 @@ void insertCharacters(Tavik& t) {
         std::memmove(m.cell(row, col + n), m.cell(row, col), static_cast<size_t>(moved) * 2);
         std::memmove(&m.setOf(row, col + n), &m.setOf(row, col), static_cast<size_t>(moved));
     }
-    eraseCells(m, row, col, col + n, m.currentAttr);
+    fillSpaces(m, row, col, col + n, m.currentAttr);
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }
@@ -217,7 +203,7 @@ void deleteCharacters(Tavik& t) {
         std::memmove(m.cell(row, col), m.cell(row, col + n), static_cast<size_t>(room - n) * 2);
         std::memmove(&m.setOf(row, col), &m.setOf(row, col + n), static_cast<size_t>(room - n));
     }
-    eraseCells(m, row, cols - n, cols, m.currentAttr);
+    fillSpaces(m, row, cols - n, cols, m.currentAttr);
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }
@@ -270,9 +256,9 @@ void eraseInLine(Tavik& t) {
     refreshView(t, false);
     alignRows(t);
     if (ps == 0)
-        eraseCells(m, m.cursorRow, m.cursorCol, cols, attr);
+        fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
     else
-        eraseCells(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
+        fillSpaces(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
     applyBottomLine(t);
 }
 
@@ -288,13 +274,13 @@ void eraseInDisplay(Tavik& t) {
         if (ps == 0) {
             refreshView(t, false);
             const uint8_t attr = defaultAttr(t);
-            eraseCells(m, row, col, cols, attr);
-            for (int r = row + 1; r <= m.hostRows && r < kTableRows; ++r) eraseCells(m, r, 0, cols, attr);
+            fillSpaces(m, row, col, cols, attr);
+            for (int r = row + 1; r <= m.hostRows && r < kTableRows; ++r) fillSpaces(m, r, 0, cols, attr);
         } else if (ps == 1) {
             refreshView(t, false);
             const uint8_t attr = defaultAttr(t);
-            for (int r = 0; r < row; ++r) eraseCells(m, r, 0, cols, attr);
-            eraseCells(m, row, 0, std::min(col + 1, cols), attr);
+            for (int r = 0; r < row; ++r) fillSpaces(m, r, 0, cols, attr);
+            fillSpaces(m, row, 0, std::min(col + 1, cols), attr);
         } else if (ps == 2) {
             refreshView(t, false);
             clearScreen(t, m.currentAttr);

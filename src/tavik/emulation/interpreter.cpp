@@ -275,14 +275,8 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const uint8_t set = activeDesignation(m);
     const uint8_t* table = m.setTables[set].data();
     m.currentAttr = normaliseAttr(t, m.currentAttr);
-    uint8_t attr = m.currentAttr;
-    if (m.concealed) attr = static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 7));
-    const int mode = t.video.displayMode;
-    if (m.underline && (mode == kModeCga || mode == kModeWide)) {
-        const int ul = t.options.underlineColour & 7;
-        const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
-        attr = static_cast<uint8_t>((attr & 0x8F) | (bg << 4));
-    }
+    // The attribute putChar and writeCell would give each character.
+    const uint8_t attr = underlineColourAttr(t, m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr);
 
     uint8_t* cell = m.cell(row, col);
     if (graphicsView(t) || (n >= 16 && printableIdentity(table))) {

@@ -35,10 +35,10 @@ bool snowFree(const Tavik& t) {
 
 // The attribute with its foreground made equal to its background (or the background to
 // the foreground while the rendition is reversed).
-uint8_t concealedAttr(const Tavik& t, uint8_t attr) {
+uint8_t cellConcealment(const Tavik& t, uint8_t attr) {
     if (!t.screen.concealed) return attr;
     if (t.screen.attrReversed) return static_cast<uint8_t>((attr & 0x8F) | ((attr & 0x07) << 4));
-    return static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 0x07));
+    return concealedAttr(attr);
 }
 
 // Two bytes into a text segment.
@@ -175,7 +175,7 @@ int visibleWidth(Tavik& t, int columns) {
 }
 
 int putCell(Tavik& t, int set, uint8_t ch, uint8_t attr, int col, int row, int toScreen) {
-    attr = concealedAttr(t, attr);
+    attr = cellConcealment(t, attr);
     if (toScreen == 0) {
         if (row < 0 || row >= kTableRows || col < 0 || col >= kModelCols) return -1;
         writeCell(t, row, col, ch, attr, set);
@@ -227,7 +227,7 @@ int putString(Tavik& t, int toScreen, int row, int col, const char* text, uint8_
                 s.wrapPending = false;
                 s.cursorCol = 0;
             }
-            putCell(t, 0, *p, concealedAttr(t, attr), s.cursorCol, s.cursorRow, 0);
+            putCell(t, 0, *p, cellConcealment(t, attr), s.cursorCol, s.cursorRow, 0);
             advance(t);
         }
         return 0;

@@ -65,18 +65,6 @@ inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
     for (; i < n; ++i) dst[i] = v;
 }
 
-// Fills cells [from, to) of a row with spaces in attr, cellSet 0, dirty. The caller has
-// aligned the rows.
-void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
-    from = std::max(from, 0);
-    to = std::min(to, kModelCols);
-    if (!validRow(row) || from >= to) return;
-    const size_t n = static_cast<size_t>(to - from);
-    fillCells(m.cell(row, from), ' ', attr, n);
-    setBytes(&m.setOf(row, from), 0, n);
-    m.markDirty(row, from, to);
-}
-
 // Moves the model rows top..bottom by one place over their first `cols` cells, as a
 // scroll does, by turning the placement: up, row top + 1 comes to top and the stored row
 // of top comes to bottom (to be blanked); down, the mirror image. The rows are aligned
@@ -106,6 +94,16 @@ void regionBounds(const Tavik& t, int& top, int& bottom) {
 }
 
 }  // namespace
+
+void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    from = std::max(from, 0);
+    to = std::min(to, kModelCols);
+    if (!validRow(row) || from >= to) return;
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    setBytes(&m.setOf(row, from), 0, n);
+    m.markDirty(row, from, to);
+}
 
 // ---- Row placement ---------------------------------------------------------------
 
@@ -236,18 +234,20 @@ void setColour(Tavik& t, int colour, bool isBackground) {
 
 // ---- Model operations ------------------------------------------------------------
 
+uint8_t underlineColourAttr(const Tavik& t, uint8_t attr) {
+    const int mode = t.video.displayMode;
+    if (!t.screen.underline || (mode != kModeCga && mode != kModeWide)) return attr;
+    const int ul = t.options.underlineColour & 7;
+    const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
+    return static_cast<uint8_t>((attr & 0x8F) | (bg << 4));
+}
+
 void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     ScreenModel& m = t.screen;
     if (!m.allocated || !validRow(row) || col < 0 || col >= kModelCols) return;
-    const int mode = t.video.displayMode;
-    if (m.underline && (mode == kModeCga || mode == kModeWide)) {
-        const int ul = t.options.underlineColour & 7;
-        const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
-        attr = static_cast<uint8_t>((attr & 0x8F) | (bg << 4));
-    }
     uint8_t* c = m.cell(row, col);
     c[0] = ch;
-    c[1] = attr;
+    c[1] = underlineColourAttr(t, attr);
     m.markDirty(row, col, col + 1);
     m.setOf(row, col) = static_cast<uint8_t>((set & 7) | (m.underline ? kCellUnderline : 0));
     m.cursorRow = row;
@@ -373,10 +373,7 @@ void putChar(Tavik& t, uint8_t ch, int set) {
         std::memmove(&m.setOf(row, m.cursorCol + 1), &m.setOf(row, m.cursorCol), n);
         m.markDirty(row, m.cursorCol + 1, cols);
     }
-    uint8_t attr = m.currentAttr;
-    // Concealed text: the foreground takes the background's colour (blink kept).
-    if (m.concealed) attr = static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 7));
-    writeCell(t, row, m.cursorCol, ch, attr, set);
+    writeCell(t, row, m.cursorCol, ch, m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr, set);
 }
 
 void advance(Tavik& t) {

@@ -209,7 +209,23 @@ void setColour(Tavik& t, int colour, bool isBackground);
 // The host's ANSI colour 0..7 as a PC colour.
 int ansiToPc(int ansiColour);
 
+// The attribute of a character written while `concealed` is on: the foreground takes the
+// background's colour, without intensity, and blink is kept. (Taking the whole background
+// nibble, blink bit included, as the foreground would make concealed blinking text
+// bright, and so readable, in the text views.)
+inline uint8_t concealedAttr(uint8_t attr) {
+    return static_cast<uint8_t>((attr & 0xF0) | ((attr >> 4) & 7));
+}
+// The attribute writeCell stores for attr: in display modes 1 and 7, while `underline` is
+// on, its background becomes the CGA underline colour, or 0 when it already was that
+// colour. Otherwise attr itself.
+uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
+
 // ---- Model operations ------------------------------------------------------------
+
+// Spaces in attr over cells [from, to) of a row (kept inside the tables), cellSet 0,
+// dirty. The caller has aligned the rows (alignRows).
+void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr);
 
 // Stores one cell (the CGA underline colour in display modes 1 and 7 while underline is
 // on), marks it dirty, records its set, and moves the cursor there. A write into the
