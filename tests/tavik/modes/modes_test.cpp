@@ -400,3 +400,49 @@ TEST_F(PrinterTest, PrintScreenWithAndWithoutParameter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mode, reset, reverse, blank, label and report sequences mixed with random bytes on every
+// adapter, with and without the real 132-column text mode: the display is set up again
+// many times over; nothing is written outside the model or the display (the sanitizer
+// build watches) and plain text afterwards finds the interpreter on ground.
+TEST(HostileInput, ModeSwitchesOnEveryAdapter) {
+    const char* pieces[] = {
+        "\033[?3h",  "\033[?3l",      "\033[?5h",      "\033[?5l",    "\033[?10h",    "\033[?10l", "\033[?13h",
+        "\033[?13l", "\033[?25l",     "\033[?25h",     "\033c",       "\033#8",       "\033#6",    "\033[7m",
+        "\033[27m",  "\033[m",        "\033[3p",       "\033[2p",     "\033[0p",      "\033[1;3;0;2q",
+        "\033[9;5;0;3q", "\033[26;4|", "\033[25;9|",   "\033[6n",     "\033[?6n",     "\033[s",    "\033[>c",
+        "\033[5i",   "\033[4i",       "\033[?5i",      "\033[?4i",    "\033Q",        "\033R",     "\033[24;132H",
+        "\033[2;2v", "\033[13h",      "\033[13l",      "\033[1;200x", "\033[54;3|",   "\033[55;41|", "\033(0",
+        "\033)1",    "\016",          "\017",          "\r\n",        "\033[4h",      "\033[4l",
+    };
+    for (auto kind : {pc::AdapterKind::Mono, pc::AdapterKind::Cga, pc::AdapterKind::Ega, pc::AdapterKind::Vga}) {
+        for (int wide = 0; wide < 2; ++wide) {
+            Terminal term(kind);
+            term.t.config.wideMode = static_cast<int16_t>(wide);
+            term.t.config.wideVideoMode = 0x23;
+            term.t.video.startMode = term.t.video.displayMode;
+            uint32_t seed = 99u + static_cast<uint32_t>(wide);
+            auto next = [&](uint32_t n) {
+                seed = seed * 1103515245u + 12345u;
+                return (seed >> 8) % n;
+            };
+            for (int i = 0; i < 3000; ++i) {
+                std::string s = pieces[next(std::size(pieces))];
+                for (uint32_t k = next(8); k > 0; --k) s += static_cast<char>(next(256));
+                term.feed(s);
+                if (next(20) == 0) {
+                    term.t.config.monitorMode = 0;
+                    tavik::refreshView(term.t, true);
+                }
+                term.takeSent();
+            }
+            term.t.config.monitorMode = 0;
+            term.feed(std::string(80, 'x'));
+            EXPECT_EQ(term.t.parser.parserState, 0) << pc::adapterName(kind) << " wide " << wide;
+        }
+    }
+}
+
+}  // namespace
