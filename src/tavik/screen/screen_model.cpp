@@ -382,7 +382,7 @@ void advance(Tavik& t) {
     m.cursorCol += 1;
     if (m.cursorCol < limit) return;
     m.cursorCol = limit - 1;
-    if (t.config.autowrap && m.cursorRow != statusRow(t)) {
+    if (t.config.autowrap && m.cursorRow < statusRow(t)) {
         if (m.wrapPending) {
             index(t);
             m.cursorCol = 0;
@@ -398,7 +398,10 @@ void advance(Tavik& t) {
 void index(Tavik& t) {
     ScreenModel& m = t.screen;
     m.wrapPending = false;
-    if (m.cursorRow == statusRow(t)) return;
+    // On the status row nothing happens; nor on the rows below it that the 30-row
+    // graphics layout lets the status-row addressing reach (a line feed there must not
+    // take the cursor up into the host's rows).
+    if (m.cursorRow >= statusRow(t)) return;
     if (m.cursorRow == m.scrollBottom)
         scrollRegionUp(t);
     else

@@ -253,7 +253,7 @@ void resetModel(Tavik& t);
 void putChar(Tavik& t, uint8_t ch, int set);
 // Moves the cursor on after putChar: the end of the row sets wrapPending with autowrap.
 void advance(Tavik& t);
-// Line feed: scrolls at scrollBottom; nothing on the status row.
+// Line feed: scrolls at scrollBottom; nothing on the status row or below it.
 void index(Tavik& t);
 // Reverse line feed: scrolls down at scrollTop.
 void reverseIndex(Tavik& t);

@@ -373,3 +373,40 @@ TEST(SaveRestore, RenditionAndSets) {
     h.push("\x1b" "0\x1b" "9A");  // other digits do nothing
     EXPECT_EQ(h.ch(4, 4), 'A');
 }
+
+// The 30-row graphics layout (encoding on, labels off): the status-row addressing reaches
+// rows 24 to 29, clearing covers them, and text written there stays there.
+TEST(TallLayout, StatusRowAddressingClearingAndLineFeeds) {
+    struct Case {
+        const char* name;
+        bool tall;
+        std::string bytes;
+        Cursor expected;
+    };
+    const std::vector<Case> cases = {
+        {"a row below the status row", true, "\x1b[27;5x", {26, 4}},
+        {"the last row", true, "\x1b[30;1x", {29, 0}},
+        {"a host row number gives the status row", true, "\x1b[12;5x", {24, 4}},
+        {"beyond row 30 gives the status row", true, "\x1b[31;5x", {24, 4}},
+        {"labels on: always the status row", false, "\x1b[27;5x", {24, 4}},
+        {"a line feed there stays on the row", true, "\x1b[27;1xab\n", {26, 2}},
+        {"so does a reverse line feed", true, "\x1b[27;1x\x1bM", {25, 0}},
+        {"no wrap at the end of the row", true, "\x1b[27;79xabcd", {26, 79}},
+    };
+    for (const Case& c : cases) {
+        HostScript h(kModeGraphics);
+        h.t.config.encoding = 1;
+        h.t.config.labels = c.tall ? 0 : 1;
+        h.push("\x1b[24;1Hhost");
+        h.push(c.bytes);
+        EXPECT_EQ(h.cursor(), c.expected) << c.name;
+        EXPECT_EQ(h.text(23), "host") << c.name;  // the host's last row is never written
+    }
+    HostScript h(kModeGraphics);
+    h.t.config.encoding = 1;
+    h.t.config.labels = 0;
+    h.push("\x1b[27;79xabcd");
+    EXPECT_EQ(h.row(26, 76, 80), "  ad");  // the last column takes the overflow
+    h.push("\x1b[2J");
+    EXPECT_EQ(h.text(26), "");
+}
