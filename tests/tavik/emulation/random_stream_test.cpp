@@ -22,7 +22,7 @@ const char* const kPieces[] = {
     "\x1b[?7l", "\x1b[?5h", "\x1b[?5l", "\x1b[4h", "\x1b[4l", "\x1b[13h", "\x1b[13l", "\x1b[7m", "\x1b[0m",
     "\x1b[31;42m", "\x1b[8m", "\x1b[4m", "\x1b(0", "\x1b)0", "\x0e", "\x0f", "\r", "\n", "\b", "\t", "\x18",
     "\x1b[26;5|", "\x1b[25;9|", "\x1b[16;40|", "\x1b[1;40;0;1q", "\x1b[9;3;0;0q", "\x1b[40;5;0;2q", "\x1b[20;5;0;3q",
-    "\x1b[2;2v", "\x1b[1p", "\x1b[2p", "\x1b[1;1x", "\x1b[25;80x", "\x1b[2;24r", "\x1b[20;4r", "\x1b[99;99H",
+    "\x1b[2;2v", "\x1b[1p", "\x1b[2p", "\x1b[1;1x", "\x1b[25;80x", "\x1b[28;3x", "\x1b[30;132x", "\x1b[2;24r", "\x1b[20;4r", "\x1b[99;99H",
     "\x1b[255@", "\x1b[255P", "\x1b[255L", "\x1b[255M", "\x1b[255b", "\x1b[J", "\x1b[1J", "\x1b[2J", "\x1b[K",
     "\x1b[1K", "\x1b[2K", "\x1b[6n", "\x1b[c", "\x1b[>c", "\x1b[s", "\x1b[F", "\x1b[?15n", "\x1b[5i", "\x1b[4i",
     "\x1b[?5i", "\x1b[?4i", "\x12", "\x14", "\x1b[12l", "\x1b[20h", "\x1b[20l",
@@ -90,9 +90,27 @@ void checkInvariants(const HostScript& h, const std::string& context) {
     ASSERT_LE(p.controllerLength, kControllerBufferSize - 1) << context;
 }
 
-void runStream(int displayMode, uint32_t seed, size_t totalBytes) {
+// Layouts beside the factory one: the rows and columns the streams can reach differ.
+enum class Layout { Factory, Line25, Tall, Wide132 };
+
+void runStream(int displayMode, uint32_t seed, size_t totalBytes, Layout layout = Layout::Factory) {
     HostScript h(displayMode);
     h.t.config.printerDestination = 0;
+    switch (layout) {
+    case Layout::Factory:
+        break;
+    case Layout::Line25:  // 25 host rows, the status row at 25
+        h.t.config.labelStatusLine = 3;
+        break;
+    case Layout::Tall:  // graphics view, encoding on, labels off: rows up to 29
+        h.t.config.encoding = 1;
+        h.t.config.labels = 0;
+        break;
+    case Layout::Wide132:
+        h.t.config.columns = 132;
+        break;
+    }
+    applyModelGeometry(h.t);
     std::mt19937 rng(seed);
     size_t fed = 0;
     int chunk = 0;
@@ -101,8 +119,8 @@ void runStream(int displayMode, uint32_t seed, size_t totalBytes) {
         // Alternate the block entry and the byte entry.
         (chunk++ & 1) ? h.push(s) : h.pushEach(s);
         fed += s.size();
-        checkInvariants(h, "mode " + std::to_string(displayMode) + " seed " + std::to_string(seed) + " chunk " +
-                               std::to_string(chunk));
+        checkInvariants(h, "mode " + std::to_string(displayMode) + " layout " + std::to_string(static_cast<int>(layout)) +
+                               " seed " + std::to_string(seed) + " chunk " + std::to_string(chunk));
         if (::testing::Test::HasFatalFailure()) return;
         if (chunk % 64 == 0) {
             // Letters have no class: any sequence ends, any collection fills up.
@@ -122,6 +140,17 @@ TEST(RandomStream, InvariantsHoldInEveryDisplayFamily) {
         runStream(mode, 1234u + static_cast<uint32_t>(mode), perMode);
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+TEST(RandomStream, InvariantsHoldInEveryLayout) {
+    const size_t perLayout = 300000;
+    runStream(kModeCga, 77u, perLayout, Layout::Line25);
+    if (::testing::Test::HasFatalFailure()) return;
+    runStream(kModeGraphics, 78u, perLayout, Layout::Tall);
+    if (::testing::Test::HasFatalFailure()) return;
+    runStream(kModeGraphics, 79u, perLayout, Layout::Wide132);
+    if (::testing::Test::HasFatalFailure()) return;
+    runStream(kModeWide, 80u, perLayout, Layout::Wide132);
 }
 
 TEST(RandomStream, DigitAndEscFloods) {
