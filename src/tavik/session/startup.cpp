@@ -500,6 +500,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
         putString(t, 1, 0, 0, "Please wait....", 0x07);
         loadFonts(t);
     }
+    // The display chosen here (by the command line or the adapter; the plain text display
+    // when the fonts failed) is the one the terminal returns to from 132 columns and setup.
+    t.video.startMode = t.video.displayMode;
     initModel(t);
     clearModelAndStatus(t);
 

@@ -412,3 +412,28 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         tt.link.serial.comm_release();
     }
 }
+
+TEST_F(Session, StartModeIsTheDisplayChosenAtStartUp) {
+    // Leaving real 132 columns returns to the display the command line chose, not to the
+    // one the adapter would have given.
+    ConfigRecord c;
+    applyFactoryDefaults(c);
+    c.wideMode = 1;
+    c.wideVideoMode = 0x23;
+    ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\033[?3h'; sleep 1; printf '\\033[?3lx'; exec cat",
+                    {"-c"}),
+              0);
+    EXPECT_EQ(t.video.startMode, kModeCga);
+    receive(5);
+    EXPECT_EQ(t.video.displayMode, kModeWide);
+    receive(6);
+    EXPECT_EQ(t.video.displayMode, kModeCga);
+    EXPECT_EQ(t.config.columns, 80);
+}
+
+TEST_F(Session, StartModeOfTheAdapterIsItsGraphicsView) {
+    ASSERT_EQ(start("exec cat"), 0);
+    EXPECT_EQ(t.video.displayMode, kModeGraphics);
+    EXPECT_EQ(t.video.startMode, kModeGraphics);
+}
