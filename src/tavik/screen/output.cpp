@@ -24,11 +24,6 @@ constexpr int kScreenRows = 25;                        // rows of the physical t
 constexpr int kViewCols = 80;                          // columns of the 80-column views
 constexpr int kMaxPanColumn = kModelCols - kViewCols;  // 52
 
-// The real 132-column view: display mode 7 showing a 132-column screen.
-bool wideView(const Tavik& t) {
-    return t.video.displayMode == kModeWide && t.config.columns == 132 && t.config.wideMode != 0;
-}
-
 bool snowFree(const Tavik& t) {
     return t.config.suppressSnow != 0 && t.video.displayMode == kModeCga;
 }
@@ -147,11 +142,11 @@ void refreshText(Tavik& t) {
     const int pan = s.panColumn;
     const int rows = std::min(s.hostRows, kScreenRows);
     // The rows are copied as spans: they must not cross the split of a row.
-    if (s.splitCol < kModelCols && (wideView(t) || s.splitCol < pan + width)) settleRows(s);
+    if (s.splitCol < kModelCols && (realWideView(t) || s.splitCol < pan + width)) settleRows(s);
     for (int row = 0; row < rows; ++row) {
         if (snowFree(t)) {
             snowFreeCopy(t, s.cell(row, pan), width * 2, row * 160);
-        } else if (wideView(t)) {
+        } else if (realWideView(t)) {
             copyRow(t, row, 0, kModelCols, t.video.videoWide, static_cast<size_t>(row) * 264);
         } else {
             copyRow(t, row, pan, width, t.video.videoText, static_cast<size_t>(row) * 160);
@@ -162,6 +157,10 @@ void refreshText(Tavik& t) {
 }
 
 }  // namespace
+
+bool realWideView(const Tavik& t) {
+    return t.video.displayMode == kModeWide && t.config.columns == 132 && t.config.wideMode != 0;
+}
 
 int visibleWidth(Tavik& t, int columns) {
     ScreenModel& s = t.screen;
@@ -196,7 +195,7 @@ int putCell(Tavik& t, int set, uint8_t ch, uint8_t attr, int col, int row, int t
         }
         return 0;
     }
-    const bool wide = wideView(t);
+    const bool wide = realWideView(t);
     if (row >= kTableRows || col >= (wide ? kModelCols : kViewCols)) return -1;
     if (t.video.displayMode == kModeMono) attr = normaliseAttr(t, attr);
     if (snowFree(t)) {
@@ -233,7 +232,7 @@ int putString(Tavik& t, int toScreen, int row, int col, const char* text, uint8_
         return 0;
     }
     VideoState& v = t.video;
-    const int lastCol = wideView(t) ? t.config.columns - 1 : kViewCols - 1;
+    const int lastCol = realWideView(t) ? t.config.columns - 1 : kViewCols - 1;
     v.screenRow = row;
     v.screenCol = col;
     for (; *p; ++p) {
@@ -287,7 +286,7 @@ int clearDisplay(Tavik& t, uint8_t attr) {
         if (v.cursorDrawn && v.cursorRow < kScreenRows) v.cursorDrawn = false;
         return 0;
     }
-    const bool wide = wideView(t);
+    const bool wide = realWideView(t);
     const int cols = wide ? kModelCols : kViewCols;
     std::vector<uint8_t> screen(static_cast<size_t>(cols * 2 * kScreenRows));
     for (size_t i = 0; i < screen.size(); i += 2) {

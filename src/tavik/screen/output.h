@@ -10,6 +10,10 @@ namespace tavik {
 
 struct Tavik;
 
+// The real 132-column text view: display mode 7 showing a 132-column screen, whose
+// memory rows are 132 cells long.
+bool realWideView(const Tavik& t);
+
 // One cell. toScreen 0: into the model (writeCell, which also moves the model cursor);
 // otherwise onto the display only, by display family. Returns 0, or -1 when the
 // position lies outside the model or the display.

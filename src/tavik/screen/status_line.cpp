@@ -171,7 +171,7 @@ std::array<int, 3> labelRows(const Tavik& t) {
 }
 
 bool wideTextView(const Tavik& t) {
-    return t.video.displayMode == kModeWide;
+    return realWideView(t);
 }
 
 int labelColumn(const Tavik& t, int slot) {
