@@ -115,8 +115,7 @@ int loadFonts(Tavik& t) {
         planeMasks(v);
         v.fontsLoaded = true;
     } else {
-        v.displayMode =
-            (v.startMode == kModeMono || v.startMode == kModeMonoColour) ? kModeMono : kModeCga;
+        v.displayMode = plainTextMode(t);
         setupVideo(t, true);
         warningTone(t);
         t.pc.dos.write("Error reading fonts!\n");

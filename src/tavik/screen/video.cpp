@@ -241,6 +241,11 @@ bool isGraphicsView(const Tavik& t) {
     return t.video.displayMode == kModeGraphics;
 }
 
+int plainTextMode(const Tavik& t) {
+    const int sm = t.video.startMode;
+    return (sm == kModeMono || sm == kModeMonoColour) ? kModeMono : kModeCga;
+}
+
 void screenOff(Tavik& t) {
     if (!isVgaAdapter(t.video.adapter)) return;
     seqWrite(t.pc, 1, static_cast<uint8_t>(seqRead(t.pc, 1) | 0x20));

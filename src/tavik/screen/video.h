@@ -40,6 +40,10 @@ void screenOn(Tavik& t);
 // True in the graphics view (display mode 5).
 bool isGraphicsView(const Tavik& t);
 
+// The adapter's plain text display: monochrome when the terminal started on a monochrome
+// display, else colour text (setup and a font failure use it).
+int plainTextMode(const Tavik& t);
+
 // Pixel rows moved per step of a scroll in the current view (cellHeight for jump
 // scrolling and outside the graphics view).
 int scrollStep(const Tavik& t);

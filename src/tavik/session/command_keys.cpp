@@ -204,12 +204,6 @@ const CommandKey* findCommand(uint8_t scan) {
     return nullptr;
 }
 
-// The plain text mode of the adapter, colour or monochrome.
-int plainTextMode(const Tavik& t) {
-    return (t.video.startMode == kModeMono || t.video.startMode == kModeMonoColour) ? kModeMono
-                                                                                    : kModeCga;
-}
-
 }  // namespace
 
 int dispatchKey(Tavik& t) {
