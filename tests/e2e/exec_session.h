@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "kits/serial/serial.h"
+#include "displayed_text.h"
 #include "pc/machine.h"
 #include "tavik/link/link.h"
 #include "tavik/screen/output.h"
@@ -93,22 +94,8 @@ public:
     // What the user types: the bytes go to the host as the keyboard sends them.
     void type(const std::string& bytes) { tavik::sendString(t, bytes.c_str()); }
 
-    std::string screenRow(int row) const {
-        auto mem = machine.video.displayedText();
-        const int cols = machine.video.modeInfo().columns;
-        std::string s;
-        for (int c = 0; c < cols; ++c) {
-            size_t at = static_cast<size_t>((row * cols + c) * 2);
-            s += at < mem.size() ? static_cast<char>(mem[at]) : '?';
-        }
-        return s;
-    }
-    uint8_t screenAttr(int row, int col) const {
-        auto mem = machine.video.displayedText();
-        const int cols = machine.video.modeInfo().columns;
-        size_t at = static_cast<size_t>((row * cols + col) * 2 + 1);
-        return at < mem.size() ? mem[at] : 0;
-    }
+    std::string screenRow(int row) const { return e2e::displayedRow(machine, row); }
+    uint8_t screenAttr(int row, int col) const { return e2e::displayedAttr(machine, row, col); }
     // The host's 24 rows as lines without trailing spaces.
     std::string screenText(int rows = 24) const {
         std::string s;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "displayed_text.h"
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
 #include "tavik/emulation/interpreter.h"
@@ -82,22 +83,8 @@ public:
     uint8_t modelAttr(int row, int col) const { return t.screen.cell(row, col)[1]; }
 
     // The display: one row of the text memory the adapter shows.
-    std::string screenRow(int row) const {
-        auto mem = machine.video.displayedText();
-        const int cols = machine.video.modeInfo().columns;
-        std::string s;
-        for (int c = 0; c < cols; ++c) {
-            size_t at = static_cast<size_t>((row * cols + c) * 2);
-            s += at < mem.size() ? static_cast<char>(mem[at]) : '?';
-        }
-        return s;
-    }
-    uint8_t screenAttr(int row, int col) const {
-        auto mem = machine.video.displayedText();
-        const int cols = machine.video.modeInfo().columns;
-        size_t at = static_cast<size_t>((row * cols + col) * 2 + 1);
-        return at < mem.size() ? mem[at] : 0;
-    }
+    std::string screenRow(int row) const { return e2e::displayedRow(machine, row); }
+    uint8_t screenAttr(int row, int col) const { return e2e::displayedAttr(machine, row, col); }
     // The whole display as lines without trailing spaces (for failure messages).
     std::string screenText() const {
         std::string s;
