@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "support/files.h"
 #include "e2e/pty_host.h"
 #include "e2e/terminal.h"
 #include "tavik/session/keyboard.h"
@@ -20,14 +21,7 @@ using e2e::Terminal;
 std::string run(const std::string& command) {
     const std::string full = "TERMINFO='" + e2e::terminfoDirectory() + "'; TERMINFO_DIRS=; export TERMINFO TERMINFO_DIRS; (" +
                              command + ") 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(full.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return support::commandOutput(full);
 }
 std::string tput(const std::string& args) { return run("tput -T615cmt-102k " + args); }
 

@@ -1,6 +1,7 @@
 // The window presenter: in-process with SDL's dummy (or offscreen) driver (pixels read
 // back, key events pumped into the BIOS keyboard, the speaker's square wave), and as a
 // real window under Xvfb, whose screenshot must show the pixels of the PNG snapshot.
+#include "support/files.h"
 #include "front/sdl_presenter.h"
 
 #include <gtest/gtest.h>
@@ -173,23 +174,9 @@ TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(buf[i], 0);
 }
 
-std::string run(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+std::string run(const std::string& cmd) { return support::commandOutput(cmd); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using support::readFile;
 
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {
     for (const char* tool : {"xvfb-run", "import"})

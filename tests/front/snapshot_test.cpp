@@ -1,5 +1,6 @@
 // Snapshots and the text view: what a .txt and a .png snapshot hold for known adapter
 // states in each family, and the choice of presenter.
+#include "support/files.h"
 #include "front/snapshot.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,7 @@
 namespace front {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using support::readFile;
 
 std::vector<std::string> lines(const std::string& s) {
     std::vector<std::string> out;

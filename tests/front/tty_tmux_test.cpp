@@ -13,32 +13,19 @@
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "front/bios_keys.h"
 #include "front/cp437.h"
 
 namespace {
 
-std::string run(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+std::string run(const std::string& cmd) { return support::commandOutput(cmd); }
 
 bool haveProgram(const char* name) {
     return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using support::readFile;
 
 bool waitForFile(const std::string& path, int timeout_ms = 10000) {
     for (int waited = 0; waited < timeout_ms; waited += 20) {

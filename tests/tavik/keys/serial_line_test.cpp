@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "keys_fixture.h"
 #include "serial_host.h"
 #include "tavik/screen/status_line.h"
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& p) { return support::readFile(p.string()); }
 
 struct SerialKeys : KeysFixture {
     fs::path file;

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "support/files.h"
 #include "tavik/keys/keys_fixture.h"
 #include "tavik/print/print.h"
 #include "tavik/screen/output.h"
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& p) { return support::readFile(p.string()); }
 
 // Runs the test in a fresh temporary current directory.
 struct InTempDir {
