@@ -26,7 +26,8 @@ front::GlyphTextSource glyphTextOf(tavik::Tavik& t) {
             for (int c = 0; c < cols; ++c) {
                 const tavik::DrawnCell& d =
                     t.video.drawn[static_cast<size_t>(r)][static_cast<size_t>(c)];
-                cells[static_cast<size_t>(r * cols + c)] = front::TextCell{d.ch, d.attr};
+                cells[static_cast<size_t>(r * cols + c)] =
+                    front::TextCell{d.ch, d.attr, d.underline};
             }
         return true;
     };

@@ -18,6 +18,8 @@ namespace front {
 struct TextCell {
     uint8_t ch = 32;
     uint8_t attr = 0x07;
+    // Underlined by the view itself (the graphics view's scan line), not by the attribute.
+    bool underline = false;
     bool operator==(const TextCell&) const = default;
 };
 

@@ -160,7 +160,7 @@ void appendNumber(std::string& out, int n) {
 
 }  // namespace
 
-std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled) {
+std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled, bool underline) {
     std::string s = "\x1b[0";
     const bool blink = blinkEnabled && (attr & 0x80);
     if (monochrome) {
@@ -173,7 +173,7 @@ std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled) {
             s += (attr & 0x08) ? ";90;47" : ";30;47";
         } else {
             s += (attr & 0x08) ? ";97;40" : ";37;40";
-            if ((attr & 0x07) == 0x01) s += ";4";
+            if ((attr & 0x07) == 0x01) underline = true;
         }
     } else {
         const int fg = attr & 0x0F;
@@ -184,6 +184,7 @@ std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled) {
         const bool brightBg = !blinkEnabled && (attr & 0x80);
         appendNumber(s, (brightBg ? 100 : 40) + kAnsiColour[bg]);
     }
+    if (underline) s += ";4";
     if (blink) s += ";5";
     s += 'm';
     return s;
@@ -208,7 +209,7 @@ std::string TtyPainter::paint(const TextScreen& screen, int termRows, int termCo
     }
     const int rows = std::min(screen.rows, termRows);
     const int cols = std::min(screen.cols, termCols);
-    int attr = -1;
+    int attr = -1;  // the attribute and underline last set (bit 8: underline)
     int atRow = -1, atCol = -1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -222,9 +223,11 @@ std::string TtyPainter::paint(const TextScreen& screen, int termRows, int termCo
                 appendNumber(out, c + 1);
                 out += 'H';
             }
-            if (cell.attr != attr) {
-                out += sgrForAttr(cell.attr, screen.monochrome, screen.blinkEnabled);
-                attr = cell.attr;
+            const int look = cell.attr | (cell.underline ? 0x100 : 0);
+            if (look != attr) {
+                out += sgrForAttr(cell.attr, screen.monochrome, screen.blinkEnabled,
+                                  cell.underline);
+                attr = look;
             }
             appendUtf8(out, cp437ToUnicode(cell.ch));
             shadow_[i] = cell;

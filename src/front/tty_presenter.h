@@ -21,8 +21,9 @@
 
 namespace front {
 
-// The SGR sequence ("\x1b[0;...m") for a PC attribute byte.
-std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled);
+// The SGR sequence ("\x1b[0;...m") for a PC attribute byte; underline adds the
+// underline the graphics view draws whatever the attribute.
+std::string sgrForAttr(uint8_t attr, bool monochrome, bool blinkEnabled, bool underline = false);
 
 // Turns successive screens into the bytes that bring the terminal from what it shows
 // (the painter's shadow) to the new screen.

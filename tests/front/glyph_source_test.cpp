@@ -22,7 +22,7 @@ front::GlyphTextSource glyphSourceFor(tavik::Tavik& t) {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 const tavik::DrawnCell& d = t.video.drawn[r][c];
-                cells[static_cast<size_t>(r) * cols + c] = front::TextCell{d.ch, d.attr};
+                cells[static_cast<size_t>(r) * cols + c] = front::TextCell{d.ch, d.attr, d.underline};
             }
         return true;
     };
@@ -60,6 +60,41 @@ TEST(GlyphSource, GraphicsViewShowsTheCharactersDrawGlyphDrew) {
     t->video.displayMode = 1;
     ASSERT_TRUE(m.video.setMode(0x03));
     EXPECT_FALSE(front::captureText(m.video, glyphSourceFor(*t)).graphics);
+}
+
+// The underline of the graphics view is a scan line, not an attribute bit: the record
+// carries it, and the terminal presenter shows it as an underline (on both halves of a
+// double-width character), and drops it again when the cell is redrawn without it.
+TEST(GlyphSource, UnderlineReachesTheTerminalPresenter) {
+    pc::Machine m(pc::TimeMode::Virtual);
+    auto t = std::make_unique<tavik::Tavik>(m);
+    ASSERT_TRUE(m.video.setMode(0x12));
+    t->video.displayMode = tavik::kModeGraphics;
+    t->video.cellHeight = 16;
+    t->video.fonts.assign(tavik::kFontSlots * tavik::kFontBytes, 0);
+    t->video.fontsLoaded = true;
+    tavik::planeMasks(t->video);
+    const int under = tavik::kFontUnderline;
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, under, 'u', 0x07, 0, 0);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'n', 0x07, 0, 1);
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, under + 1, 'W', 0x07, 1, 0);  // double width
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, under + 1, 'W' + 128, 0x07, 1, 1);
+
+    front::TextScreen s = front::captureText(m.video, glyphSourceFor(*t));
+    EXPECT_EQ(s.at(0, 0), (front::TextCell{'u', 0x07, true}));
+    EXPECT_EQ(s.at(0, 1), (front::TextCell{'n', 0x07, false}));
+    EXPECT_EQ(s.at(1, 0), (front::TextCell{'W', 0x07, true}));
+    EXPECT_EQ(s.at(1, 1), (front::TextCell{' ', 0x07, true}));
+
+    front::TtyPainter painter;
+    const std::string first = painter.paint(s, 30, 80, false);
+    EXPECT_NE(first.find("\x1b[0;37;40;4mu\x1b[0;37;40mn"), std::string::npos);
+    EXPECT_NE(first.find("\x1b[2;1H\x1b[0;37;40;4mW "), std::string::npos);
+
+    // Redrawn without the underline: only that cell is written again, plain.
+    tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'u', 0x07, 0, 0);
+    s = front::captureText(m.video, glyphSourceFor(*t));
+    EXPECT_EQ(painter.paint(s, 30, 80, false), "\x1b[1;1H\x1b[0;37;40mu\x1b[0m");
 }
 
 }  // namespace

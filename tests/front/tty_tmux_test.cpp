@@ -16,6 +16,7 @@
 #include "support/files.h"
 #include "front/bios_keys.h"
 #include "front/cp437.h"
+#include "tavik/config/config_file.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct PaneCell {
     char32_t ch = U' ';
     int fg = 39, bg = 49;
     bool blink = false;
+    bool underline = false;
 };
 
 // Parses capture-pane -p -e output: SGR state carries from line to line.
@@ -69,6 +71,10 @@ std::vector<std::vector<PaneCell>> parsePane(const std::string& text) {
             for (int p : ps) {
                 if (p == 0)
                     state = PaneCell{};
+                else if (p == 4)
+                    state.underline = true;
+                else if (p == 24)
+                    state.underline = false;
                 else if (p == 5)
                     state.blink = true;
                 else if (p == 25)
@@ -211,6 +217,44 @@ TEST(TtyInTmux, KeysComeFromAScriptWhenStandardInputIsNotTheTerminal) {
         << readFile(s.file("stderr"));
     ASSERT_TRUE(waitForFile(s.file("stty")));
     EXPECT_EQ(s.keyLog(), "3B00\nE00D\n2D00\n");
+}
+
+// The program itself in its VGA graphics view, shown in the terminal: the characters
+// the view drew, with their underline, and after smooth scrolls the rows where the pixels
+// went. The host prints 29 lines, so the first five have scrolled away.
+TEST(TtyInTmux, TheProgramShowsItsGraphicsViewAsItDrewIt) {
+    NEED_TMUX();
+    TmuxSession s("program");
+    tavik::ConfigRecord config;
+    tavik::applyFactoryDefaults(config);
+    config.scrolling = 0;  // smooth
+    config.scrollSpeed = 0;
+    ASSERT_EQ(tavik::saveConfig(config, s.file("smooth.def")), 0);
+    const std::string host =
+        "printf 'top\\n'; seq 1 26; printf '\\033[4mUL\\033[24m ok\\n'; sleep 30";
+    run("tmux -L tavik-front-" + std::to_string(getpid()) +
+        "-program -f /dev/null new-session -d -s t -x 132 -y 32 \"TAVIK_DISPLAY=tty "
+        "TAVIK_ADAPTER=vga TAVIK_COM1=\\\"exec:" + host + "\\\" '" TAVIK_BINARY_DIR
+        "/src/tavik' -q -s" + s.file("smooth.def") + " 2>" + s.file("stderr") + "; sleep 30\"");
+    std::vector<std::vector<PaneCell>> rows;
+    for (int waited = 0; waited < 10000; waited += 100) {
+        rows = parsePane(s.capture());
+        if (rows.size() > 22 && glyphs(rows[22], 0, 5) == "UL ok") break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_GT(rows.size(), 22u) << readFile(s.file("stderr"));
+    EXPECT_EQ(glyphs(rows[22], 0, 5), "UL ok") << readFile(s.file("stderr"));
+    auto leading = [](const std::vector<PaneCell>& row) {  // up to the first space
+        std::string out = glyphs(row, 0, 3);
+        return out.substr(0, out.find(' '));
+    };
+    EXPECT_EQ(leading(rows[0]), "5");
+    EXPECT_EQ(leading(rows[21]), "26");
+    EXPECT_TRUE(rows[22][0].underline);
+    EXPECT_TRUE(rows[22][1].underline);
+    EXPECT_FALSE(rows[22][2].underline);
+    EXPECT_FALSE(rows[22][3].underline);
+    s.sendKeys("M-x");
 }
 
 struct WayOut {

@@ -181,8 +181,8 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     if (type != kGlyphLineCursor && row < kDrawnRows) {
         const int set = slot / 4;
         const bool rightHalf = (slot & 3) != 0 && ch >= 128;
-        v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
-            DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), givenAttr};
+        v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] = DrawnCell{
+            rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), givenAttr, underline};
     }
 }
 

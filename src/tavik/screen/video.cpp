@@ -469,6 +469,25 @@ bool regionPixels(const Tavik& t, int& top_px, int& height_px) {
     return true;
 }
 
+// The record of the drawn cells follows the pixels a scroll moved: the region's rows move
+// one row up (or down) and the row the scroll exposed holds spaces in the fill colour.
+// Called for a region regionPixels accepted.
+void shiftDrawnRows(Tavik& t, bool up, uint8_t fill) {
+    const int top = t.screen.scrollTop;
+    const int bottom = t.screen.scrollBottom;
+    if (top < 0 || bottom < top || bottom >= kDrawnRows) return;
+    auto& d = t.video.drawn;
+    const auto first = d.begin() + top;
+    const auto last = d.begin() + bottom + 1;
+    if (up) {
+        std::move(first + 1, last, first);
+        d[static_cast<size_t>(bottom)].fill(DrawnCell{32, fill});
+    } else {
+        std::move_backward(first, last - 1, last);
+        d[static_cast<size_t>(top)].fill(DrawnCell{32, fill});
+    }
+}
+
 }  // namespace
 
 void smoothScrollUp(Tavik& t) {
@@ -480,6 +499,7 @@ void smoothScrollUp(Tavik& t) {
         movePixelRows(t, top + step, top, height - step);
         fillPixelRows(t, top + height - step, step, fill);
     }
+    shiftDrawnRows(t, true, fill);
 }
 
 void smoothScrollDown(Tavik& t) {
@@ -491,6 +511,7 @@ void smoothScrollDown(Tavik& t) {
         movePixelRows(t, top, top + step, height - step);
         fillPixelRows(t, top, step, fill);
     }
+    shiftDrawnRows(t, false, fill);
 }
 
 namespace {

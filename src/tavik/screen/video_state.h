@@ -55,11 +55,13 @@ inline constexpr uint16_t kDiagBadColumns = 0x40;   // columns neither 80 nor 13
 
 // One character cell of the graphics view as drawGlyph last drew it, for presenters
 // that show the graphics view as text: a code page 437 code the user would recognise
-// (line drawing, the pound sign and the upper half given back their PC codes) and the
-// attribute drawn (0 while nothing is drawn there).
+// (line drawing, the pound sign and the upper half given back their PC codes), the
+// attribute drawn (0 while nothing is drawn there) and whether the underline scan line
+// was drawn under it (the attribute byte cannot say so in this view).
 struct DrawnCell {
     uint8_t ch = 32;
     uint8_t attr = 0;
+    bool underline = false;
 };
 inline constexpr int kDrawnRows = 40;  // 480 / 12
 inline constexpr int kDrawnCols = 80;

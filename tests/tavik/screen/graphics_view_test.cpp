@@ -200,12 +200,19 @@ TEST_P(GraphicsFamilies, ScrollUpMovesThePicture) {
         s.t.screen.cursorRow = 23;
         index(s.t);
         refreshView(s.t, false);
-        for (int row = 0; row < 23; ++row)
+        for (int row = 0; row < 23; ++row) {
             ASSERT_EQ(s.cellBits(row, row + 1, 7, 0),
                       s.glyph(0, static_cast<uint8_t>('a' + row + 1)))
                 << "row " << row << " scrolling " << scrolling;
+            // The record of the drawn cells (what a text presenter shows) moved with the
+            // pixels.
+            ASSERT_EQ(s.t.video.drawn[row][row + 1].ch, 'a' + row + 1)
+                << "row " << row << " scrolling " << scrolling;
+            ASSERT_EQ(s.t.video.drawn[row][row].ch, ' ') << "row " << row;
+        }
         EXPECT_EQ(s.cellBits(23, 23, 7, 0), s.glyph(0, ' '));
         EXPECT_EQ(s.cellBits(0, 0, 7, 0), s.glyph(0, ' '));
+        EXPECT_EQ(s.t.video.drawn[23][23].ch, ' ');
     }
 }
 
@@ -223,9 +230,12 @@ TEST_P(GraphicsFamilies, ScrollDownInARegionMovesOnlyTheRegion) {
         refreshView(s.t, false);
         auto letterAt = [&](int row) { return s.t.screen.cell(row, 0)[0]; };
         EXPECT_EQ(letterAt(6), 'F');
-        for (int row = 0; row < 24; ++row)
+        for (int row = 0; row < 24; ++row) {
             ASSERT_EQ(s.cellBits(row, 0, 7, 0), s.glyph(0, letterAt(row)))
                 << "row " << row << " scrolling " << scrolling;
+            ASSERT_EQ(s.t.video.drawn[row][0].ch, letterAt(row))
+                << "row " << row << " scrolling " << scrolling;
+        }
     }
 }
 
