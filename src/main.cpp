@@ -7,6 +7,7 @@
 #include "front/presenter.h"
 #include "front/text_view.h"
 #include "pc/machine.h"
+#include "tavik/screen/video.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
 #include "tavik/tavik.h"
@@ -15,12 +16,15 @@ namespace {
 
 // What the graphics view shows as characters, for presenters that show text.
 front::GlyphTextSource glyphTextOf(tavik::Tavik& t) {
-    return [&t](int& rows, int& cols, std::vector<front::TextCell>& cells) {
+    return [&t](front::TextScreen& screen) {
         if (t.video.displayMode != tavik::kModeGraphics || t.video.cellHeight <= 0) return false;
-        rows = t.pc.video.config().height_px / t.video.cellHeight;
+        int rows = t.pc.video.config().height_px / t.video.cellHeight;
         if (rows > tavik::kDrawnRows) rows = tavik::kDrawnRows;
         if (rows <= 0) return false;
-        cols = tavik::kDrawnCols;
+        const int cols = tavik::kDrawnCols;
+        screen.rows = rows;
+        screen.cols = cols;
+        std::vector<front::TextCell>& cells = screen.cells;
         cells.assign(static_cast<size_t>(rows * cols), front::TextCell{});
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
@@ -29,6 +33,8 @@ front::GlyphTextSource glyphTextOf(tavik::Tavik& t) {
                 cells[static_cast<size_t>(r * cols + c)] =
                     front::TextCell{d.ch, d.attr, d.underline};
             }
+        screen.cursorVisible = tavik::drawnLineCursor(t, screen.cursorRow, screen.cursorCol);
+        screen.cursorBlock = false;
         return true;
     };
 }

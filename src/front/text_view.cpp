@@ -22,16 +22,20 @@ TextScreen captureText(const pc::VideoAdapter& video, const GlyphTextSource& gly
     }
     s.graphics = mode.family != pc::ModeFamily::Text;
     if (s.graphics) {
-        if (glyphs && glyphs(s.rows, s.cols, s.cells) && s.rows > 0 && s.cols > 0 &&
-            s.cells.size() == static_cast<size_t>(s.rows) * s.cols) {
+        TextScreen drawn;
+        if (glyphs && glyphs(drawn) && drawn.rows > 0 && drawn.cols > 0 &&
+            drawn.cells.size() == static_cast<size_t>(drawn.rows) * drawn.cols) {
             // The system drew these cells from text attributes: bit 7 blinks there (the
             // graphics view blinks it through the palette), whatever the card's
             // attribute controller says about its own text modes.
-            s.monochrome = false;
-            s.blinkEnabled = true;
-            return s;
+            drawn.monochrome = false;
+            drawn.blinkEnabled = true;
+            drawn.graphics = true;
+            if (drawn.cursorRow < 0 || drawn.cursorRow >= drawn.rows || drawn.cursorCol < 0 ||
+                drawn.cursorCol >= drawn.cols)
+                drawn.cursorVisible = false;
+            return drawn;
         }
-        s.cells.clear();
         s.rows = mode.rows;
         s.cols = mode.columns;
     } else {

@@ -38,9 +38,11 @@ struct TextScreen {
     const TextCell& at(int row, int col) const { return cells[row * cols + col]; }
 };
 
-// Fills rows, cols and cells with what the graphics view shows as characters. Returns
-// false when it has nothing (the graphics view is not on).
-using GlyphTextSource = std::function<bool(int& rows, int& cols, std::vector<TextCell>& cells)>;
+// Fills rows, cols and cells of the screen with what the graphics view shows as
+// characters, and the cursor fields when the view shows a cursor the cells cannot (a
+// line cursor: a block cursor is drawn into its cell's colours). Returns false when it
+// has nothing (the graphics view is not on).
+using GlyphTextSource = std::function<bool(TextScreen& screen)>;
 
 TextScreen captureText(const pc::VideoAdapter& video, const GlyphTextSource& glyphs = {});
 

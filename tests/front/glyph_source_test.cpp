@@ -2,6 +2,8 @@
 // presenters through a GlyphTextSource the way the program entry wires it.
 #include <gtest/gtest.h>
 
+#include "../tavik/screen/screen_fixture.h"
+
 #include "front/presenter.h"
 #include "front/text_view.h"
 #include "front/tty_presenter.h"
@@ -14,16 +16,19 @@ namespace {
 
 // What the program entry hands the presenter once the session exists.
 front::GlyphTextSource glyphSourceFor(tavik::Tavik& t) {
-    return [&t](int& rows, int& cols, std::vector<front::TextCell>& cells) {
+    return [&t](front::TextScreen& s) {
         if (!tavik::isGraphicsView(t)) return false;
-        rows = (t.video.cellHeight == 12 ? 350 : 480) / t.video.cellHeight;
-        cols = tavik::kDrawnCols;
-        cells.resize(static_cast<size_t>(rows) * cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
+        s.rows = (t.video.cellHeight == 12 ? 350 : 480) / t.video.cellHeight;
+        s.cols = tavik::kDrawnCols;
+        s.cells.resize(static_cast<size_t>(s.rows) * s.cols);
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.cols; ++c) {
                 const tavik::DrawnCell& d = t.video.drawn[r][c];
-                cells[static_cast<size_t>(r) * cols + c] = front::TextCell{d.ch, d.attr, d.underline};
+                s.cells[static_cast<size_t>(r) * s.cols + c] =
+                    front::TextCell{d.ch, d.attr, d.underline};
             }
+        s.cursorVisible = tavik::drawnLineCursor(t, s.cursorRow, s.cursorCol);
+        s.cursorBlock = false;
         return true;
     };
 }
@@ -95,6 +100,39 @@ TEST(GlyphSource, UnderlineReachesTheTerminalPresenter) {
     tavik::drawGlyph(*t, tavik::kGlyphNormal, 0, 'u', 0x07, 0, 0);
     s = front::captureText(m.video, glyphSourceFor(*t));
     EXPECT_EQ(painter.paint(s, 30, 80, false), "\x1b[1;1H\x1b[0;37;40mu\x1b[0m");
+}
+
+// The line cursor covers only the bottom pixel rows, so no cell colour can show it: the
+// text screen carries it as the terminal's cursor, an underline shape, at the cell where
+// it is drawn (the left half of a double-width cell). The block cursor is in the cell's
+// swapped colours, and a hidden cursor is no cursor.
+TEST(GlyphSource, LineCursorBecomesTheTerminalCursor) {
+    tavik::test::ScreenRig r(pc::AdapterKind::Vga);
+    r.model(3, 5, "ab", 0x07);
+    r.t.screen.lineAttr[4] = tavik::kLineDoubleWidth;
+    r.model(4, 0, "WW", 0x07);
+    tavik::refreshView(r.t, false);
+    struct Case {
+        int cursorType, row, col;
+        bool visible;
+        int screenCol;
+    };
+    for (const Case& c :
+         {Case{0, 3, 6, true, 6}, Case{0, 4, 1, true, 2}, Case{1, 3, 6, false, 0}}) {
+        r.t.config.cursorType = static_cast<int16_t>(c.cursorType);
+        tavik::showCursor(r.t, c.row, c.col);
+        const front::TextScreen s = front::captureText(r.machine.video, glyphSourceFor(r.t));
+        EXPECT_EQ(s.cursorVisible, c.visible) << c.cursorType << " " << c.row;
+        if (c.visible) {
+            EXPECT_EQ(s.cursorRow, c.row);
+            EXPECT_EQ(s.cursorCol, c.screenCol);
+            EXPECT_FALSE(s.cursorBlock);
+        } else {
+            EXPECT_EQ(s.at(c.row, c.col).attr, 0x78);  // drawn in swapped colours
+        }
+        tavik::hideCursor(r.t);
+        EXPECT_FALSE(front::captureText(r.machine.video, glyphSourceFor(r.t)).cursorVisible);
+    }
 }
 
 }  // namespace

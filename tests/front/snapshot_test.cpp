@@ -99,12 +99,12 @@ TEST(TextSnapshot, EachFamilyGivesItsGeometry) {
 TEST(TextSnapshot, GraphicsModeShowsWhatTheSystemDrew) {
     pc::VideoAdapter v(pc::AdapterKind::Vga);
     ASSERT_TRUE(v.setMode(0x12));
-    GlyphTextSource source = [](int& rows, int& cols, std::vector<TextCell>& cells) {
-        rows = 30;
-        cols = 80;
-        cells.assign(30 * 80, TextCell{' ', 0x07});
-        cells[0] = TextCell{0xC9, 0x1F};
-        cells[30 * 80 - 1] = TextCell{'Z', 0x4E};
+    GlyphTextSource source = [](TextScreen& screen) {
+        screen.rows = 30;
+        screen.cols = 80;
+        screen.cells.assign(30 * 80, TextCell{' ', 0x07});
+        screen.cells[0] = TextCell{0xC9, 0x1F};
+        screen.cells[30 * 80 - 1] = TextCell{'Z', 0x4E};
         return true;
     };
     const TextScreen s = captureText(v, source);
@@ -118,7 +118,7 @@ TEST(TextSnapshot, GraphicsModeShowsWhatTheSystemDrew) {
     EXPECT_EQ(rows[59].substr(rows[59].size() - 2), "4e");
     // A source that has nothing falls back to the text memory, at the mode's text grid.
     const TextScreen fallback =
-        captureText(v, [](int&, int&, std::vector<TextCell>&) { return false; });
+        captureText(v, [](TextScreen&) { return false; });
     EXPECT_EQ(fallback.rows, v.modeInfo().rows);
     EXPECT_EQ(fallback.cols, 80);
 }

@@ -390,6 +390,7 @@ void showCursor(Tavik& t, int row, int col) {
         const int screenCol = la == 0 ? col : col * 2;
         drawCellAt(t, row, screenCol, true);
         v.cursorDrawn = true;
+        v.cursorLine = t.config.cursorType == 0;
         v.cursorRow = row;
         v.cursorCol = col;
         return;
@@ -412,6 +413,15 @@ void hideCursor(Tavik& t) {
     }
     t.pc.video.setCursorShape(0x2000);
     t.pc.video.setCursorPosition(24, 39);
+}
+
+bool drawnLineCursor(const Tavik& t, int& row, int& col) {
+    const VideoState& v = t.video;
+    if (!isGraphicsView(t) || !v.cursorDrawn || !v.cursorLine) return false;
+    if (v.cursorRow < 0 || v.cursorRow >= kTableRows) return false;
+    row = v.cursorRow;
+    col = t.screen.lineAttr[static_cast<size_t>(row)] == 0 ? v.cursorCol : v.cursorCol * 2;
+    return col >= 0 && col < kDrawnCols;
 }
 
 void updateCursor(Tavik& t) {

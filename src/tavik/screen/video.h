@@ -31,6 +31,10 @@ void hideCursor(Tavik& t);
 // Shows the cursor where the model's cursor is, with the pan markers of an 80-column
 // window on a 132-column screen.
 void updateCursor(Tavik& t);
+// The screen cell of the line cursor the graphics view shows now (both halves of a
+// double-width cell: the left one), for presenters that show the view as text. False
+// when no line cursor is drawn.
+bool drawnLineCursor(const Tavik& t, int& row, int& col);
 
 // Blank and unblank the display (VGA sequencer register 1, bit 5); no-ops on other
 // adapters.

@@ -93,8 +93,9 @@ struct VideoState {
     std::array<std::array<uint32_t, 16>, 3> palettes{};
     int currentPalette = -1;
 
-    // The drawn cursor of the graphics view.
+    // The drawn cursor of the graphics view (cursorLine: only its bottom two pixel rows).
     bool cursorDrawn = false;
+    bool cursorLine = false;
     int cursorRow = 0;
     int cursorCol = 0;
 
