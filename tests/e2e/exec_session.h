@@ -27,13 +27,14 @@ namespace e2e {
 
 class ExecSession {
 public:
-    // `command` runs under /bin/sh -c in the C locale, in `workDir` when given.
-    explicit ExecSession(const std::string& command, const std::string& workDir = "")
+    // `command` runs under /bin/sh -c in the C locale (or in the locale the line gives it
+    // when `cLocale` is false), in `workDir` when given.
+    explicit ExecSession(const std::string& command, const std::string& workDir = "", bool cLocale = true)
         : machine(pc::TimeMode::Virtual), t(machine) {
         char tmpl[] = "/tmp/tavik-exec-XXXXXX";
         const char* d = mkdtemp(tmpl);
         configDir = d ? d : "/tmp";
-        std::string full = "LANG=C LC_ALL=C; export LANG LC_ALL; ";
+        std::string full = cLocale ? "LANG=C LC_ALL=C; export LANG LC_ALL; " : "";
         if (!workDir.empty()) full += "cd '" + workDir + "' && ";
         full += command;
         machine.dos.captureConsole(true);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "e2e/exec_session.h"
@@ -151,6 +152,47 @@ TEST_F(Programs, ViEditsThroughTheScreen) {
     const int done = s.rowOf("vi-done");
     EXPECT_EQ(s.line(done + 1), "new top") << s.screenText();
     EXPECT_EQ(s.line(done + 2), "second line");
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+TEST_F(Programs, UserInAUtf8LocaleGetsOnlyCharactersTheCellsShow) {
+    // The user's own terminal runs in UTF-8; the programs on the line must not send it
+    // multi-byte characters, but keep the user's other locale settings.
+    std::ofstream(dir + "/caf\xC3\xA9") << "x\n";
+    ScopedEnv all("LC_ALL", "C.UTF-8");
+    ScopedEnv lang("LANG", "C.UTF-8");
+    ExecSession s("locale charmap; ls; locale | grep LC_TIME; echo listed; sleep 30", dir, false);
+    ASSERT_TRUE(s.started);
+    ASSERT_TRUE(s.waitFor("listed")) << s.screenText();
+    const std::string text = s.screenText();
+    EXPECT_EQ(s.line(0), "ANSI_X3.4-1968") << text;
+    EXPECT_NE(s.line(1).find("caf"), std::string::npos) << text;
+    EXPECT_EQ(s.line(2), "LC_TIME=C.UTF-8") << text;
+    for (size_t i = 0; i < text.size(); ++i)
+        EXPECT_LT(static_cast<unsigned char>(text[i]), 0x80) << "a byte of a multi-byte character at " << i << ":\n"
+                                                             << text;
 }
 
 TEST_F(Programs, NanoShowsTitleTextAndShortcuts) {

@@ -207,6 +207,10 @@ class ExecLine : public Line {
         }
         std::string terminfo = pc::dataDirectory() + "/terminfo:";
         if (const char* old = std::getenv("TERMINFO_DIRS")) terminfo += old;
+        // A locale given for every category at once is split up below so that only the
+        // character type changes.
+        const char* allEnv = std::getenv("LC_ALL");
+        const std::string allCategories = allEnv ? allEnv : "";
         winsize ws{};
         ws.ws_row = 24;
         ws.ws_col = 80;
@@ -231,6 +235,19 @@ class ExecLine : public Line {
             ::setenv("COLORTERM", "ansi", 1);
             ::unsetenv("LINES");
             ::unsetenv("COLUMNS");
+            // The terminal shows one byte a cell: ASCII, or code page 437 glyphs on an
+            // 8-bit line, never UTF-8. Programs get the plain ASCII character type so
+            // that they send no multi-byte characters (which would show as several
+            // wrong glyphs) and draw lines with the terminal's own line-drawing set;
+            // the user's language, dates, numbers and sorting stay.
+            if (!allCategories.empty()) {
+                for (const char* category : {"LC_COLLATE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
+                                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS",
+                                             "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+                    ::setenv(category, allCategories.c_str(), 1);
+            }
+            ::unsetenv("LC_ALL");
+            ::setenv("LC_CTYPE", "C", 1);
             ::close_range(3, ~0u, 0);
             ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
