@@ -178,6 +178,9 @@ void set132Columns(Tavik& t) {  // DECCOLM set
     if (t.config.wideMode != 0) {
         t.video.displayMode = kModeWide;
         setupVideo(t, false);
+        // The mode set wiped the display: the host's rows come back with the next
+        // refresh, but the bottom lines live only on the display.
+        applyBottomLine(t);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "e2e/terminal.h"
 #include "tavik/emulation/modes.h"
+#include "tavik/screen/status_line.h"
 
 namespace {
 
@@ -128,6 +129,25 @@ TEST(Modes, ColumnsSwitchUsesTheReal132ColumnTextMode) {
     EXPECT_EQ(t.video.displayMode, tavik::kModeCga);
     EXPECT_EQ(term.machine.video.modeInfo().columns, 80);
     EXPECT_EQ(term.screenRow(0).substr(0, 4), "left") << "repainted after the mode change\n" << term.screenText();
+}
+
+TEST(Modes, BottomLinesSurviveTheSwitchToTheReal132ColumnTextMode) {
+    // Setting the real 132-column text mode wipes the display; the labels, which live
+    // only on the display, must come back with it.
+    Terminal term(pc::AdapterKind::Vga);
+    auto& t = term.t;
+    t.config.wideMode = 1;
+    t.config.wideVideoMode = 0x23;
+    t.config.labelStatusLine = 0;
+    t.video.displayMode = t.video.startMode = tavik::kModeCga;
+    ASSERT_EQ(tavik::setupVideo(t, true), 0);
+    tavik::applyBottomLine(t);
+    ASSERT_NE(term.screenRow(24).find("F1"), std::string::npos) << term.screenText();
+    term.feed("\x1b[?3h");
+    ASSERT_EQ(term.machine.video.mode(), 0x23);
+    EXPECT_NE(term.screenRow(24).find("F8"), std::string::npos) << term.screenText();
+    term.feed("\x1b[?3l");
+    EXPECT_NE(term.screenRow(24).find("F8"), std::string::npos) << term.screenText();
 }
 
 TEST(Modes, ColumnsSwitchWithoutWideModeKeepsTheDisplayMode) {
