@@ -179,10 +179,7 @@ void insertCharacters(Tavik& t) {
     alignRows(t);
     const int n = std::min(pn, cols - col);
     const int moved = cols - col - n;
-    if (moved > 0) {
-        std::memmove(m.cell(row, col + n), m.cell(row, col), static_cast<size_t>(moved) * 2);
-        std::memmove(&m.setOf(row, col + n), &m.setOf(row, col), static_cast<size_t>(moved));
-    }
+    moveCells(m, row, col, col + n, moved);
     fillSpaces(m, row, col, col + n, m.currentAttr);
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
@@ -199,10 +196,7 @@ void deleteCharacters(Tavik& t) {
     alignRows(t);
     const int room = cols - col;
     const int n = std::min(pn, room);
-    if (col < cols - 1 && room - n > 0) {
-        std::memmove(m.cell(row, col), m.cell(row, col + n), static_cast<size_t>(room - n) * 2);
-        std::memmove(&m.setOf(row, col), &m.setOf(row, col + n), static_cast<size_t>(room - n));
-    }
+    moveCells(m, row, col + n, col, room - n);
     fillSpaces(m, row, cols - n, cols, m.currentAttr);
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);

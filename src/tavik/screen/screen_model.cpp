@@ -105,6 +105,13 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     m.markDirty(row, from, to);
 }
 
+void moveCells(ScreenModel& m, int row, int from, int to, int count) {
+    if (count <= 0) return;
+    const size_t n = static_cast<size_t>(count);
+    std::memmove(m.cell(row, to), m.cell(row, from), n * 2);
+    std::memmove(&m.setOf(row, to), &m.setOf(row, from), n);
+}
+
 // ---- Row placement ---------------------------------------------------------------
 
 void settleRows(ScreenModel& m) {
@@ -368,9 +375,7 @@ void putChar(Tavik& t, uint8_t ch, int set) {
     const int row = m.cursorRow;
     if (m.insertMode && m.cursorCol < cols - 1) {
         alignRows(t);
-        const size_t n = static_cast<size_t>(cols - 1 - m.cursorCol);
-        std::memmove(m.cell(row, m.cursorCol + 1), m.cell(row, m.cursorCol), n * 2);
-        std::memmove(&m.setOf(row, m.cursorCol + 1), &m.setOf(row, m.cursorCol), n);
+        moveCells(m, row, m.cursorCol, m.cursorCol + 1, cols - 1 - m.cursorCol);
         m.markDirty(row, m.cursorCol + 1, cols);
     }
     writeCell(t, row, m.cursorCol, ch, m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr, set);

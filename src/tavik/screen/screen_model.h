@@ -227,6 +227,11 @@ uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
 // dirty. The caller has aligned the rows (alignRows).
 void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr);
 
+// Moves count cells of a row, with their cellSet, from column `from` to column `to` (the
+// ranges may overlap); dirty flags are the caller's. The caller has aligned the rows and
+// keeps both ranges inside the row.
+void moveCells(ScreenModel& m, int row, int from, int to, int count);
+
 // Stores one cell (the CGA underline colour in display modes 1 and 7 while underline is
 // on), marks it dirty, records its set, and moves the cursor there. A write into the
 // status row switches the bottom row to the host's line. Outside the tables: nothing.
