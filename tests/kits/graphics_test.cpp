@@ -211,6 +211,15 @@ TEST(GraphicsLibrary, PieSlicesCoverTheirSector) {
     EXPECT_EQ(outline.at(165, 135), 0);
     EXPECT_EQ(outline.at(120, 170), 0);
 
+    // From north to east is three quarters of a turn: all but the upper right quarter.
+    Screen most;
+    setColour(most.g, 5);
+    pie(most.pc, most.g, kFillInterior, 100, 100, 200, 200, 150, 100, 200, 150);
+    EXPECT_EQ(most.at(170, 130), 0);
+    EXPECT_EQ(most.at(130, 130), 5);
+    EXPECT_EQ(most.at(130, 170), 5);
+    EXPECT_EQ(most.at(170, 170), 5);
+
     // The same direction twice is the whole ellipse.
     Screen whole, ell;
     setColour(whole.g, 5);

@@ -209,11 +209,16 @@ double angleOf(double dx, double dyDown) {
 struct Sector {
     double start = 0, sweep = 2 * std::numbers::pi;
     bool full = true;
-    bool contains(double angle) const {
+    double sx = 1, sy = 0, ex = 1, ey = 0;  // unit vectors of both directions, y upwards
+    // Whether the pixel at (dx, dyDown) from the centre lies in the sector: a cross product
+    // against each edge, so no angle is computed per pixel.
+    bool contains(double dx, double dyDown) const {
         if (full) return true;
-        double rel = angle - start;
-        if (rel < 0) rel += 2 * std::numbers::pi;
-        return rel <= sweep + 1e-9;
+        const double px = dx, py = -dyDown;
+        const double fromStart = sx * py - sy * px, toEnd = px * ey - py * ex;
+        if (sweep <= std::numbers::pi) return fromStart >= -1e-9 && toEnd >= -1e-9;
+        // More than half a turn: everything outside the smaller sector from end to start.
+        return !(fromStart < -1e-9 && toEnd < -1e-9);
     }
 };
 
@@ -227,6 +232,8 @@ Sector sectorOf(const EllipseShape& e, int x3, int y3, int x4, int y4) {
     if (sweep < 0) sweep += 2 * std::numbers::pi;
     s.full = sweep < 1e-12;
     s.sweep = s.full ? 2 * std::numbers::pi : sweep;
+    s.sx = std::cos(s.start), s.sy = std::sin(s.start);
+    s.ex = std::cos(end), s.ey = std::sin(end);
     return s;
 }
 
@@ -341,7 +348,7 @@ void pie(pc::Machine& pc, const GraphicsState& g, int fill, int x1, int y1, int 
             const int from = std::max(e.cx - r, 0), to = std::min(e.cx + r, s.width_px - 1);
             for (int x = from; x <= to; ++x) {
                 const int dx = x - e.cx;
-                if ((dx == 0 && dy == 0) || sec.contains(angleOf(dx, dy))) w.pixel(x, y, g.colour);
+                if (sec.contains(dx, dy)) w.pixel(x, y, g.colour);
             }
         }
         return;
@@ -349,7 +356,7 @@ void pie(pc::Machine& pc, const GraphicsState& g, int fill, int x1, int y1, int 
     for (const auto& [qx, qy] : e.quadrant) {
         const int pts[4][2] = {{qx, qy}, {-qx, qy}, {qx, -qy}, {-qx, -qy}};
         for (const auto& p : pts)
-            if (sec.contains(angleOf(p[0], p[1]))) w.pixel(e.cx + p[0], e.cy + p[1], g.colour);
+            if (sec.contains(p[0], p[1])) w.pixel(e.cx + p[0], e.cy + p[1], g.colour);
     }
     GraphicsState solid = g;
     solid.lineStyle = kSolidLine;
@@ -369,8 +376,14 @@ void floodFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bounda
     if (getPixel(pc, x, y) == boundary) return;
     const size_t width = static_cast<size_t>(s.width_px);
     std::vector<uint8_t> seen(width * static_cast<size_t>(s.height_px), 0);
+    const pc::VideoAdapter& video = pc.video;
+    // Pixels of the boundary colour have all four plane bits equal to the colour's bits.
+    const uint32_t want = pc::expandPlaneBits(static_cast<uint8_t>(boundary));
     auto open = [&](int px, int py) {
-        return !seen[static_cast<size_t>(py) * width + static_cast<size_t>(px)] && getPixel(pc, px, py) != boundary;
+        if (seen[static_cast<size_t>(py) * width + static_cast<size_t>(px)]) return false;
+        const uint32_t planes = video.packedPlanes(static_cast<uint32_t>(py * s.stride + (px >> 3)));
+        const uint32_t bit = 0x01010101u << (7 - (px & 7));
+        return ((planes ^ want) & bit) != 0;
     };
     std::vector<std::pair<int, int>> seeds{{x, y}};
     while (!seeds.empty()) {
