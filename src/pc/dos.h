@@ -71,6 +71,13 @@ class Dos {
     void raiseCtrlC() { ctrlCPending_ = true; }
     void deliverPending();
 
+    // Running the command interpreter (pc/shell.h): a presenter that owns the user's
+    // terminal hands it to the shell. The function runs `shell` in `dir`, waits for it
+    // and returns its exit status (-1 when it could not start).
+    using ShellHandover = std::function<int(const std::string& shell, const std::string& dir)>;
+    void setShellHandover(ShellHandover fn) { shellHandover_ = std::move(fn); }
+    const ShellHandover& shellHandover() const { return shellHandover_; }
+
   private:
     void out(std::string_view bytes);
 
@@ -78,6 +85,7 @@ class Dos {
     bool capture_ = false;
     bool captureAsTerminal_ = false;
     uint8_t colour_ = 7;
+    ShellHandover shellHandover_;
     int row_ = 1;  // console position (tracked for the non-terminal layout)
     int col_ = 1;
     bool ctrlCPending_ = false;

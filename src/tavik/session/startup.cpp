@@ -20,6 +20,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/keyboard.h"
 #include "tavik/session/main_loop.h"
+#include "tavik/session/small_screens.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -400,6 +401,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 3. Program-wide start values.
     initKeyTables(t);
     buildParserTables(t);
+    installSmallScreens(t);
 
     // 4-6. The command line.
     std::vector<std::string> args;
@@ -506,8 +508,10 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     initModel(t);
     clearModelAndStatus(t);
 
-    // 18. The display again, in real 132 columns when the settings ask for it.
+    // 18. The welcome screen (not in quiet mode), then the display again, in real 132
+    // columns when the settings ask for it.
     int chosenMode = t.video.displayMode;
+    if (!t.options.quiet) startupWelcome(t);
     if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != kModeColourNoWide) {
         t.video.displayMode = kModeWide;
         if (setupVideo(t, false) != 0) {

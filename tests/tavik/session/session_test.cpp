@@ -42,7 +42,7 @@ class Session : public ::testing::Test {
         s.kind = kits::serial::LineKind::Exec;
         s.target = command;
         t.link.serial.setLineSetting(port, s);
-        std::vector<std::string> args = {"tavik"};
+        std::vector<std::string> args = {"tavik", "-q"};
         if (withDirectory) {
             args.push_back("-d");
             args.push_back(dir);
@@ -230,7 +230,7 @@ TEST_F(Session, ShutdownReportsTheRegistersThatWereSet) {
 TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     for (int p = 0; p < 4; ++p) t.link.serial.setLineSetting(p, kits::serial::LineSetting{});
     m.keyboard.push(13, 0x1C);  // the key that acknowledges the box
-    std::vector<std::string> args = {"tavik", "-d", dir};
+    std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
@@ -377,7 +377,7 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
             shown.assign(text.begin(), text.end());
             for (const auto& k : tc.keys) pcm.keyboard.push(k);
         });
-        std::vector<std::string> args = {"tavik", "-c", "-d", dir};
+        std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
