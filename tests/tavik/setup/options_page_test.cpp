@@ -135,6 +135,10 @@ struct DisplayCase {
     int plainMode;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PageOnDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(PageOnDisplay, SetupKeyShowsThePageInPlainTextAndGivesTheDisplayBack) {
