@@ -21,6 +21,7 @@
 #include "tavik/session/keyboard.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/small_screens.h"
+#include "tavik/setup/setup.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -330,19 +331,6 @@ bool ethernetBox(Tavik& t) {
     }
 }
 
-// Whether any link exists: up to nine tries from commPort on, stepping through the
-// ports (after 4 comes 0); TCP/IP counts when the network is available.
-bool anyLinkExists(Tavik& t, int commPort) {
-    int port = (commPort >= 0 && commPort <= 4) ? commPort : 0;
-    const int start = port;
-    for (int tries = 0; tries < 9; ++tries) {
-        if (port == 4 ? t.session.kernelAvailable : port_check(t, port) == 0) return true;
-        port = port == 4 ? 0 : port + 1;
-        if (port == start) return false;
-    }
-    return false;
-}
-
 // The model's status row filled with spaces in the default attribute, the model
 // cleared with it, and the status line drawn.
 void clearModelAndStatus(Tavik& t) {
@@ -360,11 +348,13 @@ void clearModelAndStatus(Tavik& t) {
     drawIndicators(t);
 }
 
-// Setup from a port problem, once the setup screens exist.
+// Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
     t.screen.displayBlanked = false;
     int mode = t.video.displayMode;
+    t.video.displayMode = plainTextMode(t);
+    setupVideo(t, false);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
     t.video.displayMode = mode;
@@ -402,6 +392,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     initKeyTables(t);
     buildParserTables(t);
     installSmallScreens(t);
+    installSetup(t);
 
     // 4-6. The command line.
     std::vector<std::string> args;
@@ -533,7 +524,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     }
 
     // 21-22. A link must exist; the configured one is opened.
-    if (!anyLinkExists(t, t.config.commPort)) {
+    int anyPort = t.config.commPort;
+    if (!findPresentPort(t, anyPort)) {
         portBox(t);
         t.config.commPort = 4;  // no serial port is open, none is closed at exit
         t.session.exitRequested = true;

@@ -338,16 +338,17 @@ struct LinkOutcome {
 TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
     // clang-format off
     const LinkOutcome cases[] = {
-        // COM2 configured, only COM1 there: the not-found message, any key, then setup.
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        // COM2 configured, only COM1 there: the not-found message, any key, then setup,
+        // which moves on to COM1; leaving it (Alt-1) opens COM1.
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          1, 1, "ERROR: The configured communications port could not be found!", 0xF0, 0, 0, 0},
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          2, 1, "       Press any key to enter setup and reconfigure the port.", 0xF0, 0, 0, 0},
         // The network without its kernel: the Ethernet box; ESC ends, ENTER picks COM1;
         // other keys are passed over.
         {4, {{'x', 0x2D}, {27, 0x01}}, 4, -1, true,
          6, 14, "\xBA Unable to initialize the Ethernet TCP/IP kernel", 0x17, 5, 14, 0x17},
-        {4, {{13, 0x1C}}, 0, -1, false,
+        {4, {{13, 0x1C}, {0, 120}}, 0, 0, false,
          10, 24, " Press ENTER or ESC to continue. ", 0x47, 5, 14, 0x17},
         // Out of range: COM1; negative: no port at all, and nothing to report.
         {9, {}, 0, 0, false, -1, 0, nullptr, 0, 0, 0, 0},
