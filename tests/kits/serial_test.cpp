@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -421,8 +423,32 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     r.e.port_close(0);
 }
 
-TEST(SerialTcp, RefusedConnectionFailsTheOpen) {
+// A listener on a given loopback port (0: any), or fd -1 when the port is taken.
+int listenOn(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 1) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Accepts one connection within a few seconds, or -1.
+int acceptWithin(int listenFd, int ms = 5000) {
+    pollfd p{listenFd, POLLIN, 0};
+    if (poll(&p, 1, ms) != 1) return -1;
+    return accept(listenFd, nullptr, nullptr);
+}
+
+TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain) {
     Listener l;
+    const int portNumber = l.port;
     std::string target = l.target();
     close(l.fd);
     l.fd = -1;
@@ -430,7 +456,57 @@ TEST(SerialTcp, RefusedConnectionFailsTheOpen) {
     r.line(0, LineKind::Tcp, target);
     EXPECT_EQ(r.e.port_check(0), 0);  // configured: present
     EXPECT_EQ(r.e.port_open(0, 0), -1);
-    EXPECT_FALSE(r.e.port_is_open(0));
+    // Open all the same, without carrier or DSR, with the system's reason.
+    EXPECT_TRUE(r.e.port_is_open(0));
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_dsr(0), 0);
+    EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
+    // Raising DTR again while nobody listens still fails; once a peer listens it connects.
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    l.fd = listenOn(portNumber);
+    ASSERT_GE(l.fd, 0) << "port " << portNumber << " was taken meanwhile";
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    EXPECT_EQ(r.e.port_error(0), "");
+    int c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(r.e.port_send_byte(0, 'x'), 0);
+    char got = 0;
+    pollfd p{c, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    EXPECT_EQ(read(c, &got, 1), 1);
+    EXPECT_EQ(got, 'x');
+    close(c);
+    r.e.port_close(0);
+}
+
+TEST(SerialTcp, PeerCloseDropsCarrierAndDsrAndDtrConnectsAgain) {
+    Listener l;
+    Rig r;
+    r.line(0, LineKind::Tcp, l.target());
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    int c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(write(c, "bye", 3), 3);
+    close(c);
+    EXPECT_EQ(r.readFor(0, 3), "bye");  // what came before the close is kept
+    for (int i = 0; i < 200 && r.e.port_carrier(0) != 0; ++i) r.m.clock.idle();
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_dsr(0), 0);
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
+    // Ctrl-PgUp: DTR down, then up: a new connection.
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(write(c, "again", 5), 5);
+    EXPECT_EQ(r.readFor(0, 5), "again");
+    close(c);
+    r.e.port_close(0);
 }
 
 TEST(SerialDevice, LineSettingsReachTermios) {

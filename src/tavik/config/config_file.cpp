@@ -206,7 +206,9 @@ void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes])
 }
 
 void loadConfig(ConfigRecord& c, const std::string& path) {
-    int fd = ::open(pc::nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is read: anything else of the name (a FIFO, a device) counts
+    // as missing, so that nothing can hold up the start.
+    int fd = pc::openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         applyFactoryDefaults(c);
         return;
@@ -248,7 +250,7 @@ void loadConfig(Tavik& t) {
 }
 
 int saveConfig(const ConfigRecord& c, const std::string& path) {
-    int fd = ::open(pc::nativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = pc::openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return -1;
     unsigned char data[kConfigFileBytes];
     encodeConfig(c, data);
