@@ -137,7 +137,6 @@ void serviceLine(Tavik& t) {
     if (!serialPort(port) || t.config.commPort != port) return;
     const kits::serial::LineKind kind = serialEngine(t).port_kind(port);
     if (port_carrier(t, port) == 1) {
-        t.link.lineWasUp = true;
         t.link.lineFailure.clear();
         if (t.link.noticeShown) {
             t.link.noticeShown = false;
@@ -146,10 +145,11 @@ void serviceLine(Tavik& t) {
         }
         return;
     }
-    // A device's carrier is its modem's: only a failure to open it is shown.
+    // A host line (a program, a connection) is down without carrier; a device's
+    // carrier is its modem's business, so only a failure to open it is shown.
     const bool hostLine =
         kind == kits::serial::LineKind::Exec || kind == kits::serial::LineKind::Tcp;
-    if (t.link.lineFailure.empty() && !(hostLine && t.link.lineWasUp)) return;
+    if (t.link.lineFailure.empty() && !hostLine) return;
     drawLineNotice(t, kind);
 }
 
@@ -193,7 +193,6 @@ int openCommPort(Tavik& t) {
 
     const int port = c.commPort;
     const bool rtsCts = c.flowControl == 2 || c.flowControl == 3;
-    t.link.lineWasUp = false;
     t.link.lineFailure.clear();
     t.link.hostTermRows = t.link.hostTermCols = 0;
     if (port_open(t, port, rtsCts ? 1 : 0) != 0) {

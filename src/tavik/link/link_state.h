@@ -18,8 +18,7 @@ struct LinkState {
     int16_t openPort = -1;               // 0..3 the serial port open now, -1 none
     std::array<uint8_t, 512> receive{};  // the main loop's receive buffer (also the network's)
 
-    // The state of the open line as the user was last shown it (serviceLine).
-    bool lineWasUp = false;
+    // The open line as the user is shown it (serviceLine).
     std::string lineFailure;  // why the line could not be opened or connected
     bool noticeShown = false;  // the line-down notice is on the bottom row
     // The host's terminal as the exec: line was last told it (followHostScreen).
