@@ -337,7 +337,7 @@ void groundCharacter(Tavik& t, uint8_t b) {
 
     switch (b) {
     case 7:  // BEL
-        if (t.config.volume != 0) warningTone(t);
+        if (t.config.volume != 0) ringBell(t);
         break;
     case 8:  // BS
         m.wrapPending = false;
