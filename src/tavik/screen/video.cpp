@@ -176,8 +176,7 @@ void fillPixelRows(Tavik& t, int y0, int rows, uint8_t attr) {
         const uint8_t planes = pass == 0 ? ones : zeros;
         if (planes == 0) continue;
         seqWrite(t.pc, 2, planes);
-        const uint8_t value = pass == 0 ? 0xFF : 0x00;
-        for (uint32_t o = begin; o < end; ++o) a.writeA000(o, value);
+        a.fillA000(begin, end - begin, pass == 0 ? 0xFF : 0x00);
     }
     seqWrite(t.pc, 2, 0x0F);
 }
@@ -200,7 +199,9 @@ void movePixelRows(Tavik& t, int from, int to, int rows) {
     const int n = rows * 80;
     const uint32_t src = static_cast<uint32_t>(from) * 80u;
     const uint32_t dst = static_cast<uint32_t>(to) * 80u;
-    if (to < from) {
+    if (n <= 0 || a.copyA000Latched(src, dst, static_cast<uint32_t>(n))) {
+        // moved in one copy
+    } else if (to < from) {
         for (int i = 0; i < n; ++i) {
             a.readA000(src + static_cast<uint32_t>(i));
             a.writeA000(dst + static_cast<uint32_t>(i), 0);
