@@ -329,11 +329,8 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                                    uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                                    uint8_t fullPlanes) {
-    const GraphicsController& g = gfx_;
     if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
-    if (g.write_mode != 0 || g.enable_set_reset != 0 || g.rotate_count != 0 || g.function != 0 ||
-        g.bit_mask != 0xFF)
-        return false;
+    if (!writesPlainly()) return false;
     if (rows < 0 || (rows > 0 && offset + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes)) return false;
     // Every group writes its own planes; a plane in two groups gets the later group's byte.
     const uint8_t groups[4] = {zeroPlanes, patternPlanes, inversePlanes, fullPlanes};

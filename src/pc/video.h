@@ -153,6 +153,12 @@ class VideoAdapter {
     // (fullPlanes); at the end the map mask is 0x0F. Only on an EGA or VGA while the
     // graphics controller writes plainly (write mode 0, no set/reset, no rotation, replace,
     // all bits); false (nothing done) otherwise, or when a row leaves the 64 KiB.
+    // True while the graphics controller writes plainly (as drawPatternA000 needs): a
+    // write of a byte then stores that byte in the planes of the map mask.
+    bool writesPlainly() const {
+        return gfx_.write_mode == 0 && gfx_.enable_set_reset == 0 && gfx_.rotate_count == 0 && gfx_.function == 0 &&
+               gfx_.bit_mask == 0xFF;
+    }
     bool drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                          uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                          uint8_t fullPlanes);

@@ -499,11 +499,34 @@ void shiftDrawnRows(Tavik& t, bool up, uint8_t fill) {
     }
 }
 
+// Before the pixels of the region move: a drawn cursor inside it is taken away, so that
+// its picture does not travel with the rows (the next refresh draws it where it belongs).
+void cursorOutOfRegion(Tavik& t) {
+    const VideoState& v = t.video;
+    if (v.cursorDrawn && v.cursorRow >= t.screen.scrollTop && v.cursorRow <= t.screen.scrollBottom) hideCursor(t);
+}
+
+// After the pixels of the region moved one row: a row whose line attribute is not the one
+// of the row its pixels came from shows them at the wrong size (the line attributes stay
+// with the screen rows), so it is marked to be drawn again.
+void redrawRowsOfOtherSize(Tavik& t, bool up) {
+    ScreenModel& s = t.screen;
+    const int top = s.scrollTop, bottom = s.scrollBottom;
+    if (top < 0 || bottom < top || bottom >= kTableRows) return;
+    const int cols = modelColumns(t);
+    for (int r = top; r <= bottom; ++r) {
+        const int from = up ? r + 1 : r - 1;
+        if (from < top || from > bottom) continue;  // the blank row, dirty already
+        if (s.lineAttr[static_cast<size_t>(r)] != s.lineAttr[static_cast<size_t>(from)]) s.markDirty(r, 0, cols);
+    }
+}
+
 }  // namespace
 
 void smoothScrollUp(Tavik& t) {
     int top = 0, height = 0;
     if (!regionPixels(t, top, height)) return;
+    cursorOutOfRegion(t);
     const int step = scrollStep(t);
     const uint8_t fill = static_cast<uint8_t>(t.screen.currentAttr & 0x77);
     for (int done = 0; done + step <= t.video.cellHeight; done += step) {
@@ -511,11 +534,13 @@ void smoothScrollUp(Tavik& t) {
         fillPixelRows(t, top + height - step, step, fill);
     }
     shiftDrawnRows(t, true, fill);
+    redrawRowsOfOtherSize(t, true);
 }
 
 void smoothScrollDown(Tavik& t) {
     int top = 0, height = 0;
     if (!regionPixels(t, top, height)) return;
+    cursorOutOfRegion(t);
     const int step = scrollStep(t);
     const uint8_t fill = static_cast<uint8_t>(t.screen.currentAttr & 0x77);
     for (int done = 0; done + step <= t.video.cellHeight; done += step) {
@@ -523,6 +548,7 @@ void smoothScrollDown(Tavik& t) {
         fillPixelRows(t, top, step, fill);
     }
     shiftDrawnRows(t, false, fill);
+    redrawRowsOfOtherSize(t, false);
 }
 
 namespace {
