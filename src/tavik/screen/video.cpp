@@ -352,14 +352,25 @@ int setupVideo(Tavik& t, bool reallocate) {
 
 namespace {
 
+int panOf(const Tavik& t) { return std::clamp(t.screen.panColumn, 0, kModelCols - 80); }
+
+// The screen column of the graphics view where the cursor column `col` (the model column
+// less the pan) shows on `row`: a double-size row is twice as wide, and the window pans
+// over it as over the others (its cell c in screen columns 2c - pan and 2c - pan + 1).
+int cursorScreenColumn(const Tavik& t, int row, int col) {
+    const int la = row >= 0 && row < kTableRows ? t.screen.lineAttr[static_cast<size_t>(row)] : 0;
+    return la == 0 ? col : 2 * (col + panOf(t)) - panOf(t);
+}
+
 // Draws the model cell behind screen position (row, col) of the graphics view, as the
-// cursor (swapped colours, bit 3 set) or normally.
+// cursor (swapped colours, bit 3 set) or normally; on a double-size row both halves of
+// the cell that are on the screen.
 void drawCellAt(Tavik& t, int row, int col, bool asCursor) {
     if (row < 0 || row >= kTableRows || col < 0 || col >= kDrawnCols) return;
     const ScreenModel& s = t.screen;
     const int la = s.lineAttr[static_cast<size_t>(row)];
-    const int pan = std::clamp(s.panColumn, 0, kModelCols - 80);
-    const int modelCol = la == 0 ? pan + col : pan + col / 2;
+    const int pan = panOf(t);
+    const int modelCol = la == 0 ? pan + col : (pan + col) / 2;
     if (modelCol >= kModelCols || la > 3) return;
     const uint8_t* c = s.cell(row, modelCol);
     uint8_t attr = c[1];
@@ -372,9 +383,9 @@ void drawCellAt(Tavik& t, int row, int col, bool asCursor) {
     if (la == 0) {
         drawGlyph(t, type, fontIndex, c[0], attr, row, col);
     } else {
-        const int left = (col / 2) * 2;
-        drawGlyph(t, type, fontIndex, c[0], attr, row, left);
-        drawGlyph(t, type, fontIndex, static_cast<uint8_t>(c[0] + 128), attr, row, left + 1);
+        const int left = 2 * modelCol - pan;
+        if (left >= 0) drawGlyph(t, type, fontIndex, c[0], attr, row, left);
+        if (left + 1 < kDrawnCols) drawGlyph(t, type, fontIndex, static_cast<uint8_t>(c[0] + 128), attr, row, left + 1);
     }
 }
 
@@ -385,11 +396,10 @@ void showCursor(Tavik& t, int row, int col) {
     VideoState& v = t.video;
     if (isGraphicsView(t)) {
         if (v.cursorDrawn && (v.cursorRow != row || v.cursorCol != col)) hideCursor(t);
-        if (row < 0 || row >= kTableRows || col < 0 || col >= kDrawnCols) return;
-        const int la = t.screen.lineAttr[static_cast<size_t>(row)];
         // On a double row the cursor covers both halves of the model cell.
-        const int screenCol = la == 0 ? col : col * 2;
-        drawCellAt(t, row, screenCol, true);
+        const int screenCol = cursorScreenColumn(t, row, col);
+        if (row < 0 || row >= kTableRows || screenCol < -1 || screenCol >= kDrawnCols) return;
+        drawCellAt(t, row, std::max(screenCol, 0), true);
         v.cursorDrawn = true;
         v.cursorLine = t.config.cursorType == 0;
         v.cursorRow = row;
@@ -405,10 +415,7 @@ void hideCursor(Tavik& t) {
     VideoState& v = t.video;
     if (isGraphicsView(t)) {
         if (t.session.viewHeld || !v.cursorDrawn) return;
-        const int la = v.cursorRow >= 0 && v.cursorRow < kTableRows
-                           ? t.screen.lineAttr[static_cast<size_t>(v.cursorRow)]
-                           : 0;
-        drawCellAt(t, v.cursorRow, la == 0 ? v.cursorCol : v.cursorCol * 2, false);
+        drawCellAt(t, v.cursorRow, std::max(cursorScreenColumn(t, v.cursorRow, v.cursorCol), 0), false);
         v.cursorDrawn = false;
         return;
     }
@@ -421,7 +428,8 @@ bool drawnLineCursor(const Tavik& t, int& row, int& col) {
     if (!isGraphicsView(t) || !v.cursorDrawn || !v.cursorLine) return false;
     if (v.cursorRow < 0 || v.cursorRow >= kTableRows) return false;
     row = v.cursorRow;
-    col = t.screen.lineAttr[static_cast<size_t>(row)] == 0 ? v.cursorCol : v.cursorCol * 2;
+    col = cursorScreenColumn(t, row, v.cursorCol);
+    if (col == -1) col = 0;  // only the right half is on the screen
     return col >= 0 && col < kDrawnCols;
 }
 
@@ -441,16 +449,17 @@ void updateCursor(Tavik& t) {
     putString(t, 1, markerRow, 38, pan == 0 ? "!" : " ", pan == 0 ? 0x07 : 0x0F);
     const bool atRight = t.config.columns - pan == 80;
     putString(t, 1, markerRow, 41, atRight ? "!" : " ", atRight ? 0x07 : 0x0F);
-    if (s.cursorCol - pan >= 0 && s.cursorVisible && s.cursorCol <= pan + 79) {
+    const int shownAt = isGraphicsView(t) ? cursorScreenColumn(t, s.cursorRow, s.cursorCol - pan) : s.cursorCol - pan;
+    if (shownAt >= (isGraphicsView(t) ? -1 : 0) && s.cursorVisible && shownAt <= 79) {
         showCursor(t, s.cursorRow, s.cursorCol - pan);
         return;
     }
     hideCursor(t);
     if (t.session.viewHeld || s.displayBlanked) return;
     if (t.status.statusShowsHost && t.video.displayMode == kModeCga) return;
-    if (pan > s.cursorCol)
+    if (shownAt < 0)
         putString(t, 1, markerRow, 38, "<", 0x07);
-    else if (s.cursorCol > pan + 79)
+    else if (shownAt > 79)
         putString(t, 1, markerRow, 41, ">", 0x07);
 }
 
