@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "front/sdl_keys.h"
 #include "pc/dos.h"
@@ -91,6 +93,18 @@ SdlPresenter::SdlPresenter(pc::Machine& machine) : Presenter(machine) {}
 
 bool SdlPresenter::start() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // A window counts only on a real display: with a display server named but not there
+    // (a stale DISPLAY), SDL falls back to drivers that show nothing and read no keys.
+    // Those are taken only when asked for by name (SDL_VIDEODRIVER).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+    }
     pc::loadRomFonts(pc::dataDirectory(), fonts_);
     pc::renderFrame(machine_.video, fonts_, pc::RenderPhase{}, frame_);
     int w = frame_.width_px > 0 ? frame_.width_px : 640;

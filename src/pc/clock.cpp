@@ -151,7 +151,16 @@ void Clock::sleepUntil(uint64_t deadline_ns) {
     // Real time: what changed is shown (and what fell due is done) before the sleep; the
     // callbacks run again after a descriptor's, for what that one delivered.
     runIdleCallbacks();
-    const uint64_t until = std::min(deadline_ns, wakeBy_ns_);
+    // The elapsed time is read from the coarse clock, which may trail the sleep's own
+    // timer by its resolution: a sleep that ended before it shows the deadline as reached
+    // would only be followed by another one.
+    static const uint64_t slack_ns = [] {
+        timespec res{};
+        clock_getres(CLOCK_MONOTONIC_COARSE, &res);
+        return static_cast<uint64_t>(res.tv_sec) * 1000000000ull +
+               static_cast<uint64_t>(res.tv_nsec);
+    }();
+    const uint64_t until = std::min(deadline_ns, wakeBy_ns_) + slack_ns;
     wakeBy_ns_ = ~0ull;
     bool dispatched;
     if (wakeRequested_) {

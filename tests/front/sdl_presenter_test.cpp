@@ -178,6 +178,30 @@ std::string run(const std::string& cmd) { return support::commandOutput(cmd); }
 
 using support::readFile;
 
+// A DISPLAY naming no running X server (a stale setting) starts no window: SDL's drivers
+// that show nothing count only when asked for by name.
+TEST(SdlDisplay, ADeadDisplayStartsNoWindow) {
+    int dead = 90;
+    while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
+    const char* saved = std::getenv("DISPLAY");
+    const std::string savedDisplay = saved ? saved : "";
+    setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pc::Machine machine{pc::TimeMode::Virtual};
+    EXPECT_EQ(SdlPresenter::create(machine), nullptr);
+    // The automatic choice goes on to the next presenter (none here: no terminal).
+    unsetenv("TAVIK_DISPLAY");
+    auto chosen = attachPresenter(machine);
+    EXPECT_NE(chosen->kind(), DisplayKind::Sdl);
+    if (saved)
+        setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {
     for (const char* tool : {"xvfb-run", "import"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)

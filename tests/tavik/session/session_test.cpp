@@ -360,9 +360,9 @@ TEST_F(RealTimeSession, TheGraphicsViewStillBlinksItsCursorWhileIdle) {
     runFor(2.0);
     m.clock.removeIdleCallback(watch);
     // A change every 6 ticks (a third of a second): 6 in two seconds when nothing is slow,
-    // and the loop sleeps little more than that.
+    // and the loop sleeps for those and the clock's seconds (a tick-paced loop: 36 times).
     EXPECT_GE(changes, 3);
-    EXPECT_LE(m.clock.sleeps() - before, 14u);
+    EXPECT_LE(m.clock.sleeps() - before, 18u);
 }
 
 TEST_F(Session, CtrlBreakWakesABlankedScreen) {
