@@ -271,7 +271,8 @@ void SdlPresenter::frame() {
     const bool same = !exposed && texture_ && frame_.width_px == textureW_ &&
                       frame_.height_px == textureH_ && frame_.rgb == shown_;
     if (contentChanged) {
-        phaseMatters_ = true;
+        // Only a text mode shows the card's cursor and blinking characters.
+        phaseMatters_ = machine_.video.modeInfo().family == pc::ModeFamily::Text;
         phaseOnlySame_ = 0;
     } else if (same && ++phaseOnlySame_ >= 2) {
         // Two blink phases in a row changed nothing (the cursor's alone, and the cursor's
