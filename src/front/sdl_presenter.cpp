@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -244,7 +245,21 @@ void SdlPresenter::pumpEvents() {
 void SdlPresenter::idle() {
     pumpEvents();
     syncSound();
-    frame();
+    // While the picture changes all the time (a flood of output), frames take at most a
+    // quarter of the time: the next one waits three times as long as the last one took.
+    // The picture at rest is always shown: a frame put off is drawn when it falls due.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(nextFrame_ - now);
+        machine_.clock.wakeBy(machine_.clock.elapsed_ns() + static_cast<uint64_t>(left.count()));
+    } else {
+        const uint64_t before = presented_;
+        frame();
+        if (presented_ != before) {
+            const auto end = std::chrono::steady_clock::now();
+            nextFrame_ = end + 3 * (end - now);
+        }
+    }
     // The card's blink counters change the picture (the cursor, blinking text) at their
     // own pace: awake for the next change while the picture shows either.
     if (phaseMatters_) {

@@ -17,6 +17,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "front/presenter.h"
@@ -94,6 +95,7 @@ class SdlPresenter : public Presenter {
     bool phaseMatters_ = true;    // the picture may change with the blink counters
     int phaseOnlySame_ = 0;       // blink-phase renders in a row that changed nothing
     uint64_t presented_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};  // frames of the idle hook not before
     int idleId_ = 0, watchId_ = 0;
     uint64_t start_ms_ = 0;
     int altCode_ = -1;  // the Alt-keypad code being typed, -1 when none
