@@ -269,6 +269,7 @@ bool TtyPresenter::start() {
     gSaved.active = 1;
     installSignalHandlers();
     active_ = true;
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = true;  // diagnostics keep off the screen
     writeAll(kEnter);
 
     if (keysFromTerminal_)
@@ -294,6 +295,7 @@ TtyPresenter::~TtyPresenter() {
 void TtyPresenter::restore() {
     if (!active_) return;
     active_ = false;
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = false;
     restoreTerminalNow();
     removeSignalHandlers();
 }

@@ -58,6 +58,12 @@ class Dos {
     void flush();
     bool stdoutIsTerminal() const { return tty_; }
 
+    // A diagnostic line of the running program: to standard output, unless a presenter
+    // shows the screen on that terminal (`consoleHeld`); then to standard error when that
+    // is somewhere else, and otherwise nowhere, so that it never lands on the user's screen.
+    void diagnostic(std::string_view text);
+    bool consoleHeld = false;  // set by a presenter that draws on standard output
+
     // Tests: keep console output in `captured` (UTF-8 as written, escape sequences
     // included when `asTerminal`) instead of writing to standard output.
     void captureConsole(bool on, bool asTerminal = false);

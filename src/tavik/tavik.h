@@ -8,6 +8,7 @@
 #include "tavik/config/config_record.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
+#include "tavik/net/net_state.h"
 #include "tavik/print/print_state.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_state.h"
@@ -39,6 +40,7 @@ struct Tavik {
     ParserState parser;       // the escape-sequence interpreter (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
+    NetState net;             // the TCP/IP connection and its telnet state (net/)
 };
 
 }  // namespace tavik
