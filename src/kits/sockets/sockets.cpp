@@ -58,6 +58,8 @@ constexpr ErrorPair kErrorTable[] = {
     {ENODEV, 19},
 };
 
+constexpr int kConnectSettle_ms = 20;
+
 int linuxFamily(int family) {
     if (family == kAfInet) return AF_INET;
     if (family == kAfInet6) return AF_INET6;
@@ -365,6 +367,17 @@ int Stack::connect(int s, const Address& remote) {
         return 0;
     const int why = errno;
     if (why == EINPROGRESS || why == EALREADY) {
+        // A near host answers (accepts or refuses) within moments: that answer is this
+        // attempt's; a far or silent one stays in progress for the next call.
+        pollfd p{h->fd, POLLOUT, 0};
+        if (::poll(&p, 1, kConnectSettle_ms) > 0) {
+            int soError = 0;
+            socklen_t len = sizeof soError;
+            ::getsockopt(h->fd, SOL_SOCKET, SO_ERROR, &soError, &len);
+            if (soError == 0) return 0;
+            h->spent = true;
+            return fail(soError);
+        }
         h->connecting = true;
         return fail(why);
     }

@@ -145,11 +145,12 @@ class NetSession {
     // Start-up with `args` (after the program name), on a colour text display, with the
     // configuration's port set to TCP/IP; `keys` wait in the keyboard before start-up.
     explicit NetSession(std::initializer_list<std::string> args,
-                        const std::function<void(Tavik&)>& before = nullptr)
+                        const std::function<void(NetSession&)>& before = nullptr,
+                        pc::AdapterKind adapter = pc::AdapterKind::Cga)
         : machine(pc::TimeMode::Virtual), t(machine), configDir(tempDir("tavik-net")) {
         machine.clock.virtualSettle_ms = 1;
         machine.dos.captureConsole(true);
-        machine.video.setKind(pc::AdapterKind::Cga);
+        machine.video.setKind(adapter);
         ConfigRecord c;
         applyFactoryDefaults(c);
         c.commPort = 4;
@@ -160,7 +161,17 @@ class NetSession {
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (before) before(t);
+        if (before) before(*this);
+        // Every distinct screen an idle wait shows (boxes that wait for a key or a delay),
+        // and the keys that answer a screen once it shows their text.
+        machine.clock.addIdleCallback([this] {
+            std::string now = screenText();
+            if (screens.empty() || screens.back() != now) screens.push_back(now);
+            if (!answers.empty() && now.find(answers.front().first) != std::string::npos) {
+                machine.keyboard.push(answers.front().second);
+                answers.erase(answers.begin());
+            }
+        });
         started = startup(t, static_cast<int>(all.size()), argv.data()) == 0;
         ::unsetenv("TAVIKDIR");
     }
@@ -200,10 +211,26 @@ class NetSession {
         return s;
     }
 
+    // The first screen seen during a wait that shows `text`, or "".
+    std::string screenWith(std::string_view text) const {
+        for (const std::string& s : screens)
+            if (s.find(text) != std::string::npos) return s;
+        return "";
+    }
+    // The timer divisors of the tones sounded so far (divisorOf gives a frequency's).
+    std::vector<int> tones() const {
+        std::vector<int> d;
+        for (const pc::Tone& tone : machine.speaker.log()) d.push_back(tone.divisor);
+        return d;
+    }
+    static int divisorOf(int frequency_hz) { return 1193280 / frequency_hz; }
+
     pc::Machine machine;
     Tavik t;
     std::string configDir;
     bool started = false;
+    std::vector<std::string> screens;
+    std::vector<std::pair<std::string, pc::KeyPair>> answers;  // (text shown, key), in order
 };
 
 }  // namespace tavik::test
