@@ -87,8 +87,8 @@ TEST(TelnetSession, TheHostNameIsOnTheStatusLineWhileConnected) {
     ASSERT_GE(labelRows(s.t)[2], 28);
     const int row = labelRows(s.t)[2];
     EXPECT_EQ(drawnText(row, 9, 20), ("TCP->" + server.address()).substr(0, 20));
+    s.answers = {{"Connection closed by the remote host.", kEnter}};
     s.type("exit\r");
-    s.machine.keyboard.push(kEnter);  // the remote-closed box
     ASSERT_TRUE(s.runUntil([&] { return !s.t.session.netConnected; })) << s.screenText();
     drawIndicators(s.t);
     EXPECT_EQ(drawnText(row, 9, 21), std::string(21, ' '));
@@ -249,6 +249,122 @@ TEST(Connect, DottedNumberUnknownToTheResolverConnectsToItsAddress) {
     NetSession s({"-h", "127.0.0.257:" + std::to_string(ntohs(a.sin_port))});
     EXPECT_TRUE(s.t.session.netConnected);
     ::close(listener);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(RloginSession, StartsFromAPrivilegedPortAndTheServerAnswers) {
+    if (!programExists("/usr/sbin/in.rlogind") || !programExists("/usr/bin/socat"))
+        GTEST_SKIP() << "needs rsh-redone-server and socat (scripts/packages.txt)";
+    if (::geteuid() != 0) GTEST_SKIP() << "rlogin needs a source port below 1024: run as root";
+    Server server = Server::rlogind();
+    ASSERT_TRUE(server.ready());
+    NetSession s({"-h", server.address(), "-u", "nobody", "-r"});
+    ASSERT_TRUE(s.t.session.netConnected);
+    EXPECT_TRUE(s.t.net.rlogin);
+    EXPECT_FALSE(s.t.options.useRlogin);  // later connections use telnet
+    EXPECT_TRUE(s.runUntil([&] { return s.screenText().find("assword") != std::string::npos; }))
+        << s.screenText();
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+TEST(RloginSession, ASourcePortThatCannotBeBoundGivesTheConnectFailedBoxWithTheReason) {
+    // The local port is held by a listener, so the bind fails (as it does without root).
+    int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&a), &len);
+    const int held = ntohs(a.sin_port);
+    Server server = Server::shell("cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({"-h", server.address(), "-u", "jsmith", "-r", "-f" + std::to_string(held)},
+                 [](NetSession& n) { n.answers = {{"Please press a key", kEnter}}; });
+    EXPECT_FALSE(s.t.session.netConnected);
+    const std::string box = s.screenWith("Unable to establish a connection with the host");
+    EXPECT_NE(box.find("[ 48]"), std::string::npos) << box;  // address in use
+    EXPECT_NE(box.find("Local port " + std::to_string(held) + ":"), std::string::npos) << box;
+    EXPECT_EQ(s.tones(), attemptTones());  // no attempt was made: only the failure tones
+    ::close(holder);
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+const pc::KeyPair kAltD{0, 0x20};
+const pc::KeyPair kCtrlPgUp{0, 0x84};
+
+TEST(ConnectKey, WhileConnectedEnterKeepsTheSessionAndEscClosesIt) {
+    Server server = Server::shell("echo peer $SOCAT_PEERPORT; cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({"-h", server.address()});
+    ASSERT_TRUE(s.waitFor("peer ")) << s.screenText();
+    s.answers = {{"You are currently connected to a host. Press ESC", kEnter}};
+    s.machine.keyboard.push(kAltD);
+    s.runUntil([] { return false; }, 200);
+    EXPECT_TRUE(s.t.session.netConnected);
+    EXPECT_NE(s.screenWith("to drop the connection or ENTER to return to the"), "");
+    s.type("still here\r");
+    EXPECT_TRUE(s.waitFor("still here")) << s.screenText();
+
+    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}};
+    s.machine.keyboard.push(kAltD);
+    EXPECT_TRUE(s.runUntil([&] { return !s.t.session.netConnected; }, 2000));
+    EXPECT_EQ(s.t.session.netHostName, "");
+    EXPECT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
+}
+
+TEST(ConnectKey, CtrlPgUpClosesTheConnectionLocallyAndMinusXEndsTheProgram) {
+    Server server = Server::shell("echo ready; cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({"-h", server.address(), "-x1"});
+    ASSERT_TRUE(s.waitFor("ready")) << s.screenText();
+    s.answers = {{"Host connection closed by local host.", kEnter}};
+    s.machine.keyboard.push(kCtrlPgUp);
+    s.runUntil([&] { return s.answers.empty(); }, 3000);
+    EXPECT_FALSE(s.t.session.netConnected);
+    EXPECT_TRUE(s.t.session.exitRequested);
+    // The closing box stays for the -x delay, in the host's picture.
+    EXPECT_NE(s.screenWith("Please wait while the current connection is closed"), "");
+    EXPECT_NE(s.screenWith("Press any key to continue."), "");
+}
+
+TEST(ConnectKey, LocalPortOptionBindsTheFirstConnectionOnly) {
+    const int local = freePort();
+    Server server = Server::shell("echo peer=$SOCAT_PEERPORT; cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({"-h", server.address(), "-f" + std::to_string(local)});
+    ASSERT_TRUE(s.waitFor("peer=")) << s.screenText();
+    EXPECT_TRUE(s.waitFor("peer=" + std::to_string(local))) << s.screenText();
+    EXPECT_EQ(s.t.options.localPort, 0);
+}
+
+TEST(ConnectKey, WithoutTheNetworkTheNoTcpIpBoxWaitsForEnter) {
+    NetSession s({});
+    s.t.session.kernelAvailable = false;
+    s.answers = {{"TCP/IP not available. Please exit and", {'x', 0x2D}},
+                 {"TCP/IP not available. Please exit and", kEnter}};
+    s.machine.keyboard.push(kAltD);
+    s.runUntil([&] { return s.answers.empty(); }, 2000);
+    s.runUntil([] { return false; }, 100);
+    EXPECT_TRUE(s.answers.empty());
+    EXPECT_FALSE(s.machine.keyboard.hasKey());
+    EXPECT_EQ(s.screenText().find("TCP/IP not available"), std::string::npos) << s.screenText();
 }
 
 }  // namespace

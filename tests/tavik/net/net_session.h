@@ -164,7 +164,15 @@ class NetSession {
         if (before) before(*this);
         // Every distinct screen an idle wait shows (boxes that wait for a key or a delay),
         // and the keys that answer a screen once it shows their text.
-        machine.clock.addIdleCallback([this] {
+        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        machine.clock.addIdleCallback([this, watchdog] {
+            // A box nobody answers would wait for ever: past the watchdog every wait gets
+            // ENTER and ESC, and the test fails on what it then finds.
+            if (std::chrono::steady_clock::now() > watchdog && !machine.keyboard.hasKey()) {
+                machine.keyboard.push(pc::KeyPair{13, 0x1C});
+                machine.keyboard.push(pc::KeyPair{27, 0x01});
+                t.session.exitRequested = true;
+            }
             std::string now = screenText();
             if (screens.empty() || screens.back() != now) screens.push_back(now);
             if (!answers.empty() && now.find(answers.front().first) != std::string::npos) {
@@ -183,14 +191,15 @@ class NetSession {
     NetSession& operator=(const NetSession&) = delete;
 
     // Main-loop passes until `done` holds (checked whenever nothing arrived), the loop is
-    // asked to end, or timeout_ms of real time pass.
+    // asked to end, or timeout_ms of real time pass. Idle passes move virtual time on by a
+    // tick each, as the program's own loop does.
     bool runUntil(const std::function<bool()>& done, int timeout_ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
         while (std::chrono::steady_clock::now() < end && !t.session.exitRequested) {
             if (mainLoopPass(t) > 0) continue;
             refreshView(t, true);
             if (done()) return true;
-            ::poll(nullptr, 0, 5);
+            t.pc.clock.idle();  // the keyboard and tick timers move on; the peers get a moment
         }
         refreshView(t, true);
         return done();
