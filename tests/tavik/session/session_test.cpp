@@ -249,7 +249,9 @@ TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
+    setenv("TAVIK_NETWORK", "off", 1);  // and no network either
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
+    unsetenv("TAVIK_NETWORK");
     EXPECT_TRUE(t.session.exitRequested);
     EXPECT_EQ(t.link.openPort, -1);
     EXPECT_EQ(t.config.commPort, 4);
@@ -447,7 +449,9 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
+        setenv("TAVIK_NETWORK", "off", 1);  // a machine without a network
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
+        unsetenv("TAVIK_NETWORK");
         EXPECT_EQ(tt.config.commPort, tc.wantCommPort);
         EXPECT_EQ(tt.link.openPort, tc.wantOpenPort);
         EXPECT_EQ(tt.session.exitRequested, tc.wantExit);
