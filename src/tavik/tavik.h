@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tavik/config/config_record.h"
+#include "tavik/dial/dial_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
 #include "tavik/print/print_state.h"
@@ -39,6 +40,7 @@ struct Tavik {
     ParserState parser;       // the escape-sequence interpreter (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
+    DialState dial;           // dialing directory and modem strings (dial/)
 };
 
 }  // namespace tavik
