@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kits/serial/lines.h"
+#include "kits/serial/modem.h"
 #include "pc/machine.h"
 
 namespace kits::serial {
@@ -112,6 +113,9 @@ LineSetting parseLineSetting(int port, const char* value) {
     if (v.rfind("exec:", 0) == 0) {
         s.kind = LineKind::Exec;
         s.target = v.substr(5);
+    } else if (v.rfind("modem:", 0) == 0 || v == "modem") {
+        s.kind = LineKind::Modem;
+        s.target = v.size() > 6 ? v.substr(6) : "";
     } else if (v.rfind("tcp:", 0) == 0) {
         s.kind = LineKind::Tcp;
         s.target = v.substr(4);
@@ -257,6 +261,8 @@ int Engine::port_check(int port) {
             std::string h, p;
             return splitHostPort(s.target, h, p) ? 0 : -1;
         }
+        case LineKind::Modem:
+            return 0;
     }
     return -1;
 }
@@ -277,6 +283,9 @@ int Engine::port_open(int port, int rtsCts) {
             break;
         case LineKind::Tcp:
             line = makeTcpLine(s.target);
+            break;
+        case LineKind::Modem:
+            line = makeModemLine(s.target);
             break;
     }
     if (!line || !line->start()) return -1;

@@ -114,7 +114,9 @@ TEST_F(Dialing, HangUpStringIsSentUnlessItIsDtr) {
         ASSERT_EQ(tones.size(), 2u);
         EXPECT_EQ(tones[0], divisorOf(440));
         EXPECT_EQ(tones[1], divisorOf(880));
-        if (!*c.sent) EXPECT_GE(machine.clock.ticks() - start, 45u);  // lines down 45 ticks
+        if (!*c.sent) {
+            EXPECT_GE(machine.clock.ticks() - start, 45u);  // lines down 45 ticks
+        }
     }
 }
 
