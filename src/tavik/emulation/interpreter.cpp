@@ -15,6 +15,7 @@
 
 #include "pc/machine.h"
 #include "tavik/emulation/editing.h"
+#include "tavik/emulation/graphics.h"
 #include "tavik/emulation/modes.h"
 #include "tavik/emulation/reports.h"
 #include "tavik/link/link.h"
@@ -423,14 +424,13 @@ void runAction(Tavik& t, int code) {
     case kActNothing:
     case kActKeypadNumeric:
     case kActKeypadApplication:
-    case kActImageName:
         clearParams(t);
         p.parserState = kGround;
         return;
-    case kActGraphics:  // graphics commands: parameters consumed, nothing drawn
-        finishParams(t, 0, kParamStackSize);
-        clearParams(t);
-        return;
+
+    // Host graphics: the command, then the bytes of an image it announced.
+    case kActGraphics: graphicsCommand(t); return;
+    case kActImageName: graphicsImageByte(t); return;
 
     // Cursor, editing, erase and scroll.
     case kActIndex: indexAction(t); break;
