@@ -14,6 +14,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/command_keys.h"
 #include "tavik/session/keyboard.h"
+#include "tavik/setup/edit_field.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -24,8 +25,6 @@ constexpr int kNetworkPort = 4;
 constexpr uint8_t kMessageAttr = 0x0F;
 constexpr uint8_t kLabelAttr = 0x70;
 constexpr uint8_t kAutodialAttr = 0x07;
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanF8 = 66;
 constexpr uint8_t kScanAltD = 32;
 constexpr uint8_t kEsc = 27;
 
@@ -47,10 +46,6 @@ void showMessage(Tavik& t, int row, const char* text) {
     std::string line(text);
     line.resize(80, ' ');
     putString(t, 1, row, 0, line.c_str(), kMessageAttr);
-}
-
-void waitKey(Tavik& t) {
-    while (!readKey(t)) t.pc.clock.idle();
 }
 
 }  // namespace
@@ -150,7 +145,7 @@ int dialCommand(Tavik& t) {
     if (t.video.displayMode == kModeGraphics) setPalette(t, 0);
     showAutodialLabels(t);
     for (;;) {
-        waitKey(t);
+        waitForKey(t);
         const KeyEvent e = t.keys.event;
         const bool extended = e.ascii == 0 || e.ascii == 0xE0;
         if (extended && e.scan >= kScanF1 && e.scan <= kScanF8) {
