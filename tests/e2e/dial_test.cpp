@@ -17,6 +17,7 @@
 
 #include "e2e/exec_session.h"
 #include "tavik/dial/dialing.h"
+#include "tavik/screen/status_line.h"
 #include "tavik/session/command_keys.h"
 
 extern char** environ;
@@ -91,6 +92,8 @@ TEST(DialThroughModem, DirectoryEntryReachesATelnetHostAndHangsUp) {
     ASSERT_TRUE(s.waitFor("CONNECT 1200")) << s.screenText();
     EXPECT_NE(s.screenText().find("ATZ"), std::string::npos);
     EXPECT_EQ(s.t.link.serial.port_carrier(0), 1);
+    tavik::drawIndicators(s.t);
+    EXPECT_EQ(s.screenRow(24).substr(39, 2), "on");
 
     // The shell on the far side learnt the terminal type from the modem's answer.
     s.type("echo \"term=$TERM sum=$((6*7))\"\r");
@@ -101,6 +104,8 @@ TEST(DialThroughModem, DirectoryEntryReachesATelnetHostAndHangsUp) {
     tavik::dispatchKey(s.t);
     ASSERT_TRUE(s.waitFor("NO CARRIER")) << s.screenText();
     EXPECT_EQ(s.t.link.serial.port_carrier(0), 0);
+    tavik::drawIndicators(s.t);
+    EXPECT_EQ(s.screenRow(24).substr(39, 2), "  ");
 }
 
 }  // namespace

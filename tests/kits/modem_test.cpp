@@ -273,7 +273,7 @@ TEST(ModemLine, AnswersCommandsWithoutACall) {
     r.send("AT\r");
     EXPECT_EQ(r.until("OK\r\n"), "AT\r\r\nOK\r\n");
     EXPECT_EQ(r.e.port_carrier(0), 0);
-    EXPECT_EQ(r.e.port_dsr(0), -1);  // the modem is on
+    EXPECT_EQ(r.e.port_dsr(0), 0);  // DSR follows the call
     r.send("ATO\r");
     EXPECT_EQ(r.until("NO CARRIER\r\n"), "ATO\r\r\nNO CARRIER\r\n");  // no call to go back to
     r.send("ATDT5551234\r");  // no book: nobody there
@@ -288,6 +288,7 @@ TEST(ModemLine, DialsThroughTheBookAndCarrierFollowsTheCall) {
     r.send("ATDT 555-0100\r");
     EXPECT_NE(r.until("CONNECT 9600\r\n").find("\r\nCONNECT 9600\r\n"), std::string::npos);
     EXPECT_EQ(r.e.port_carrier(0), 1);
+    EXPECT_EQ(r.e.port_dsr(0), -1);
     r.send("hello, host\r");
     EXPECT_EQ(r.until("host\r"), "hello, host\r");
 

@@ -170,7 +170,9 @@ class ModemLine : public Line {
     }
 
     bool carrier() const override { return fd_ >= 0 && call_ == Call::Connected; }
-    bool dsr() const override { return fd_ >= 0; }
+    // DSR follows the call as well (a modem set to &S1), so that the status line, which
+    // watches DSR, shows when the terminal is on line.
+    bool dsr() const override { return carrier(); }
 
   private:
     enum class State { Command, Dialing, Online };
