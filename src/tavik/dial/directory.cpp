@@ -3,12 +3,10 @@
 #include "tavik/dial/directory.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "pc/dos.h"
@@ -76,17 +74,6 @@ size_t readUpTo(const std::string& path, uint8_t* out, size_t n) {
     }
     ::close(fd);
     return got;
-}
-
-bool writeAll(int fd, const uint8_t* p, size_t n) {
-    while (n > 0) {
-        ssize_t r = ::write(fd, p, n);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        p += r;
-        n -= static_cast<size_t>(r);
-    }
-    return true;
 }
 
 }  // namespace
@@ -176,21 +163,9 @@ void loadDirectory(Tavik& t) {
 }
 
 int writeDirectoryFile(const DialState& d, const std::string& path) {
-    const std::string target = pc::nativePath(path);
-    // The temporary file sits beside the target so that the rename stays on one file
-    // system and replaces the old file in one step.
-    std::string temp = target + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat old {};
-    ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
     uint8_t data[kDirectoryFileBytes];
     encodeDirectory(d, data);
-    bool ok = writeAll(fd, data, sizeof data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return 0;
-    ::unlink(temp.c_str());
-    return -1;
+    return replaceFile(path, data, sizeof data);
 }
 
 int saveDirectory(Tavik& t) {
