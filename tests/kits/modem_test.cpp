@@ -341,11 +341,14 @@ TEST(ModemLine, HostHangingUpGivesNoCarrier) {
         ssize_t w = ::write(c, bye, sizeof bye - 1);
         (void)w;
     });
-    ModemRig r("");
-    r.send("ATDT" + server.address() + "\r");
-    EXPECT_NE(r.until("bye\r\n").find("CONNECT"), std::string::npos);
-    EXPECT_EQ(r.until("NO CARRIER\r\n"), "\r\nNO CARRIER\r\n");
-    EXPECT_TRUE(r.carrierSoon(false));
+    for (const char* setting : {"", "pace"}) {  // paced, the end still comes after the data
+        SCOPED_TRACE(setting);
+        ModemRig r(setting, 2);
+        r.send("ATDT" + server.address() + "\r");
+        EXPECT_NE(r.until("bye\r\n").find("CONNECT 300"), std::string::npos);
+        EXPECT_EQ(r.until("NO CARRIER\r\n"), "\r\nNO CARRIER\r\n");
+        EXPECT_TRUE(r.carrierSoon(false));
+    }
 }
 
 TEST(ModemLine, RefusedIsBusyAndNumberFormResults) {

@@ -479,15 +479,17 @@ class ModemLine : public Line {
         }
     }
 
-    // Which events of the call's descriptor are wanted now: data only while on line
-    // with room and pacing credit; a hang-up by the host is noticed in every state.
+    // Which events of the call's descriptor are wanted now: data (and with it the host's
+    // hang-up, read as the end of the data) only while on line with room and pacing
+    // credit; in command mode the hang-up alone.
     void watchConnection() {
         if (!conn_ || conn_->fd() < 0) return;
         const uint64_t now = now_ns();
-        uint32_t events = EPOLLRDHUP;
-        if (state_ == State::Online && toTerminal_.size() < kTerminalBufferMax &&
-            inPace_.allowance(now) > 0)
-            events |= EPOLLIN;
+        uint32_t events = 0;
+        if (state_ != State::Online)
+            events = EPOLLRDHUP;
+        else if (toTerminal_.size() < kTerminalBufferMax && inPace_.allowance(now) > 0)
+            events = EPOLLIN | EPOLLRDHUP;
         if (!toHost_.empty() && outPace_.allowance(now) > 0) events |= EPOLLOUT;
         if (events != connWatched_) {
             modify(conn_->fd(), events);
