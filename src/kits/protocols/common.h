@@ -52,6 +52,10 @@ class Reader {
     size_t buffered() const { return len_ - pos_; }
     const uint8_t* peek() const { return buf_.data() + pos_; }
     void skip(size_t n) { pos_ += n; }
+    // Gives back the byte just taken by get().
+    void unget() {
+        if (pos_ > 0) --pos_;
+    }
     // Reads what the line has now without waiting (false: a control event, in `event`).
     bool poll(int& event);
     void purge() {
