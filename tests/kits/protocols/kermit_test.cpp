@@ -1,0 +1,107 @@
+// Kermit against gkermit and C-Kermit on a pseudo-terminal, and against itself on a line
+// that carries seven bits.
+#include <gtest/gtest.h>
+
+#include "kits/protocols/kermit_packets.h"
+#include "rig.h"
+
+using namespace kits::protocols;
+using rig::Peer;
+using rig::TempDir;
+
+namespace {
+
+constexpr int kFlags = kWatchBreak | kWatchCarrier;
+
+std::vector<std::pair<std::string, std::string>> kermitFiles() {
+    return {{"empty", ""},
+            {"one", "x"},
+            {"with space", rig::randomBytes(9024, 1)},
+            {"plus_one", rig::randomBytes(9025, 2)},
+            {"all", rig::allByteValues(32)},
+            {"big", rig::randomBytes(1 << 20, 3)}};
+}
+
+// The file that arrived for `name`: C-Kermit converts names (upper case one way, "_" for
+// a space the other), so case and those two are not told apart.
+std::string received(const TempDir& dir, const std::string& name) {
+    auto fold = [](std::string s) {
+        for (auto& c : s) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (auto& f : rig::listDir(dir.str()))
+        if (fold(f) == fold(name)) return support::readFile(dir / f);
+    return "<missing>";
+}
+
+void sendTo(const std::string& peerCommand) {
+    TempDir src, dst;
+    for (auto& [n, d] : kermitFiles()) rig::writeFile(src / n, d);
+    Peer peer(peerCommand, dst.str());
+    EXPECT_EQ(kermitSend(*peer.channel, src / "*", kShowStatus, kFlags), 0);
+    peer.finish(10);
+    for (auto& [n, d] : kermitFiles()) EXPECT_TRUE(received(dst, n) == d) << n;
+}
+
+void receiveFrom(const std::string& peerCommand) {
+    TempDir src, dst;
+    std::string cmd = peerCommand;
+    for (auto& [n, d] : kermitFiles()) {
+        rig::writeFile(src / n, d);
+        cmd += " " + rig::shellQuote(n);
+    }
+    Peer peer(cmd, src.str());
+    EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
+    peer.finish(10);
+    for (auto& [n, d] : kermitFiles()) EXPECT_TRUE(support::readFile(dst / n) == d) << n;
+}
+
+}  // namespace
+
+TEST(KermitSend, ToGkermit) {
+    if (!rig::havePeer("gkermit")) GTEST_SKIP() << "gkermit is not installed";
+    sendTo("exec gkermit -i -P -w -r");
+}
+
+TEST(KermitReceive, FromGkermit) {
+    if (!rig::havePeer("gkermit")) GTEST_SKIP() << "gkermit is not installed";
+    receiveFrom("exec gkermit -i -P -s");
+}
+
+TEST(KermitSend, ToCKermitWithSlidingWindows) {
+    if (!rig::havePeer("kermit")) GTEST_SKIP() << "C-Kermit is not installed";
+    sendTo("exec kermit -Y -H -B -l /dev/tty -i -v 31 -r");
+}
+
+TEST(KermitReceive, FromCKermitWithSlidingWindows) {
+    if (!rig::havePeer("kermit")) GTEST_SKIP() << "C-Kermit is not installed";
+    TempDir src, dst;
+    std::string cmd = "exec kermit -Y -H -B -l /dev/tty -i -v 31 -s";
+    for (auto& [n, d] : kermitFiles()) {
+        if (n.find(' ') != std::string::npos) continue;  // C-Kermit's -s takes one word a file
+        rig::writeFile(src / n, d);
+        cmd += " " + n;
+    }
+    Peer peer(cmd, src.str());
+    EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
+    peer.finish(10);
+    for (auto& [n, d] : kermitFiles())
+        if (n.find(' ') == std::string::npos) EXPECT_TRUE(received(dst, n) == d) << n;
+}
+
+TEST(KermitPackets, QuotingRoundTripsEveryByteWithAndWithoutEightBitPrefix) {
+    std::string all = rig::allByteValues(1);
+    for (uint8_t qbin : {uint8_t(0), uint8_t('&')}) {
+        kp::Quoting q;
+        q.qbin = qbin;
+        std::string enc, dec;
+        size_t used = q.encode(reinterpret_cast<const uint8_t*>(all.data()), all.size(), 100000, enc);
+        EXPECT_EQ(used, all.size());
+        for (unsigned char c : enc) {
+            EXPECT_GE(c, 32) << "a control byte in the packet";
+            if (qbin) EXPECT_LT(c, 128) << "bit 7 on a 7-bit line";
+        }
+        ASSERT_TRUE(q.decode(enc, dec));
+        EXPECT_EQ(dec, all);
+    }
+}
