@@ -129,9 +129,10 @@ Parser::Event Parser::finish() {
     size_t head = isLong ? 6 : 3;
     int seq = unchar(static_cast<uint8_t>(body_[1]));
     char type = body_[2];
-    // S, its ACK, NAKs and errors may come with the one-character check whatever is in
-    // use: try the expected check, then type 1.
-    for (int ct : {checkType, 1}) {
+    // A repeated S and an error may come with the one-character check whatever is in
+    // use: for those the expected check is tried, then type 1.
+    bool early = type == 'S' || type == 'E';
+    for (int ct : {checkType, early ? 1 : checkType}) {
         size_t cl = static_cast<size_t>(ct == 3 ? 3 : ct);
         if (body_.size() < head + cl) continue;
         size_t dataLen = body_.size() - head - cl;
@@ -200,7 +201,7 @@ bool Quoting::decode(const std::string& in, std::string& out) const {
 namespace {
 
 constexpr int kOurWindow = 31;
-constexpr int kOurMaxLong = 9024;
+constexpr int kOurMaxLong = 4096;
 constexpr int kRetries = 10;
 
 struct Params {
@@ -371,7 +372,8 @@ int kermitReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
     bool open = false, refused = false;
     int expect = (p.seq + 1) & 63;
     std::map<int, Packet> early;  // packets ahead of `expect` within the window
-    int errors = 0;
+    int top = 0;                  // the furthest of them, counted from `expect`
+    int errors = 0, badRun = 0;
     auto cleanup = [&] {
         if (open) file.close(false);  // Kermit cannot resume: no partial file stays
         open = false;
@@ -380,7 +382,9 @@ int kermitReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
         int e = k.next(k.waitMs(), p);
         if (e == kTimeout || e == Parser::kBad) {
             k.progress.error(e == kTimeout ? "time-out" : "bad packet");
-            if (++errors > kRetries) {
+            // Damaged packets in a row are allowed more than silence: a long window of
+            // packets may be in flight behind the one that was hit.
+            if (e == kTimeout ? ++errors > kRetries : ++badRun > 5 * kRetries) {
                 cleanup();
                 return k.fail(kTimeout);
             }
@@ -391,6 +395,7 @@ int kermitReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
             cleanup();
             return k.fail(e);
         }
+        errors = badRun = 0;  // the line works
         int ahead = (p.seq - expect) & 63;
         if (p.type == 'E') {
             cleanup();
@@ -402,10 +407,13 @@ int kermitReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
         }
         if (ahead != 0) {
             if (ahead < k.window) {
+                // The ones between the furthest seen so far and this one are missing:
+                // each is asked for once here (a time-out asks again).
+                int from = ahead > top ? ((expect + top + 1) & 63) : p.seq;
+                if (ahead > top) top = ahead;
                 early[p.seq] = p;
                 k.send(p.seq, 'Y', "", k.chkt);
-                // The ones in between are missing.
-                for (int s = expect; s != p.seq; s = (s + 1) & 63)
+                for (int s = from; s != p.seq; s = (s + 1) & 63)
                     if (!early.count(s)) k.send(s, 'N', "", k.chkt);
             } else {
                 k.send(p.seq, 'Y', "", k.chkt);  // an old one again: its ACK was lost
@@ -413,6 +421,7 @@ int kermitReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
             continue;
         }
         errors = 0;
+        top = 0;
         // Handle this one and any that were waiting behind it.
         for (;;) {
             std::string ackData;
@@ -534,7 +543,7 @@ struct KermitSender {
             } else if (p.type == 'N') {
                 k.progress.error("NAK");
                 if (it != w.slots.end() && !it->second.acked) {
-                    if (++it->second.tries > kRetries) {
+                    if (++it->second.tries > 5 * kRetries) {
                         code = k.fail(kTimeout);
                         return false;
                     }

@@ -145,7 +145,7 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
     ReceiveFile file;
     bool receiving = false;
     int64_t pos = 0, fileSize = -1, fileTime = 0;
-    int retries = 0;
+    int retries = 0, badFrames = 0;
     auto rpos = [&] { return s.hex(Header::at(ZRPOS, static_cast<uint32_t>(pos))); };
     auto finishPartial = [&] {
         // A partial file stays: a resuming sender can continue it.
@@ -156,8 +156,14 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
     if (!zrinit()) return zmodem_code::kNoCarrier;
     for (;;) {
         int e = s.next(s.rd.ms(kHeaderWait_ms));
-        if (e == kTimeout || e == Decoder::kBadHeader || e == Decoder::kBadData) {
-            s.progress.error(e == kTimeout ? "time-out" : "bad frame");
+        // A damaged header while hunting is passed over: the data in flight after our
+        // ZRPOS looks like junk, and the next time-out asks again.
+        if (e == Decoder::kBadHeader || e == Decoder::kBadData) {
+            s.progress.error("bad frame");
+            continue;
+        }
+        if (e == kTimeout) {
+            s.progress.error("time-out");
             if (++retries > kRetries) {
                 finishPartial();
                 return s.fail(kTimeout);
@@ -250,8 +256,9 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
                 break;
             }
             if (h.pos() != static_cast<uint32_t>(pos)) {
+                // Frames sent before our ZRPOS reached the sender: ask once per frame.
                 s.progress.error("bad position");
-                if (++retries > kRetries) {
+                if (++badFrames > 50 * kRetries) {
                     finishPartial();
                     return s.fail(kTimeout);
                 }
@@ -264,7 +271,7 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
                 if (d != Decoder::kData) {
                     if (d == kTimeout || d == Decoder::kBadData || d == Decoder::kBadHeader) {
                         s.progress.error(d == kTimeout ? "time-out" : "CRC error");
-                        if (++retries > kRetries) {
+                        if (++(d == kTimeout ? retries : badFrames) > (d == kTimeout ? kRetries : 50 * kRetries)) {
                             finishPartial();
                             return s.fail(kTimeout);
                         }
@@ -286,7 +293,7 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
                     return zmodem_code::kWriteFile;
                 }
                 pos += static_cast<int64_t>(data.size());
-                retries = 0;
+                retries = badFrames = 0;
                 s.progress.bytes(pos);
                 uint8_t end = s.dec.frameEnd;
                 if (end == ZCRCW || end == ZCRCQ) s.hex(Header::at(ZACK, static_cast<uint32_t>(pos)));
@@ -403,6 +410,7 @@ struct Sender {
         if (rxBuffer && rxBuffer < block) block = rxBuffer < 32 ? 32 : rxBuffer;
         int64_t pos = from;
         int errors = 0;
+        int64_t lastWant = -1;
         for (;;) {
             // One ZDATA frame: subpackets until the end or a ZRPOS from the receiver.
             bool crc = crc32;
@@ -495,6 +503,8 @@ struct Sender {
             // ZRPOS: go back to where the receiver stands.
             int64_t want = s.dec.header.pos();
             s.progress.error("ZRPOS");
+            if (want > lastWant) errors = 0;  // progress since the last one
+            lastWant = want;
             if (want > f.size || ++errors > 10 * kRetries) {
                 code = s.fail(kTimeout);
                 return FileResult::kFailed;

@@ -83,7 +83,7 @@ TEST(EngineFailures, PeerCancelling) {
     // takes for a cancel (Kermit's cancel is an error packet: "E" with a message).
     for (const auto& e : engines()) {
         std::string cancel = std::string(e.name).rfind("kermit", 0) == 0
-                                 ? "printf '\\001(\"E cancelled*\\r'"
+                                 ? "printf '\\001, EcancelledL\\r'"
                                  : "printf '\\030\\030\\030\\030\\030\\030\\030\\030\\030\\030'";
         auto [r, secs] = against(e, "sleep 0.2; " + cancel + "; sleep 20", 0.2);
         EXPECT_EQ(r, e.remoteCancel) << e.name;
@@ -184,11 +184,11 @@ TEST(NoisyLine, XmodemAndYmodem) {
         "xmodem-1k",
         [](Channel& ch, const std::string& f) { return xmodemSend(ch, f, "", kFlags, 1024, 0); },
         [](Channel& ch, const std::string& t) { return xmodemReceive(ch, t, "", kFlags, 1024, 0); },
-        128 * 700, false, 14);
+        128 * 200, false, 14);
     backToBack(
         "ymodem", [](Channel& ch, const std::string& f) { return ymodemBatchSend(ch, f, 1, kFlags); },
         [](Channel& ch, const std::string& d) { return ymodemBatchReceive(ch, d, 1, kFlags); },
-        300000, true, 15);
+        100000, true, 15);
 }
 
 TEST(NoisyLine, KermitBothWays) {

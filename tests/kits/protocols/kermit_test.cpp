@@ -105,3 +105,14 @@ TEST(KermitPackets, QuotingRoundTripsEveryByteWithAndWithoutEightBitPrefix) {
         EXPECT_EQ(dec, all);
     }
 }
+
+TEST(Kermit, OurSenderToOurReceiver) {
+    TempDir src, dst;
+    for (auto& [n, d] : kermitFiles()) rig::writeFile(src / n, d);
+    rig::BackToBack line;
+    auto [s, r] = line.run([&](FdChannel& ch) { return kermitSend(ch, src / "*", kShowStatus, kFlags); },
+                           [&](FdChannel& ch) { return kermitReceive(ch, dst.str(), kShowStatus, kFlags); });
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(r, 0);
+    for (auto& [n, d] : kermitFiles()) EXPECT_TRUE(support::readFile(dst / n) == d) << n;
+}
