@@ -567,6 +567,8 @@ int ymodemBatchSend(Channel& ch, const std::string& path, int statusFlag, int fl
     return sendYmodem(ch, expandPattern(path), false, statusFlag, flags);
 }
 int ymodemGReceive(Channel& ch, const std::string& path, int statusFlag, int flags) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ymodem_code::kWriteFile;
     return receiveYmodem(ch, directoryOf(path), path, true, statusFlag, flags);
 }
 int ymodemGSend(Channel& ch, const std::string& path, int statusFlag, int flags) {
