@@ -134,14 +134,8 @@ int PortChannel::read(uint8_t* buf, int n, int timeout_ms) {
 }
 
 bool PortChannel::write(const uint8_t* bytes, size_t n) {
-    while (n > 0) {
-        int sent = engine_.port_send(port_, bytes, n);
-        if (sent < 0) return false;
-        bytes += sent;
-        n -= static_cast<size_t>(sent);
-        if (n > 0) machine_.clock.idle();
-    }
-    return true;
+    // The kit queues everything, waiting for the line as needed (and reading it meanwhile).
+    return n == 0 || engine_.port_send(port_, bytes, n) >= 0;
 }
 
 void PortChannel::purgeInput() {
@@ -155,7 +149,6 @@ void PortChannel::purgeInput() {
 bool PortChannel::breakPressed() { return engine_.xck_break_seen() != 0; }
 bool PortChannel::carrier() { return engine_.port_carrier(port_) == 1; }
 uint64_t PortChannel::now_ms() { return machine_.clock.elapsed_ns() / 1000000u; }
-bool PortChannel::sevenBit() { return false; }
 
 // ---------------------------------------------------------------------------------------
 // Reader

@@ -138,7 +138,9 @@ class PortChannel : public Channel {
     bool breakPressed() override;
     bool carrier() override;
     uint64_t now_ms() override;
-    bool sevenBit() override;
+    bool sevenBit() override { return sevenBitLine; }
+    // The caller says whether the port runs with 7 data bits (Kermit then prefixes).
+    bool sevenBitLine = false;
 
   private:
     kits::serial::Engine& engine_;

@@ -280,7 +280,7 @@ struct Link {
     }
 
     // The data of a file, blocks numbered from 1.
-    int sendData(SendFile& f, size_t blockLen, bool stream) {
+    int sendData(SendFile& f, size_t largest, bool stream) {
         std::vector<uint8_t> buf(1024);
         std::string out;
         uint8_t n = 1;
@@ -289,7 +289,7 @@ struct Link {
         while (pos < f.size) {
             int64_t left = f.size - pos;
             // A short tail goes in 128-byte blocks.
-            size_t len = (blockLen == 1024 && left > 896) ? 1024 : 128;
+            size_t len = (largest == 1024 && left > 896) ? 1024 : 128;
             ssize_t got = f.readAt(buf.data(), len, pos);
             if (got <= 0) {
                 cancel();

@@ -488,7 +488,10 @@ struct Sender {
                         return FileResult::kFailed;
                     }
                     uint8_t t = s.dec.header.type;
-                    if (t == ZRINIT) return FileResult::kDone;
+                    if (t == ZRINIT) {
+                        s.progress.show();
+                        return FileResult::kDone;
+                    }
                     if (t == ZSKIP) return FileResult::kSkipped;
                     if (t == ZRPOS) {
                         reposition = true;

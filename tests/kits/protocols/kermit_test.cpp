@@ -116,3 +116,58 @@ TEST(Kermit, OurSenderToOurReceiver) {
     EXPECT_EQ(r, 0);
     for (auto& [n, d] : kermitFiles()) EXPECT_TRUE(support::readFile(dst / n) == d) << n;
 }
+
+namespace {
+
+// A line of seven data bits: bit 7 is lost both ways.
+class SevenBitChannel : public FdChannel {
+  public:
+    using FdChannel::FdChannel;
+    int read(uint8_t* buf, int n, int timeout_ms) override {
+        int got = FdChannel::read(buf, n, timeout_ms);
+        for (int i = 0; i < got; ++i) buf[i] &= 0x7F;
+        return got;
+    }
+    bool write(const uint8_t* bytes, size_t n) override {
+        std::vector<uint8_t> v(bytes, bytes + n);
+        for (auto& b : v) b &= 0x7F;
+        return FdChannel::write(v.data(), v.size());
+    }
+    bool sevenBit() override { return true; }
+};
+
+}  // namespace
+
+TEST(Kermit, EightBitPrefixingOnASevenBitLine) {
+    TempDir src, dst;
+    std::string data = rig::allByteValues(64) + rig::randomBytes(100000, 9);
+    rig::writeFile(src / "f", data);
+    rig::BackToBack line;
+    auto [s, r] = line.run(
+        [&](FdChannel& ch) {
+            SevenBitChannel seven(line.fds[0], line.fds[0]);
+            (void)ch;
+            return kermitSend(seven, src / "f", kShowStatus, kFlags);
+        },
+        [&](FdChannel& ch) {
+            SevenBitChannel seven(line.fds[2], line.fds[2]);
+            (void)ch;
+            return kermitReceive(seven, dst.str(), kShowStatus, kFlags);
+        });
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(support::readFile(dst / "f") == data);
+}
+
+TEST(Kermit, SevenBitLineToCKermitWithParity) {
+    if (!rig::havePeer("kermit")) GTEST_SKIP() << "C-Kermit is not installed";
+    TempDir src, dst;
+    std::string data = rig::allByteValues(64);
+    rig::writeFile(src / "f", data);
+    // C-Kermit with even parity prefixes 8-bit bytes itself and asks for it.
+    Peer peer("exec kermit -Y -H -B -l /dev/tty -p e -i -r", dst.str());
+    SevenBitChannel seven(peer.master(), peer.master());
+    EXPECT_EQ(kermitSend(seven, src / "f", kShowStatus, kFlags), 0);
+    peer.finish(10);
+    EXPECT_TRUE(received(dst, "f") == data);
+}

@@ -99,11 +99,27 @@ TEST(ZmodemSend, ToRzAskingForEscapedControls) {
     EXPECT_EQ(support::readFile(dst / "ctl"), data);
 }
 
-TEST(ZmodemSend, TenMebibytesToRz) {
+TEST(ZmodemSend, TenMebibytesToRzWithStatusRowsAQuarterSecondApart) {
     NEED("rz");
     TempDir src, dst;
     std::string data = rig::randomBytes(10 << 20, 8);
     rig::writeFile(src / "big", data);
-    ASSERT_EQ(sendToRz(dst, src / "big"), 0);
+    Peer peer("exec rz -b -y", dst.str());
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> rows;
+    std::string row4;
+    peer.channel->status = [&](int row, const std::string& text) {
+        if (row == 4) row4 = text;
+        if (row == 5) rows.emplace_back(std::chrono::steady_clock::now(), text);
+    };
+    ASSERT_EQ(zmodemSend(*peer.channel, src / "big", kShowStatus, kWatchBreak | kWatchCarrier), 0);
+    peer.finish(10);
     EXPECT_TRUE(support::readFile(dst / "big") == data);
+    EXPECT_NE(row4.find("big"), std::string::npos);
+    // Never one a block (10240 of them): the rows come when a quarter second has passed,
+    // besides the start and the end of the file.
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_LT(rows.size(), 200u);
+    EXPECT_NE(rows.back().second.find("10485760 of 10485760"), std::string::npos) << rows.back().second;
+    for (size_t i = 2; i + 1 < rows.size(); ++i)
+        EXPECT_GE(rows[i].first - rows[i - 1].first, std::chrono::milliseconds(240));
 }
