@@ -36,7 +36,7 @@ if [ "${1:-}" = "--all" ]; then
 elif [ -n "${1:-}" ] && ! [[ "$1" =~ ^[0-9]+$ ]]; then
   names=$1
   seconds=${2:-60}
-  targets | grep -qx "$names" || { echo "fuzz.sh: no target '$names' (try --list)" >&2; exit 2; }
+  targets | grep -x "$names" >/dev/null || { echo "fuzz.sh: no target '$names' (try --list)" >&2; exit 2; }
 else
   seconds=${1:-60}
   names=$(targets)
