@@ -239,7 +239,8 @@ class SessionRig {
         if (s.g0Set >= tavik::kDesignations || s.g1Set >= tavik::kDesignations) finding("character set out of range");
         if (p.paramTop < -1 || p.paramTop >= tavik::kParamStackSize) finding("parameter stack out of range");
         if (p.digitLength < 0 || p.digitLength >= tavik::kDigitStringSize) finding("digit string out of range");
-        if (p.sequenceLength < 0 || p.sequenceLength >= tavik::kMaxSequenceLength) finding("sequence too long");
+        // -1: the bytes after an over-long sequence, until the next ESC.
+        if (p.sequenceLength < -1 || p.sequenceLength >= tavik::kMaxSequenceLength) finding("sequence too long");
         if (p.controllerLength < 0 || p.controllerLength > tavik::kControllerBufferSize - 1)
             finding("printer controller buffer out of range");
     }
