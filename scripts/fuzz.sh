@@ -17,6 +17,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$here/build-fuzz}
 parallel=${FUZZ_PARALLEL:-4}
+[ "$parallel" -gt "$(nproc)" ] && parallel=$(nproc)
 
 targets() {
   for f in "$here"/tests/fuzz/targets/*.cpp; do basename "$f" .cpp; done
