@@ -198,15 +198,19 @@ class SessionRig {
         return pos_ < input_.size() && t_->config.commPort == 4 && t_->link.netReceive != nullptr;
     }
 
-    // One pass of the main loop, then one tick of virtual time.
+    // One pass of the main loop, then what the program's loop does after it: a pass
+    // that received something services the machine, one that did not waits a tick.
     void pass() {
         if (t_->session.exitRequested) return;
         inPass_ = true;
         waits_ = answers_ = 0;
-        tavik::mainLoopPass(*t_);
+        const int received = tavik::mainLoopPass(*t_);
         inPass_ = false;
         checkInvariants();
-        machine().clock.idle();
+        if (received > 0)
+            machine().clock.service();
+        else
+            machine().clock.idle();
     }
 
     // Types one key (the BIOS pair), or presses Ctrl-Break.
