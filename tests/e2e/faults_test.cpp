@@ -197,12 +197,14 @@ TEST_F(Faults, AHostThatExitsAtOnceLeavesTheTerminalRunning) {
 
 TEST_F(Faults, AFloodOfFiftyMegabytesLosesNothingAndTheKeysReachTheHost) {
     // The host writes 50 MB as fast as the line takes it while it records what is typed.
-    const std::string host = "stty raw -echo; exec 3<&0; cat <&3 > '" + dir + "/keys' & (yes 0123456789ABCDEFGHIJKLMNOPQRSTUV | head -c 50000000; printf '\\r\\n<END>'; touch '" + dir + "/done') ; sleep 60";
+    const std::string host = "stty raw -echo; exec 3<&0; cat <&3 > '" + dir + "/keys' & touch '" + dir + "/ready'; (yes 0123456789ABCDEFGHIJKLMNOPQRSTUV | head -c 50000000; printf '\\r\\n<END>'; touch '" + dir + "/done') ; sleep 60";
     // Real time: virtual time stands still while bytes keep coming, and the keys must be
     // typed during the flood.
     Program p(env(host, {"TAVIK_CLOCK=real"}));
     ASSERT_TRUE(p.running());
-    p.keys("wait 2\ntext hello\n");
+    // Typed once the host's line is raw and silent, while the flood is under way.
+    ASSERT_TRUE(waitForFile(dir + "/ready", 10000));
+    p.keys("text hello\n");
     ASSERT_TRUE(waitForFile(dir + "/done", 240000)) << "the host could not write its 50 MB";
     // Once the host has written everything, the rest drains before the quiet ticks pass.
     p.keys("wait 40\nAlt-X\n");
