@@ -1,5 +1,7 @@
 // USER Fkey SETUP: the screen, moving between the labels and strings, what the edits
 // leave in the keys, and the way back to OPTIONS SETUP or out of setup.
+#include "tavik/setup/user_key_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +12,6 @@
 #include "setup_fixture.h"
 #include "tavik/config/config_file.h"
 #include "tavik/setup/setup.h"
-#include "tavik/setup/user_key_setup.h"
 
 namespace tavik::test {
 namespace {
@@ -92,8 +93,8 @@ TEST(UserKeySetup, MovesBetweenLabelsAndStrings) {
         {"Up from line 1 is the previous key's line 2", {kDown, kDown, kUp}, {6, 20}},
         {"Up on F1's line 1 stays", {kUp}, {5, 20}},
         {"Down on F8's line 2 stays",
-         {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-          kDown, kDown, kDown, kDown, kDown},
+         {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
+          kDown, kDown, kDown, kDown},
          {20, 20}},
         {"Down from a string is the next string", {kTab, kDown, kDown}, {9, 33}},
         {"Up from F1's string stays", {kTab, kUp}, {5, 33}},
