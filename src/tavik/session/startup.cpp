@@ -270,13 +270,7 @@ bool isBareRoot(const std::string& p) {
 
 // Alarm of the start-up messages: slot 3 runs 90 ticks, or until a key.
 void portAlarm(Tavik& t) {
-    timer_set(t, 3, 90);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 1);
-        delayTicks(t, 18);
-        tone(t, 440, 1);
-        delayTicks(t, 18);
-    }
+    alarmUntilKey(t, 90, 1, 18);
 }
 
 void framedMessage(Tavik& t, int top, uint8_t attr, const char* const* lines, int count) {

@@ -372,13 +372,7 @@ void missingPortAlarm(Tavik& t) {
     clearDisplay(t, 0x0F);
     putString(t, 1, 1, 1, "ERROR: The configured communications port could not be found!", 0x70);
     putString(t, 1, 2, 1, "       Please check your hardware and try again.", 0x70);
-    timer_set(t, 3, 33);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 3);
-        delayTicks(t, 1);
-        tone(t, 440, 3);
-        delayTicks(t, 1);
-    }
+    alarmUntilKey(t, 33, 3, 1);
     if (t.pc.keyboard.hasKey()) readKey(t);
 }
 
@@ -411,15 +405,7 @@ int leaveSetup(Tavik& t, bool keepScreen) {
     }
     // 6. The cursor home and the bottom line as the settings say.
     t.screen.cursorRow = t.screen.cursorCol = 0;
-    if (c.labelStatusLine == 1 || c.labelStatusLine == 3) {
-        t.status.statusShowsHost = true;
-        t.status.statusRedraw = true;
-        applyBottomLine(t);
-    } else {
-        t.status.statusShowsHost = false;
-        drawIndicators(t);
-        drawLabels(t);
-    }
+    switchStatusLine(t, c.labelStatusLine == 1 || c.labelStatusLine == 3);
     return 1;
 }
 

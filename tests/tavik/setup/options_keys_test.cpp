@@ -77,7 +77,9 @@ TEST(OptionsSetup, SelectionMovesAsThePageIsLaidOut) {
             EXPECT_EQ(f.t.setup.selected, m.to);
             EXPECT_EQ(f.warnings(), m.warnings);
             EXPECT_EQ(f.captionAttr(m.to), 0x70);
-            if (m.from != m.to) EXPECT_EQ(f.captionAttr(m.from), 0x07);
+            if (m.from != m.to) {
+                EXPECT_EQ(f.captionAttr(m.from), 0x07);
+            }
         });
         f.feed.key(kAlt1);
         EXPECT_EQ(f.run(), 1);

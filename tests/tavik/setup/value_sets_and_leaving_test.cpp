@@ -182,7 +182,9 @@ TEST(SetupLeaving, ColoursAndTheTerminalScreen) {
         EXPECT_EQ(runSetup(f.t), 1);
         EXPECT_EQ(f.t.screen.currentAttr & 0x77, c.wantAttr & 0x77);
         EXPECT_EQ(f.text(4), c.cleared ? "" : "  host text");
-        if (c.cleared) EXPECT_EQ(f.attr(4, 2) & 0x77, c.wantAttr & 0x77);
+        if (c.cleared) {
+            EXPECT_EQ(f.attr(4, 2) & 0x77, c.wantAttr & 0x77);
+        }
         EXPECT_EQ(f.cursor(), (Cursor{0, 0}));
     }
 }
