@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tavik/config/config_record.h"
+#include "tavik/emulation/graphics_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
 #include "tavik/print/print_state.h"
@@ -38,6 +39,7 @@ struct Tavik {
     VideoState video;         // display mode, fonts, palettes, cursor (screen/)
     StatusState status;       // the bottom lines (screen/)
     ParserState parser;       // the escape-sequence interpreter (emulation/)
+    GraphicsCommandState graphics;  // host drawing commands (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
     SetupState setup;         // the setup screens (setup/)
