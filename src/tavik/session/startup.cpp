@@ -15,6 +15,7 @@
 #include "tavik/print/print.h"
 #include "tavik/screen/fonts.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/plain_text_view.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -391,14 +392,10 @@ void clearModelAndStatus(Tavik& t) {
 // Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
-    t.screen.displayBlanked = false;
-    int mode = t.video.displayMode;
-    t.video.displayMode = plainTextMode(t);
-    setupVideo(t, false);
+    const PlainTextSwitch plain = enterPlainText(t);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
-    t.video.displayMode = mode;
-    setupVideo(t, false);
+    leavePlainText(t, plain);
     applyBottomLine(t);
     t.screen.cursorRow = t.screen.cursorCol = 0;
     t.screen.panColumn = 0;

@@ -113,12 +113,16 @@ TEST_F(SetupProgram, AConfiguredPortThatIsNotThereLeadsIntoSetup) {
     tavik::ConfigRecord c;
     tavik::applyFactoryDefaults(c);
     c.commPort = 1;
-    ASSERT_EQ(tavik::saveConfig(c, dir + "/tavik.def"), 0);
-    ASSERT_EQ(run("cga", "wait 40\nx\nwait 5\nF6\nAlt-1\nwait 10\ntext hello\nwait 10\nAlt-X\n"), 0)
-        << support::readFile(dir + "/out");
-    EXPECT_EQ(saved().commPort, 0) << "setup moved to the port that is there and saved it";
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0].substr(0, 5), "hello") << "cat on COM1 echoes the typing";
+    for (const char* adapter : {"cga", "vga"}) {
+        SCOPED_TRACE(adapter);
+        ASSERT_EQ(tavik::saveConfig(c, dir + "/tavik.def"), 0);
+        ASSERT_EQ(
+            run(adapter, "wait 40\nx\nwait 5\nF6\nAlt-1\nwait 10\ntext hello\nwait 10\nAlt-X\n"), 0)
+            << support::readFile(dir + "/out");
+        EXPECT_EQ(saved().commPort, 0) << "setup moved to the port that is there and saved it";
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].substr(0, 5), "hello") << "cat on COM1 echoes the typing";
+    }
 }
 
 }  // namespace
