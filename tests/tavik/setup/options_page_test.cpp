@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "setup_fixture.h"
@@ -10,6 +11,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/command_keys.h"
 #include "tavik/setup/setup.h"
+#include "tavik/setup/value_labels.h"
 
 namespace tavik::test {
 namespace {
@@ -186,6 +188,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"GraphicsView", pc::AdapterKind::Vga, 80, kModeCga},
                       DisplayCase{"Real132Columns", pc::AdapterKind::Vga, 132, kModeCga}),
     [](const ::testing::TestParamInfo<DisplayCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Every value label is 7 cells, so that each value covers the one before it.
+TEST(ValueLabels, EveryLabelIsSevenCharactersAndOutOfRangeValuesFallBack) {
+    const ValueLabels* tables[] = {
+        &kOffOnLabels,       &kNoYesLabels,       &kParityLabels,    &kFlowLabels,
+        &kScrollingLabels,   &kScrollSpeedLabels, &kReturnKeyLabels, &kCursorTypeLabels,
+        &kSpeedLabels,       &kPortLabels,        &kWideModeLabels,  &kPrinterLabels,
+        &kLabelStatusLabels,
+    };
+    pc::Machine machine{pc::TimeMode::Virtual};
+    Tavik t{machine};
+    for (const ValueLabels* table : tables) {
+        for (int v = 0; v < table->count; ++v) EXPECT_EQ(std::strlen(valueLabel(t, *table, v)), 7u);
+        EXPECT_STREQ(valueLabel(t, *table, table->count), valueLabel(t, *table, table->fallback));
+        EXPECT_STREQ(valueLabel(t, *table, -1), valueLabel(t, *table, table->fallback));
+    }
+    EXPECT_EQ(kSpeedLabels.count, 9);
+    EXPECT_STREQ(valueLabel(t, kSpeedLabels, 6), "_57000_");
+    EXPECT_STREQ(valueLabel(t, kSpeedLabels, 8), "_300___");
+    t.setup.noPortFound = true;
+    EXPECT_STREQ(valueLabel(t, kPortLabels, 0), "__N/A__");
+    EXPECT_STREQ(valueLabel(t, kNoYesLabels, 0), "__No___") << "only the port table has it";
+}
 
 }  // namespace
 }  // namespace tavik::test
