@@ -220,3 +220,31 @@ TEST(ValueLabels, EveryLabelIsSevenCharactersAndOutOfRangeValuesFallBack) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Columns changed in setup: leaving shows 132 columns in the real 132-column text mode
+// when one is configured, and 80 columns in the display the terminal started with.
+TEST(SetupDisplay, LeavingFollowsTheColumnsChosen) {
+    DisplayRig rig(pc::AdapterKind::Vga);
+    Tavik& t = rig.t;
+    installSetup(t);
+    t.session.kernelAvailable = true;
+    t.config.commPort = 4;
+    t.config.wideMode = 1;
+    t.config.wideVideoMode = 0x23;
+    ASSERT_EQ(t.video.displayMode, kModeGraphics);
+    rig.feed.keys({ext(kScanRight), ext(kScanDown), fkey(3), kAlt1});  // Columns: 132
+    setupCommand(t);
+    EXPECT_EQ(t.config.columns, 132);
+    EXPECT_EQ(t.video.displayMode, kModeWide);
+    EXPECT_EQ(rig.machine.video.modeInfo().columns, 132);
+    rig.feed.keys({ext(kScanRight), ext(kScanDown), fkey(3), kAlt1});  // and back to 80
+    setupCommand(t);
+    EXPECT_EQ(t.config.columns, 80);
+    EXPECT_EQ(t.video.displayMode, kModeGraphics);
+}
+
+}  // namespace
+}  // namespace tavik::test
