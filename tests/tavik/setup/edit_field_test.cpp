@@ -272,12 +272,6 @@ TEST(EditField, DeleteFillsTheFreedPosition) {
     EXPECT_EQ(f.screenText(5, 10, 5), "c\xF9\xF9\xF9\xF9");
 }
 
-}  // namespace
-}  // namespace tavik::test
-
-namespace tavik::test {
-namespace {
-
 // In the graphics view (the host prompt runs there) the field and the insert indicator
 // are drawn from the terminal's fonts; the indicator sits on the tall layout's row 27.
 TEST(EditField, GraphicsViewDrawsTheFieldAndTheIndicatorOnRow27) {

@@ -189,12 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"Real132Columns", pc::AdapterKind::Vga, 132, kModeCga}),
     [](const ::testing::TestParamInfo<DisplayCase>& p) { return std::string(p.param.name); });
 
-}  // namespace
-}  // namespace tavik::test
-
-namespace tavik::test {
-namespace {
-
 // Every value label is 7 cells, so that each value covers the one before it.
 TEST(ValueLabels, EveryLabelIsSevenCharactersAndOutOfRangeValuesFallBack) {
     const ValueLabels* tables[] = {
@@ -217,12 +211,6 @@ TEST(ValueLabels, EveryLabelIsSevenCharactersAndOutOfRangeValuesFallBack) {
     EXPECT_STREQ(valueLabel(t, kPortLabels, 0), "__N/A__");
     EXPECT_STREQ(valueLabel(t, kNoYesLabels, 0), "__No___") << "only the port table has it";
 }
-
-}  // namespace
-}  // namespace tavik::test
-
-namespace tavik::test {
-namespace {
 
 // Columns changed in setup: leaving shows 132 columns in the real 132-column text mode
 // when one is configured, and 80 columns in the display the terminal started with.

@@ -39,6 +39,13 @@ struct ValuesFixture : SetupFixture {
         fs::remove_all(dir, ec);
     }
     std::string file() const { return dir + "/tavik.def"; }
+    // A settings file of n bytes of junk.
+    void writeJunk(size_t n) const {
+        const std::string junk(n, '\x7f');
+        std::FILE* out = std::fopen(file().c_str(), "wb");
+        std::fwrite(junk.data(), 1, junk.size(), out);
+        std::fclose(out);
+    }
     std::string dir;
 };
 
@@ -98,11 +105,7 @@ TEST(SetupValues, SavedValuesLoadTheFileOrTheFactoryValues) {
     f.feed.then([&] {
         EXPECT_EQ(f.t.config.speed, 4);
         EXPECT_EQ(f.screenText(6, 25, 7), "_19200_");
-        // A garbled short file: the factory values.
-        std::string junk(60, '\x7f');
-        std::FILE* out = std::fopen(f.file().c_str(), "wb");
-        std::fwrite(junk.data(), 1, junk.size(), out);
-        std::fclose(out);
+        f.writeJunk(60);  // a garbled short file: the factory values
     });
     f.feed.key(fkey(5));
     f.feed.then([&] {
@@ -110,10 +113,7 @@ TEST(SetupValues, SavedValuesLoadTheFileOrTheFactoryValues) {
         EXPECT_EQ(f.screenText(6, 25, 7), "_1200__");
         // A long file of junk: read as a file, the values shown without going out of any
         // table.
-        std::string junk(600, '\x7f');
-        std::FILE* out = std::fopen(f.file().c_str(), "wb");
-        std::fwrite(junk.data(), 1, junk.size(), out);
-        std::fclose(out);
+        f.writeJunk(600);
     });
     f.feed.key(fkey(5));
     f.feed.then([&] {
