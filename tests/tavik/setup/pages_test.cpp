@@ -1,5 +1,5 @@
-// OPTIONS SETUP as it is drawn: every cell of the page on every display, through the setup
-// key, and the display given back afterwards.
+// The setup pages as they are drawn: every cell of OPTIONS SETUP and USER Fkey SETUP on
+// every display through the setup key, the display given back, the value labels.
 #include <gtest/gtest.h>
 
 #include <array>
