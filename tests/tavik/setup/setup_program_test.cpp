@@ -108,16 +108,18 @@ TEST_F(SetupProgram, ChangedSettingsAreSavedAndLoadedAtTheNextStart) {
 }
 
 TEST_F(SetupProgram, AConfiguredPortThatIsNotThereLeadsIntoSetup) {
-    // COM2 configured, only COM1 there: the message, a key, setup (which moves on to
-    // COM1); leaving it opens COM1 and the session goes on.
+    // COM2 configured, only COM1 there: the message, a key, setup (which moves on past
+    // the ports that are not there: to TCP/IP, then with F3 to COM1); leaving it opens COM1
+    // and the session goes on.
     tavik::ConfigRecord c;
     tavik::applyFactoryDefaults(c);
     c.commPort = 1;
     for (const char* adapter : {"cga", "vga"}) {
         SCOPED_TRACE(adapter);
         ASSERT_EQ(tavik::saveConfig(c, dir + "/tavik.def"), 0);
-        ASSERT_EQ(
-            run(adapter, "wait 40\nx\nwait 5\nF6\nAlt-1\nwait 10\ntext hello\nwait 10\nAlt-X\n"), 0)
+        ASSERT_EQ(run(adapter,
+                      "wait 40\nx\nwait 5\nF3\nF6\nAlt-1\nwait 10\ntext hello\nwait 10\nAlt-X\n"),
+                  0)
             << support::readFile(dir + "/out");
         EXPECT_EQ(saved().commPort, 0) << "setup moved to the port that is there and saved it";
         ASSERT_FALSE(rows.empty());
