@@ -8,6 +8,7 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/autodial.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/output.h"
@@ -165,13 +166,6 @@ void drawOptionsScreen(Tavik& t) {
 void redrawOptionsScreen(Tavik& t) {
     drawOptionsScreen(t);
     drawSetupPage(t);
-}
-
-// AUTODIAL SETUP (the modem strings and the dialing directory) hangs off F1. Until the
-// dialing screens are there the key only warns and the page stays as it is.
-int autodialSetup(Tavik& t) {
-    warningTone(t);
-    return -1;
 }
 
 // A save that failed: the reason in a box, a key to go on. The settings stay in memory.
@@ -523,11 +517,12 @@ int runSetup(Tavik& t) {
                     move(leftFrom(selected));
                     break;
                 case kScanF1: {  // AUTODIAL SET-UP
-                    const int r = autodialSetup(t);
-                    if (r == kSetupBack)
+                    // Back to the page, or out of setup; a 2 from there clears the terminal
+                    // screen too.
+                    if (runAutodialSetup(t) == kSetupBack)
                         redrawOptionsScreen(t);
-                    else if (r > 0)
-                        leave = true;  // a 2 from there clears the terminal screen too
+                    else
+                        leave = true;
                     break;
                 }
                 case kScanF2:  // EXTENDED SETUP
