@@ -62,6 +62,8 @@ std::string lineName(Tavik& t, int port) {
             return name + " (tcp:" + s.target + ")";
         case kits::serial::LineKind::Device:
             return name + " (" + s.target + ")";
+        case kits::serial::LineKind::Modem:
+            return name + " (modem:" + s.target + ")";
         case kits::serial::LineKind::None:
             break;
     }
