@@ -14,6 +14,7 @@
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_state.h"
 #include "tavik/screen/video_state.h"
+#include "tavik/setup/setup_state.h"
 #include "tavik/session/key_state.h"
 #include "tavik/session/session_state.h"
 #include "tavik/session/start_options.h"
@@ -43,6 +44,7 @@ struct Tavik {
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
     DialState dial;           // dialing directory and modem strings (dial/)
+    SetupState setup;         // the setup screens (setup/)
 };
 
 }  // namespace tavik

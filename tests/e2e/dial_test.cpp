@@ -17,6 +17,7 @@
 
 #include "e2e/exec_session.h"
 #include "tavik/dial/dialing.h"
+#include "tavik/link/serial_services.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/session/command_keys.h"
 
@@ -79,7 +80,10 @@ TEST(DialThroughModem, DirectoryEntryReachesATelnetHostAndHangsUp) {
     ASSERT_TRUE(s.started);
     const std::string book = s.configDir + "/phone.book";
     std::ofstream(book) << "# the test's own host\n555-0100 127.0.0.1:" << server.port << "\n";
+    // COM1 becomes the modem: the start-up's line is closed, the modem's opened.
     s.t.link.serial.setLineSetting(0, {kits::serial::LineKind::Modem, book});
+    tavik::port_close(s.t, 0);
+    s.t.link.openPort = -1;
     tavik::openCommPort(s.t);
 
     std::strcpy(s.t.dial.entries[0].systemName, "Loopback");

@@ -104,6 +104,16 @@ TEST(PhoneBook, ModemSettingOptionsThenBook) {
     EXPECT_EQ(s.kind, LineKind::Modem);
     EXPECT_EQ(s.target, "pace,book");
     EXPECT_EQ(parseLineSetting(0, "modem").kind, LineKind::Modem);
+
+    // A book that cannot be read is reported when the terminal starts.
+    const std::string book = std::filesystem::temp_directory_path() / "tavik-modem-setting.book";
+    std::ofstream(book) << "555 host:23\n";
+    EXPECT_EQ(lineSettingProblem("modem:"), "");
+    EXPECT_EQ(lineSettingProblem("modem"), "");
+    EXPECT_EQ(lineSettingProblem(("modem:pace," + book).c_str()), "");
+    EXPECT_EQ(lineSettingProblem("modem:/nonexistent/phone.book"),
+              "the phone book /nonexistent/phone.book cannot be read");
+    std::filesystem::remove(book);
 }
 
 // ---- telnet

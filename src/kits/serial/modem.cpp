@@ -2,7 +2,11 @@
 #include "kits/serial/modem.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
+
+#include "pc/dos.h"
 
 namespace kits::serial {
 
@@ -138,6 +142,21 @@ ModemSetting parseModemSetting(const std::string& text) {
     }
     m.bookPath = rest;
     return m;
+}
+
+std::string bookFilePath(const std::string& bookPath) {
+    std::string path = bookPath;
+    if (path.rfind("~/", 0) == 0)
+        if (const char* home = std::getenv("HOME")) path = home + path.substr(1);
+    return pc::nativePath(path);
+}
+
+std::string modemSettingProblem(const std::string& text) {
+    const ModemSetting m = parseModemSetting(text);
+    if (m.bookPath.empty()) return "";
+    std::ifstream in(bookFilePath(m.bookPath));
+    if (!in) return "the phone book " + m.bookPath + " cannot be read";
+    return "";
 }
 
 // ---------------------------------------------------------------------------------------

@@ -51,6 +51,10 @@ struct ModemSetting {
     uint32_t paceBps = 0;
 };
 ModemSetting parseModemSetting(const std::string& text);
+// The phone book's file name as a path ("~/" is the home directory).
+std::string bookFilePath(const std::string& bookPath);
+// What is wrong with a modem: line's text ("" when nothing): a book that cannot be read.
+std::string modemSettingProblem(const std::string& text);
 
 // The telnet side of a TCP call: what the host sends is freed of negotiation (which is
 // answered) and of doubled IAC bytes; what the terminal sends has IAC doubled and a bare

@@ -258,10 +258,7 @@ class ModemLine : public Line {
 
     std::vector<PhoneBookEntry> readBook() const {
         if (setting_.bookPath.empty()) return {};
-        std::string path = setting_.bookPath;
-        if (path.rfind("~/", 0) == 0)
-            if (const char* home = std::getenv("HOME")) path = home + path.substr(1);
-        std::ifstream in(pc::nativePath(path), std::ios::binary);
+        std::ifstream in(bookFilePath(setting_.bookPath), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return parsePhoneBook(text.str());

@@ -208,7 +208,9 @@ void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes])
 }
 
 void loadConfig(ConfigRecord& c, const std::string& path) {
-    int fd = ::open(pc::nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is read: anything else of the name (a FIFO, a device) counts
+    // as missing, so that nothing can hold up the start.
+    int fd = pc::openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         applyFactoryDefaults(c);
         return;
@@ -293,9 +295,11 @@ int replaceFile(const std::string& path, const unsigned char* data, size_t size,
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return fail(EISDIR);
     if (exists && !S_ISREG(old.st_mode)) {
-        // A device or a pipe named as the file cannot be replaced: it is written to.
-        int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        // A device or a pipe named as the file cannot be replaced: it is written to, if
+        // something reads it (opening never waits for a reader).
+        int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return fail(errno);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         int err = writeAll(fd, data, size) ? 0 : errno;
         if (::close(fd) != 0 && err == 0) err = errno;
         if (err != 0) return fail(err);

@@ -134,6 +134,7 @@ int mainLoopPass(Tavik& t) {
     // 1. Status line.
     if (expired(t, kSlotStatus)) {
         drawIndicators(t);
+        serviceLine(t);
         timer_set(t, kSlotStatus, 3);
     }
     // 2. Keyboard and Ctrl-Break.
@@ -155,6 +156,7 @@ int mainLoopPass(Tavik& t) {
         t.session.refreshPlacesCursor = false;
         wakeView(t);
         interpretBlock(t, t.link.receive.data(), static_cast<size_t>(n));
+        followHostScreen(t);
         timer_set(t, kSlotSaver, kScreenSaver_ticks);
     } else {
         // 6. Nothing arrived: the display catches up.

@@ -9,7 +9,9 @@
 
 #include "support/files.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/autodial.h"
 #include "tavik/dial/directory.h"
+#include "tavik/setup/value_labels.h"
 #include "tavik/keys/keys_fixture.h"
 
 namespace tavik::test {
@@ -124,10 +126,11 @@ TEST_F(Directory, LongOrGarbledFileLoadsItsFirst384BytesAsTheyAre) {
     uint8_t back[kDirectoryFileBytes];
     encodeDirectory(t.dial, back);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(back), sizeof back), bytes);
-    // Values outside the tables still show a label and never index past them.
-    EXPECT_STREQ(speedLabel(t.dial.entries[0].speed), "_1200__");
-    EXPECT_STREQ(parityLabel(-7), "_None__");
-    EXPECT_STREQ(offOnLabel(2), "__Off__");
+    // Values outside the tables show the tables' fallback labels on EDIT DIRECTORY.
+    drawDirectoryEntries(t);
+    EXPECT_EQ(screenText(5, 44, 7), valueLabel(t, kSpeedLabels, -1));
+    EXPECT_EQ(screenText(5, 54, 7), valueLabel(t, kParityLabels, -1));
+    EXPECT_EQ(screenText(5, 63, 7), valueLabel(t, kOffOnLabels, -1));
 }
 
 TEST_F(Directory, SaveThatCannotCreateShowsTheMessageAndKeepsMemory) {
