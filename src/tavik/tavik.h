@@ -10,6 +10,7 @@
 #include "tavik/emulation/graphics_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
+#include "tavik/net/net_state.h"
 #include "tavik/print/print_state.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_state.h"
@@ -45,6 +46,7 @@ struct Tavik {
     PrintState print;         // printer echo, controller, printer file (print/)
     DialState dial;           // dialing directory and modem strings (dial/)
     SetupState setup;         // the setup screens (setup/)
+    NetState net;             // the TCP/IP connection and its telnet state (net/)
 };
 
 }  // namespace tavik

@@ -22,7 +22,8 @@ using namespace tavik;
 
 namespace {
 
-class Session : public ::testing::Test {
+template <pc::TimeMode Mode>
+class SessionIn : public ::testing::Test {
   protected:
     void SetUp() override {
         unsetenv("TAVIKDIR");
@@ -77,12 +78,27 @@ class Session : public ::testing::Test {
         return s;
     }
 
-    pc::Machine m{pc::TimeMode::Virtual};
+    // Runs the whole loop for about `seconds` of real time (a real-time machine only).
+    void runFor(double seconds) {
+        const uint64_t end = m.clock.elapsed_ns() + static_cast<uint64_t>(seconds * 1e9);
+        const int id = m.clock.addIdleCallback([&] {
+            if (m.clock.elapsed_ns() >= end) t.session.exitRequested = true;
+            else m.clock.wakeBy(end);
+        });
+        runMainLoop(t);
+        m.clock.removeIdleCallback(id);
+        t.session.exitRequested = false;
+    }
+
+    pc::Machine m{Mode};
     Tavik t{m};
     std::string dir;
     std::vector<std::string> argStore;
     std::vector<char*> argv;
 };
+
+using Session = SessionIn<pc::TimeMode::Virtual>;
+using RealTimeSession = SessionIn<pc::TimeMode::Real>;
 
 }  // namespace
 
@@ -234,7 +250,9 @@ TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
+    setenv("TAVIK_NETWORK", "off", 1);  // and no network either
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
+    unsetenv("TAVIK_NETWORK");
     EXPECT_TRUE(t.session.exitRequested);
     EXPECT_EQ(t.link.openPort, -1);
     EXPECT_EQ(t.config.commPort, 4);
@@ -298,6 +316,56 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
     receive(2);
     EXPECT_EQ(row(0).substr(0, 3), "ab ");
     EXPECT_EQ(clicks() - before, 2);
+}
+
+TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    // Right after start-up (the keyboard slot still runs its first 18 ticks) and later.
+    for (uint8_t ch : {'a', 'b'}) {
+        m.keyboard.push(ch, 0x1E);
+        mainLoopPass(t);
+        EXPECT_FALSE(m.keyboard.hasKey()) << ch;
+    }
+    m.keyboard.pressCtrlBreak();
+    mainLoopPass(t);
+    EXPECT_FALSE(m.keyboard.ctrlBreakPending());
+    receive(2);
+    EXPECT_EQ(row(0).substr(0, 2), "ab");
+}
+
+TEST_F(RealTimeSession, AnIdleTextSessionWakesOnlyForItsClock) {
+    ASSERT_EQ(start("stty raw -echo; printf '$ '; exec cat"), 0);
+    runFor(0.5);  // the prompt arrives and is shown
+    ASSERT_EQ(row(0).substr(0, 2), "$ ");
+    const uint64_t before = m.clock.sleeps();
+    runFor(2.5);
+    // The status line's clock shows seconds; a tick-paced loop would sleep 45 times.
+    EXPECT_LE(m.clock.sleeps() - before, 6u);
+}
+
+TEST_F(RealTimeSession, TheGraphicsViewStillBlinksItsCursorWhileIdle) {
+    ConfigRecord config;
+    applyFactoryDefaults(config);
+    config.cursorBlink = 1;
+    ASSERT_EQ(saveConfig(config, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '$ '; exec cat", {"-v"}), 0);
+    ASSERT_EQ(t.video.displayMode, kModeGraphics);
+    runFor(0.5);
+    int changes = 0;
+    bool shown = t.session.refreshPlacesCursor;
+    const int watch = m.clock.addIdleCallback([&] {
+        if (t.session.refreshPlacesCursor != shown) {
+            shown = t.session.refreshPlacesCursor;
+            ++changes;
+        }
+    });
+    const uint64_t before = m.clock.sleeps();
+    runFor(2.0);
+    m.clock.removeIdleCallback(watch);
+    // A change every 6 ticks (a third of a second): 6 in two seconds when nothing is slow,
+    // and the loop sleeps for those and the clock's seconds (a tick-paced loop: 36 times).
+    EXPECT_GE(changes, 3);
+    EXPECT_LE(m.clock.sleeps() - before, 18u);
 }
 
 TEST_F(Session, CtrlBreakWakesABlankedScreen) {
@@ -386,7 +454,9 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
+        setenv("TAVIK_NETWORK", "off", 1);  // a machine without a network
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
+        unsetenv("TAVIK_NETWORK");
         EXPECT_EQ(tt.config.commPort, tc.wantCommPort);
         EXPECT_EQ(tt.link.openPort, tc.wantOpenPort);
         EXPECT_EQ(tt.session.exitRequested, tc.wantExit);
