@@ -54,11 +54,14 @@ struct TelnetServer {
     pid_t pid = -1;
     int port = freePort();
     TelnetServer() {
-        if (::access("/usr/sbin/telnetd", X_OK) != 0 || ::access("/usr/bin/socat", X_OK) != 0) return;
-        const std::string listen = "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork";
+        if (::access("/usr/sbin/telnetd", X_OK) != 0 || ::access("/usr/bin/socat", X_OK) != 0)
+            return;
+        const std::string listen =
+            "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork";
         const std::string exec = "EXEC:/usr/sbin/telnetd -h -E /bin/sh,nofork";
         const char* argv[] = {"socat", listen.c_str(), exec.c_str(), nullptr};
-        if (::posix_spawn(&pid, "/usr/bin/socat", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        if (::posix_spawn(&pid, "/usr/bin/socat", nullptr, nullptr, const_cast<char**>(argv),
+                          environ) != 0)
             pid = -1;
         for (int i = 0; i < 500 && pid > 0 && !accepting(port); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -52,7 +52,8 @@ bool paceOption(const std::string& word, bool& pace, uint32_t& bps) {
 
 std::string withDefaultPort(const std::string& host) {
     // A bracketed IPv6 address or a name with one colon already has its port.
-    if (!host.empty() && host[0] == '[') return host.find("]:") != std::string::npos ? host : host + ":23";
+    if (!host.empty() && host[0] == '[')
+        return host.find("]:") != std::string::npos ? host : host + ":23";
     return host.find(':') != std::string::npos ? host : host + ":23";
 }
 
@@ -106,7 +107,8 @@ DialTarget resolveDial(const std::string& dialString, const std::vector<PhoneBoo
     direct.kind = DialTarget::Kind::Tcp;
     if (s.size() >= 2 && s.front() == '"') {
         size_t close = s.find('"', 1);
-        direct.target = withDefaultPort(trim(s.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
+        direct.target = withDefaultPort(
+            trim(s.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
         if (direct.target == ":23") return {};
         return direct;
     }
@@ -221,8 +223,8 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
     // (suppress go-ahead, binary, tell the terminal type and the window size); the rest is
     // refused. An answer goes out only when a state changes, so no request loops.
     const bool hisOk = option == kOptEcho || option == kOptSga || option == kOptBinary;
-    const bool ourOk = option == kOptSga || option == kOptBinary || option == kOptTtype ||
-                       option == kOptNaws;
+    const bool ourOk =
+        option == kOptSga || option == kOptBinary || option == kOptTtype || option == kOptNaws;
     switch (verb) {
         case kWill:
             if (!him_[option]) {
@@ -241,8 +243,8 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
                 us_[option] = ourOk;
                 send(ourOk ? kWill : kWont);
                 if (ourOk && option == kOptNaws)
-                    reply += std::string{char(kIac), char(kSb), char(kOptNaws), 0, 80, 0, 24,
-                                         char(kIac), char(kSe)};
+                    reply += std::string{char(kIac), char(kSb), char(kOptNaws), 0,        80,
+                                         0,          24,        char(kIac),     char(kSe)};
             }
             break;
         case kDont:

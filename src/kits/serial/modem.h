@@ -24,10 +24,10 @@ class Line;
 struct DialTarget {
     enum class Kind { None, Tcp, Exec };
     Kind kind = Kind::None;
-    std::string target;     // host:port, or the command
-    bool telnet = true;     // TCP: answer telnet negotiation, double IAC
-    uint32_t paceBps = 0;   // 0: full speed; otherwise at most this many bit/s
-    bool pace = false;      // pace at the line speed (capped by paceBps when set)
+    std::string target;    // host:port, or the command
+    bool telnet = true;    // TCP: answer telnet negotiation, double IAC
+    uint32_t paceBps = 0;  // 0: full speed; otherwise at most this many bit/s
+    bool pace = false;     // pace at the line speed (capped by paceBps when set)
 };
 
 struct PhoneBookEntry {

@@ -375,7 +375,8 @@ class ModemLine : public Line {
         }
         addresses_.clear();
         if (conn_) {
-            if (epoll_ >= 0 && conn_->fd() >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, conn_->fd(), nullptr);
+            if (epoll_ >= 0 && conn_->fd() >= 0)
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, conn_->fd(), nullptr);
             conn_->stop();
             conn_.reset();
         }
@@ -504,8 +505,8 @@ class ModemLine : public Line {
         const uint64_t now = now_ns();
         for (int i = 0; i < n; ++i) {
             if (evs[i].data.fd == connecting_ && connecting_ >= 0) finishConnect();
-            if (conn_ && evs[i].data.fd == conn_->fd() && (evs[i].events & (EPOLLRDHUP | EPOLLHUP)) &&
-                state_ != State::Online) {
+            if (conn_ && evs[i].data.fd == conn_->fd() &&
+                (evs[i].events & (EPOLLRDHUP | EPOLLHUP)) && state_ != State::Online) {
                 // Hung up while the terminal talks to the modem: nothing more will come.
                 endCall(true);
             }

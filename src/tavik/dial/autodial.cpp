@@ -35,8 +35,8 @@ constexpr const char* kDirectoryChars = DIRECTORY_CHARS;
 constexpr const char* kModemChars = DIRECTORY_CHARS "~";
 #undef DIRECTORY_CHARS
 
-constexpr char kExitScans[] = {kScanShiftTab, kScanDown, kScanUp, kScanF1,   kScanF2,
-                               kScanF3,       kScanF4,   kScanF5, kScanF6,   kScanF7,
+constexpr char kExitScans[] = {kScanShiftTab, kScanDown,       kScanUp,         kScanF1, kScanF2,
+                               kScanF3,       kScanF4,         kScanF5,         kScanF6, kScanF7,
                                kScanF8,       char(kScanAlt1), char(kScanAlt2), 0};
 
 // clang-format off
@@ -139,7 +139,9 @@ void drawDirectoryScreen(Tavik& t) {
 
 // The next value of an option column: speed 0..8, parity 0..4, echo 0..1, each wrapping.
 void changeOption(DialEntry& e, int column) {
-    auto next = [](int16_t& v, int count) { v = static_cast<int16_t>(v + 1 >= count || v < 0 ? 0 : v + 1); };
+    auto next = [](int16_t& v, int count) {
+        v = static_cast<int16_t>(v + 1 >= count || v < 0 ? 0 : v + 1);
+    };
     if (column == 2) next(e.speed, 9);
     if (column == 3) next(e.sendParity, 5);
     if (column == 4) next(e.localEcho, 2);
@@ -172,7 +174,8 @@ int editDirectory(Tavik& t) {
                       nullptr, 0, cursor, kDirectoryChars, "\t", kExitScans);
         } else {
             showCursor(t, row, kOptionColumn[column]);
-            putString(t, 1, row, kOptionColumn[column], optionLabel(t, e, column), kSelectedOptionAttr);
+            putString(t, 1, row, kOptionColumn[column], optionLabel(t, e, column),
+                      kSelectedOptionAttr);
             waitForKey(t);
             putString(t, 1, row, kOptionColumn[column], optionLabel(t, e, column), kFieldAttr);
         }

@@ -1,3 +1,5 @@
+#include "tavik/dial/directory.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,9 +12,8 @@
 #include "support/files.h"
 #include "tavik/config/config_file.h"
 #include "tavik/dial/autodial.h"
-#include "tavik/dial/directory.h"
-#include "tavik/setup/value_labels.h"
 #include "tavik/keys/keys_fixture.h"
+#include "tavik/setup/value_labels.h"
 
 namespace tavik::test {
 namespace {
@@ -30,9 +31,7 @@ struct Directory : ::testing::Test, KeysFixture {
     ~Directory() { fs::remove_all(dir); }
     std::string path() const { return dir + "/tavik.dir"; }
 
-    void writeBytes(const std::string& bytes) {
-        std::ofstream(path(), std::ios::binary) << bytes;
-    }
+    void writeBytes(const std::string& bytes) { std::ofstream(path(), std::ios::binary) << bytes; }
     int beeps() const {
         int n = 0;
         for (int d : toneDivisors()) n += d == divisorOf(880) ? 1 : 0;
@@ -44,8 +43,10 @@ struct Directory : ::testing::Test, KeysFixture {
         for (const DialEntry& e : d.entries)
             entriesEmpty = entriesEmpty && !e.systemName[0] && !e.phoneNumber[0] && !e.speed &&
                            !e.sendParity && !e.localEcho;
-        return entriesEmpty && !d.modem.initString[0] && std::string(d.modem.dialPrefix) == "ATDT" &&
-               std::string(d.modem.dialPostfix) == "\r" && std::string(d.modem.hangupString) == "DTR";
+        return entriesEmpty && !d.modem.initString[0] &&
+               std::string(d.modem.dialPrefix) == "ATDT" &&
+               std::string(d.modem.dialPostfix) == "\r" &&
+               std::string(d.modem.hangupString) == "DTR";
     }
 };
 
@@ -176,7 +177,8 @@ TEST_F(Directory, SaveReplacesTheFileAndKeepsItsPermissions) {
     ASSERT_EQ(saveDirectory(t), 0);
     uint8_t expect[kDirectoryFileBytes];
     encodeDirectory(t.dial, expect);
-    EXPECT_EQ(support::readFile(path()), std::string(reinterpret_cast<char*>(expect), sizeof expect));
+    EXPECT_EQ(support::readFile(path()),
+              std::string(reinterpret_cast<char*>(expect), sizeof expect));
     EXPECT_EQ(fs::status(path()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -19,7 +19,7 @@ TEST(HangUpNetwork, ClosesTheConnectionWithTheLocalClosedBox) {
     EXPECT_NE(s.screenWith("Host connection closed by local host."), "");
     const std::vector<int> tones = s.tones();
     ASSERT_EQ(tones.size(), tonesBefore + 2);
-    EXPECT_EQ(tones[tonesBefore], NetSession::divisorOf(440));  // before the close
+    EXPECT_EQ(tones[tonesBefore], NetSession::divisorOf(440));      // before the close
     EXPECT_EQ(tones[tonesBefore + 1], NetSession::divisorOf(880));  // after the key
 }
 
