@@ -169,6 +169,21 @@ TEST(TelnetFilter, SequencesSplitAcrossReadsAndTheTerminalSide) {
     EXPECT_EQ(wire, bytes({'l', 's', 13, 0, IAC, IAC, 0}));
 }
 
+TEST(TelnetFilter, WindowSizeFollowsTheTerminal) {
+    TelnetFilter f;
+    std::string data, reply;
+    f.setWindow(28, 132, reply);
+    EXPECT_EQ(reply, "");  // not asked for yet
+    const std::string doNaws = bytes({IAC, DO, 31});
+    f.fromHost(reinterpret_cast<const uint8_t*>(doNaws.data()), doNaws.size(), data, reply);
+    EXPECT_EQ(reply, bytes({IAC, WILL, 31, IAC, SB, 31, 0, 132, 0, 28, IAC, SE}));
+    reply.clear();
+    f.setWindow(28, 132, reply);
+    EXPECT_EQ(reply, "");  // no change, nothing said
+    f.setWindow(25, 255, reply);
+    EXPECT_EQ(reply, bytes({IAC, SB, 31, 0, IAC, IAC, 0, 25, IAC, SE}));  // 255 doubled
+}
+
 // ---- the modem line through the serial kit
 
 // A loopback server run by the test: accepts connections one at a time and gives each
@@ -386,6 +401,17 @@ TEST(ModemLine, ExecEntryRunsTheCommandOnAPseudoTerminal) {
     EXPECT_EQ(r.until("typed"), "typed");
     r.e.port_set_dtr(0, 0);
     EXPECT_EQ(r.until("NO CARRIER\r\n"), "\r\nNO CARRIER\r\n");
+    std::filesystem::remove(book);
+}
+
+TEST(ModemLine, CalledProgramGetsTheTerminalsWindow) {
+    const std::string book = writeBook("555 exec:stty size; exec cat\n");
+    ModemRig r(book);
+    r.e.port_set_host_terminal(0, 8, 28, 132);
+    r.send("ATDT555\r");
+    EXPECT_NE(r.until("28 132").find("CONNECT"), std::string::npos);
+    r.e.port_set_dtr(0, 0);
+    EXPECT_NE(r.until("NO CARRIER\r\n").find("NO CARRIER"), std::string::npos);
     std::filesystem::remove(book);
 }
 

@@ -242,9 +242,7 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
             if (!us_[option]) {
                 us_[option] = ourOk;
                 send(ourOk ? kWill : kWont);
-                if (ourOk && option == kOptNaws)
-                    reply += std::string{char(kIac), char(kSb), char(kOptNaws), 0,        80,
-                                         0,          24,        char(kIac),     char(kSe)};
+                if (ourOk && option == kOptNaws) windowSize(reply);
             }
             break;
         case kDont:
@@ -254,6 +252,25 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
             }
             break;
     }
+}
+
+void TelnetFilter::windowSize(std::string& reply) const {
+    reply += std::string{char(kIac), char(kSb), char(kOptNaws)};
+    for (int v : {cols_, rows_}) {
+        for (uint8_t b : {uint8_t(v >> 8), uint8_t(v & 0xFF)}) {
+            reply.push_back(char(b));
+            if (b == kIac) reply.push_back(char(kIac));
+        }
+    }
+    reply += std::string{char(kIac), char(kSe)};
+}
+
+void TelnetFilter::setWindow(int rows, int cols, std::string& reply) {
+    if (rows < 1 || cols < 1 || rows > 0xFFFF || cols > 0xFFFF) return;
+    if (rows == rows_ && cols == cols_) return;
+    rows_ = rows;
+    cols_ = cols;
+    if (us_[kOptNaws]) windowSize(reply);
 }
 
 void TelnetFilter::subnegotiation(std::string& reply) {

@@ -169,6 +169,23 @@ class ModemLine : public Line {
         dtr_ = on;
     }
 
+    // The terminal's screen: a program called gets it as its window, a telnet host that
+    // asks as its window size.
+    void setHostTerminal(uint8_t erase, int rows, int cols) override {
+        if (rows < 1 || cols < 1) return;
+        erase_ = erase;
+        rows_ = rows;
+        cols_ = cols;
+        if (conn_ && target_.kind == DialTarget::Kind::Exec)
+            conn_->setHostTerminal(erase, rows, cols);
+        if (telnet_) {
+            std::string reply;
+            telnet_->setWindow(rows, cols, reply);
+            toHost_ += reply;
+            flushToHost();
+        }
+    }
+
     bool carrier() const override { return fd_ >= 0 && call_ == Call::Connected; }
     // DSR follows the call as well (a modem set to &S1), so that the status line, which
     // watches DSR, shows when the terminal is on line.
@@ -274,6 +291,7 @@ class ModemLine : public Line {
         }
         if (target_.kind == DialTarget::Kind::Exec) {
             auto line = makeExecLine(target_.target);
+            line->setHostTerminal(erase_, rows_, cols_);
             if (!line->start()) {
                 result(ResultCode::NoCarrier);
                 return;
@@ -352,7 +370,11 @@ class ModemLine : public Line {
         conn_ = std::make_unique<SocketLine>(connecting_);
         connecting_ = -1;
         telnet_.reset();
-        if (target_.telnet) telnet_ = std::make_unique<TelnetFilter>();
+        if (target_.telnet) {
+            telnet_ = std::make_unique<TelnetFilter>();
+            std::string none;  // nothing is sent before the host asks
+            telnet_->setWindow(rows_, cols_, none);
+        }
         connected();
     }
 
@@ -553,6 +575,9 @@ class ModemLine : public Line {
     Call call_ = Call::None;
     bool dtr_ = true;
     uint32_t bps_ = 9600;
+    uint8_t erase_ = 8;
+    int rows_ = 24;
+    int cols_ = 80;
 
     int epoll_ = -1;
     int wake_ = -1;
