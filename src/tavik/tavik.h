@@ -44,9 +44,9 @@ struct Tavik {
     GraphicsCommandState graphics;  // host drawing commands (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
-    DialState dial;           // dialing directory and modem strings (dial/)
     SetupState setup;         // the setup screens (setup/)
     NetState net;             // the TCP/IP connection and its telnet state (net/)
+    DialState dial;           // dialing directory and modem strings (dial/)
 };
 
 }  // namespace tavik

@@ -80,6 +80,7 @@ class Ring {
 
 struct Engine::PortState {
     std::unique_ptr<Line> line;
+    LineSetting setting;  // what the line was made from
     bool open = false;
     bool ended = false;  // the line gave end of file or an error; nothing more to read
     Ring rx{kRxBufferBytes};
@@ -329,6 +330,7 @@ int Engine::port_open(int port, int rtsCts) {
     const bool started = line->start();
     auto st = std::make_unique<PortState>();
     st->line = std::move(line);
+    st->setting = s;
     st->open = true;
     st->ended = !started;
     st->dtr = st->rts = true;
@@ -352,7 +354,9 @@ int Engine::port_set_host_terminal(int port, uint8_t erase, int rows, int cols) 
 int Engine::port_reopen(int port, int rtsCts) {
     if (!port_is_open(port)) return port_open(port, rtsCts);
     PortState& st = *ports_[static_cast<size_t>(port)];
-    if (st.ended || !st.line->running()) {
+    const LineSetting& wanted = settings_[static_cast<size_t>(port)];
+    const bool otherLine = st.setting.kind != wanted.kind || st.setting.target != wanted.target;
+    if (otherLine || st.ended || !st.line->running()) {
         port_close(port);
         return port_open(port, rtsCts);
     }

@@ -29,11 +29,11 @@
 #include "e2e/displayed_text.h"
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
-#include "tavik/dial/directory.h"
 #include "tavik/link/link.h"
 #include "tavik/screen/output.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
+#include "tavik/dial/directory.h"
 #include "tavik/tavik.h"
 
 namespace tavik::test {
@@ -156,8 +156,7 @@ class NetSession {
         applyFactoryDefaults(c);
         c.commPort = 4;
         saveConfig(c, configDir + "/tavik.def");
-        // A dialing directory as well: without one, start-up beeps three times.
-        DialState directory;
+        DialState directory;  // a whole dialing directory: start-up sounds no warning
         applyDirectoryDefaults(directory);
         writeDirectoryFile(directory, configDir + "/tavik.dir");
         ::setenv("TAVIKDIR", configDir.c_str(), 1);
