@@ -366,13 +366,7 @@ void missingPortAlarm(Tavik& t) {
     clearDisplay(t, 0x0F);
     putString(t, 1, 1, 1, "ERROR: The configured communications port could not be found!", 0x70);
     putString(t, 1, 2, 1, "       Please check your hardware and try again.", 0x70);
-    timer_set(t, 3, 33);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 3);
-        delayTicks(t, 1);
-        tone(t, 440, 3);
-        delayTicks(t, 1);
-    }
+    alarmUntilKey(t, 33, 3, 1);
     if (t.pc.keyboard.hasKey()) readKey(t);
 }
 
@@ -405,15 +399,7 @@ int leaveSetup(Tavik& t, bool keepScreen) {
     }
     // 6. The cursor home and the bottom line as the settings say.
     t.screen.cursorRow = t.screen.cursorCol = 0;
-    if (c.labelStatusLine == 1 || c.labelStatusLine == 3) {
-        t.status.statusShowsHost = true;
-        t.status.statusRedraw = true;
-        applyBottomLine(t);
-    } else {
-        t.status.statusShowsHost = false;
-        drawIndicators(t);
-        drawLabels(t);
-    }
+    switchStatusLine(t, c.labelStatusLine == 1 || c.labelStatusLine == 3);
     return 1;
 }
 
@@ -531,11 +517,12 @@ int runSetup(Tavik& t) {
                     move(leftFrom(selected));
                     break;
                 case kScanF1: {  // AUTODIAL SET-UP
-                    const int r = runAutodialSetup(t);
-                    if (r == kSetupBack)
+                    // Back to the page, or out of setup; a 2 from there clears the terminal
+                    // screen too.
+                    if (runAutodialSetup(t) == kSetupBack)
                         redrawOptionsScreen(t);
-                    else if (r > 0)
-                        leave = true;  // a 2 from there clears the terminal screen too
+                    else
+                        leave = true;
                     break;
                 }
                 case kScanF2:  // EXTENDED SETUP
