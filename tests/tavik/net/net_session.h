@@ -31,6 +31,7 @@
 #include "tavik/config/config_file.h"
 #include "tavik/link/link.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/video.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
 #include "tavik/tavik.h"
@@ -209,7 +210,15 @@ class NetSession {
     }
     void type(const std::string& bytes) { sendString(t, bytes.c_str()); }
 
-    std::string screenRow(int row) const { return e2e::displayedRow(machine, row); }
+    // A row as the user sees it: the text memory, or the characters the graphics view drew.
+    std::string screenRow(int row) const {
+        if (t.video.displayMode != kModeGraphics) return e2e::displayedRow(machine, row);
+        std::string s;
+        if (row < 0 || row >= kDrawnRows) return s;
+        for (int c = 0; c < kDrawnCols; ++c)
+            s.push_back(static_cast<char>(t.video.drawn[static_cast<size_t>(row)][static_cast<size_t>(c)].ch));
+        return s;
+    }
     std::string screenText(int rows = 25) const {
         std::string s;
         for (int r = 0; r < rows; ++r) {
