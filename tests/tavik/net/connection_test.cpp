@@ -369,3 +369,58 @@ TEST(ConnectKey, WithoutTheNetworkTheNoTcpIpBoxWaitsForEnter) {
 
 }  // namespace
 }  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Keys that type `text` into a prompt that shows `prompt`, then `last`.
+std::vector<std::pair<std::string, pc::KeyPair>> typeInto(const std::string& prompt, const std::string& text,
+                                                        pc::KeyPair last) {
+    std::vector<std::pair<std::string, pc::KeyPair>> keys;
+    for (char c : text) keys.push_back({prompt, pc::KeyPair{static_cast<uint8_t>(c), 0}});
+    keys.push_back({prompt, last});
+    return keys;
+}
+
+TEST(HostPrompt, AltDAsksForTheHostAndConnects) {
+    Server server = Server::shell("echo connected by prompt; cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({});
+    ASSERT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
+    s.answers = typeInto("Enter Host -> ", server.address(), kEnter);
+    s.machine.keyboard.push(kAltD);
+    ASSERT_TRUE(s.waitFor("connected by prompt")) << s.screenText();
+    EXPECT_TRUE(s.t.session.netConnected);
+    EXPECT_EQ(s.t.session.netHostName, server.address());
+    const std::string prompt = s.screenWith("Enter Host -> ");
+    EXPECT_NE(prompt.find("Enter HOST name/number or ESC to exit"), std::string::npos) << prompt;
+}
+
+TEST(HostPrompt, EscOrAnEmptyNameLeavesTheIdleMessage) {
+    for (pc::KeyPair end : {kEsc, kEnter}) {
+        SCOPED_TRACE(end.ascii);
+        NetSession s({});
+        s.answers = {{"Enter Host -> ", end}};
+        s.machine.keyboard.push(kAltD);
+        s.runUntil([&] { return s.answers.empty(); }, 3000);
+        EXPECT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
+        EXPECT_FALSE(s.t.session.netConnected);
+        EXPECT_TRUE(s.tones().empty());
+    }
+}
+
+TEST(HostPrompt, EscOnTheConnectedBoxClosesAndAsksForTheNextHost) {
+    Server first = Server::shell("echo first host; cat");
+    Server second = Server::shell("echo second host; cat");
+    ASSERT_TRUE(first.ready() && second.ready());
+    NetSession s({"-h", first.address()});
+    ASSERT_TRUE(s.waitFor("first host")) << s.screenText();
+    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}};
+    for (auto& k : typeInto("Enter Host -> ", second.address(), kEnter)) s.answers.push_back(k);
+    s.machine.keyboard.push(kAltD);
+    ASSERT_TRUE(s.waitFor("second host")) << s.screenText();
+    EXPECT_EQ(s.t.session.netHostName, second.address());
+}
+
+}  // namespace
+}  // namespace tavik::test
