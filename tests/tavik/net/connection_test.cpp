@@ -322,9 +322,9 @@ TEST(ConnectKey, WhileConnectedEnterKeepsTheSessionAndEscClosesIt) {
     s.type("still here\r");
     EXPECT_TRUE(s.waitFor("still here")) << s.screenText();
 
-    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}};
+    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}, {"Enter Host -> ", kEsc}};
     s.machine.keyboard.push(kAltD);
-    EXPECT_TRUE(s.runUntil([&] { return !s.t.session.netConnected; }, 2000));
+    EXPECT_TRUE(s.runUntil([&] { return !s.t.session.netConnected && s.answers.empty(); }, 5000));
     EXPECT_EQ(s.t.session.netHostName, "");
     EXPECT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
 }

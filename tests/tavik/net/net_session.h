@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -165,7 +167,7 @@ class NetSession {
         if (before) before(*this);
         // Every distinct screen an idle wait shows (boxes that wait for a key or a delay),
         // and the keys that answer a screen once it shows their text.
-        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         machine.clock.addIdleCallback([this, watchdog] {
             // A box nobody answers would wait for ever: past the watchdog every wait gets
             // ENTER and ESC, and the test fails on what it then finds.
@@ -173,6 +175,7 @@ class NetSession {
                 machine.keyboard.push(pc::KeyPair{13, 0x1C});
                 machine.keyboard.push(pc::KeyPair{27, 0x01});
                 t.session.exitRequested = true;
+                watchdogFired = true;
             }
             std::string now = screenText();
             if (screens.empty() || screens.back() != now) screens.push_back(now);
@@ -185,6 +188,7 @@ class NetSession {
         ::unsetenv("TAVIKDIR");
     }
     ~NetSession() {
+        EXPECT_FALSE(watchdogFired) << "a wait went on for 30 s: a box nobody answered?";
         shutdown(t);
         if (configDir.rfind("/tmp/tavik-net-", 0) == 0) (void)std::system(("rm -rf '" + configDir + "'").c_str());
     }
@@ -249,6 +253,7 @@ class NetSession {
     bool started = false;
     std::vector<std::string> screens;
     std::vector<std::pair<std::string, pc::KeyPair>> answers;  // (text shown, key), in order
+    bool watchdogFired = false;
 };
 
 }  // namespace tavik::test
