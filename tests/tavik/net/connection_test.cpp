@@ -354,6 +354,20 @@ TEST(ConnectKey, LocalPortOptionBindsTheFirstConnectionOnly) {
     EXPECT_EQ(s.t.options.localPort, 0);
 }
 
+TEST(ConnectKey, KeepAliveOptionsSetTheSocketsKeepAlive) {
+    Server server = Server::shell("cat");
+    ASSERT_TRUE(server.ready());
+    for (const char* option : {"-4", "-5"}) {
+        SCOPED_TRACE(option);
+        NetSession s({"-h", server.address(), option});
+        ASSERT_TRUE(s.t.session.netConnected);
+        int on = -1;
+        socklen_t len = sizeof on;
+        ASSERT_EQ(::getsockopt(s.t.net.stack.nativeHandle(s.t.net.netSocket), SOL_SOCKET, SO_KEEPALIVE, &on, &len), 0);
+        EXPECT_EQ(on != 0, std::string(option) == "-5");
+    }
+}
+
 TEST(ConnectKey, WithoutTheNetworkTheNoTcpIpBoxWaitsForEnter) {
     NetSession s({});
     s.t.session.kernelAvailable = false;
