@@ -438,3 +438,57 @@ TEST(HostPrompt, EscOnTheConnectedBoxClosesAndAsksForTheNextHost) {
 
 }  // namespace
 }  // namespace tavik::test
+
+#include <sys/resource.h>
+
+namespace tavik::test {
+namespace {
+
+// No descriptor can be opened while it lives: the services file cannot be read and no
+// socket can be made.
+struct NoDescriptors {
+    rlimit saved{};
+    NoDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        int lowest = ::dup(0);
+        ::close(lowest);
+        rlimit none = saved;
+        none.rlim_cur = static_cast<rlim_t>(lowest);
+        ::setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved); }
+};
+
+TEST(Connect, NoServiceBoxThenNoInterfaceBoxAndEscEndsTheProgram) {
+    {
+        NetSession s({});
+        s.answers = {{"number 23/tcp or ESC to exit and fix it.", kEnter},
+                     {"Unable to open the network interface for a host", kEnter}};
+        bool connected = true;
+        {
+            NoDescriptors limit;
+            connected = openConnection(s.t, "127.0.0.1");
+        }
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(s.answers.empty());
+        EXPECT_NE(s.screenWith("have a valid SERVICES file in your Pathway"), "");
+        const std::string box = s.screenWith("drivers are loaded and configured properly");
+        EXPECT_NE(box.find("[ -1]"), std::string::npos) << box;
+        EXPECT_FALSE(s.t.session.exitRequested);
+    }
+    {
+        NetSession s({});
+        s.answers = {{"number 23/tcp or ESC to exit and fix it.", kEsc}};
+        bool connected = true;
+        {
+            NoDescriptors limit;
+            connected = openConnection(s.t, "127.0.0.1");
+        }
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(s.t.session.exitRequested);
+        EXPECT_EQ(s.screenWith("Unable to open the network interface"), "");
+    }
+}
+
+}  // namespace
+}  // namespace tavik::test
