@@ -331,6 +331,9 @@ uint16_t Stack::allocateLocalPort() {
 int Stack::bind(int s, const Address& local) {
     Handle* h = handle(s);
     if (!h) return -1;
+    // While a connect is in flight the socket keeps the port it has: an attempt that
+    // calls again waits for that connect instead of starting over.
+    if (h->connecting) return 0;
     const int family = local.storage.ss_family;
     if (h->spent || (family != h->family && (family == AF_INET || family == AF_INET6)))
         if (!renew(*h, family)) return -1;

@@ -63,10 +63,6 @@ struct HostEntry {
     std::vector<Address> addresses;
 };
 
-inline uint16_t htons(uint16_t v) {
-    return static_cast<uint16_t>((v >> 8) | (v << 8));
-}
-
 class Stack {
   public:
     Stack() = default;
