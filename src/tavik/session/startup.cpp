@@ -9,6 +9,8 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/dialing.h"
+#include "tavik/dial/directory.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/link.h"
 #include "tavik/net/host_connection.h"
@@ -535,7 +537,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 16. The twelve timers.
     armStartTimers(t);
 
-    // 17. The display and the model.
+    // 17. The dialing directory, the display and the model.
+    loadDirectory(t);
+    installDialCommands(t);
     if (beforeDisplay) beforeDisplay();
     t.video.displayMode = t.options.displayModeOption;
     if (t.options.displayModeOption == kModeColourNoWide) t.config.wideMode = 0;
