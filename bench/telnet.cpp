@@ -35,7 +35,7 @@ uint64_t now_ns() {
     return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
 }
 
-// The server's wire: `bytes` of data, each 255 among them doubled.
+// 64 KiB of the server's data as it goes on the wire, each 255 among it doubled.
 std::vector<uint8_t> wireBlock(bool withIac) {
     std::vector<uint8_t> block;
     for (int i = 0; i < 65536; ++i) {
@@ -48,8 +48,8 @@ std::vector<uint8_t> wireBlock(bool withIac) {
     return block;
 }
 
-// Forks a server that accepts one connection and writes `megabytes` MB of data; returns
-// the connected client socket.
+// Forks a server that accepts one connection and writes `dataBytes` of data; returns the
+// connected client socket.
 int startServer(uint64_t dataBytes, bool withIac, pid_t& child) {
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -75,7 +75,6 @@ int startServer(uint64_t dataBytes, bool withIac, pid_t& child) {
         ::close(c);
         ::_exit(0);
     }
-    ::close(listener == -1 ? -1 : -1);
     int s = ::socket(AF_INET, SOCK_STREAM, 0);
     ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
     ::close(listener);
