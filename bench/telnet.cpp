@@ -3,7 +3,8 @@
 // call, telnet commands taken out); beside it the same 100 MB through a plain TCP socket
 // into a sink with receives of the same size, and with 64 KiB receives. The goal is a
 // telnet figure of at least 0.8 of the plain socket's with the same receive size. A
-// second run has one byte 255 (sent doubled) in every 256.
+// second run has one byte 255 (sent doubled) in every 256. Each figure is the best of three
+// runs.
 //
 //   bench_telnet [megabytes]
 #include <arpa/inet.h>
@@ -82,7 +83,7 @@ int startServer(uint64_t dataBytes, bool withIac, pid_t& child) {
 }
 
 // Seconds to take everything with `receive` (returns bytes, 0 nothing yet, < 0 the end).
-double run(uint64_t dataBytes, bool withIac, const std::function<int(int)>& setUp,
+double runOnce(uint64_t dataBytes, bool withIac, const std::function<int(int)>& setUp,
            const std::function<long()>& receive, uint64_t& got) {
     pid_t child = -1;
     int s = startServer(dataBytes, withIac, child);
@@ -102,6 +103,17 @@ double run(uint64_t dataBytes, bool withIac, const std::function<int(int)>& setU
     const double seconds = static_cast<double>(now_ns() - start) / 1e9;
     ::waitpid(child, nullptr, 0);
     return seconds;
+}
+
+// The best of three runs: the machine's other work only ever slows a run down.
+double run(uint64_t dataBytes, bool withIac, const std::function<int(int)>& setUp,
+           const std::function<long()>& receive, uint64_t& got) {
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double s = runOnce(dataBytes, withIac, setUp, receive, got);
+        if (i == 0 || s < best) best = s;
+    }
+    return best;
 }
 
 }  // namespace
