@@ -221,11 +221,19 @@ bool labelKey(Tavik& t, std::array<uint8_t, StatusState::kLabelKeyBytes>& key) {
 // The label text of the active bank as drawn last: true when it is the same, else it is
 // taken as the text drawn now.
 bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
+    static_assert(sizeof drawn == 8 * FKeyRecord::kLabelChars);
+    // The eight records of a bank are usually side by side; any other placement is looked
+    // up one by one.
+    const FKeyRecord* first = &activeRecord(t, 0);
+    const bool sideBySide = first + 7 == &activeRecord(t, 7);
     bool same = true;
     for (int k = 0; k < 8; ++k) {
-        const FKeyRecord& r = activeRecord(t, k);
+        const FKeyRecord& r = sideBySide ? first[k] : activeRecord(t, k);
         auto& d = drawn[static_cast<size_t>(k)];
-        if (std::memcmp(d.data(), r.label, d.size()) != 0) {
+        uint64_t a[2], b[2];
+        std::memcpy(a, d.data(), 16);
+        std::memcpy(b, r.label, 16);
+        if (a[0] != b[0] || a[1] != b[1]) {
             same = false;
             std::memcpy(d.data(), r.label, d.size());
         }
