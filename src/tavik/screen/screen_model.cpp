@@ -235,7 +235,7 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
-void clearScreen(Tavik& t, uint8_t attr) {
+void clearHostRows(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
     alignRows(t);
@@ -250,6 +250,11 @@ void clearScreen(Tavik& t, uint8_t attr) {
     const int lsl = t.config.labelStatusLine;
     if (lsl == 1 || (lsl == 2 && t.status.statusShowsHost)) t.status.statusRedraw = true;
     applyBottomLine(t);
+}
+
+void clearScreen(Tavik& t, uint8_t attr) {
+    if (!t.screen.allocated) return;
+    clearHostRows(t, attr);
     refreshView(t, false);
 }
 

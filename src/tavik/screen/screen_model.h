@@ -268,6 +268,9 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set);
 // Clears the host rows in attr (bits 3 and 7 cleared, normalised); row 0 keeps its line
 // attribute; the bottom lines are redrawn and the view refreshed.
 void clearScreen(Tavik& t, uint8_t attr);
+// clearScreen without the refresh, for the host's erase: the cleared cells are dirty and
+// the next refresh draws them.
+void clearHostRows(Tavik& t, uint8_t attr);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
 // Moves the rows top..bottom (inside the tables) `count` places up (the first count rows
