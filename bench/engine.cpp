@@ -200,7 +200,11 @@ struct Context {
         // The graphics view draws the real glyphs (the fonts of the build's data folder).
         if (isGraphicsView(t)) {
             t.paths.configDirectory = TAVIK_BINARY_DIR "/data";
-            loadFonts(t);
+            if (loadFonts(t) != 0) {
+                std::fprintf(stderr, "bench_engine: the fonts of %s are missing (build the tavik_fonts target)\n",
+                             TAVIK_BINARY_DIR "/data");
+                std::exit(1);
+            }
         }
     }
 };
