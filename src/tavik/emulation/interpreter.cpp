@@ -15,6 +15,7 @@
 
 #include "pc/machine.h"
 #include "tavik/emulation/editing.h"
+#include "tavik/emulation/graphics.h"
 #include "tavik/emulation/modes.h"
 #include "tavik/emulation/reports.h"
 #include "tavik/link/link.h"
@@ -362,7 +363,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-void consoleMessage(Tavik& t, const char* text) { t.pc.dos.write(text); }
+void consoleMessage(Tavik& t, const char* text) { t.pc.dos.diagnostic(text); }
 
 void buildParserTables(Tavik& t) {
     t.parser.charClass = kTables.charClass;
@@ -401,7 +402,7 @@ void groundCharacter(Tavik& t, uint8_t b) {
 
     switch (b) {
     case 7:  // BEL
-        if (t.config.volume != 0) warningTone(t);
+        if (t.config.volume != 0) ringBell(t);
         break;
     case 8:  // BS
         m.wrapPending = false;
@@ -488,14 +489,13 @@ void runAction(Tavik& t, int code) {
     case kActNothing:
     case kActKeypadNumeric:
     case kActKeypadApplication:
-    case kActImageName:
         clearParams(t);
         p.parserState = kGround;
         return;
-    case kActGraphics:  // graphics commands: parameters consumed, nothing drawn
-        finishParams(t, 0, kParamStackSize);
-        clearParams(t);
-        return;
+
+    // Host graphics: the command, then the bytes of an image it announced.
+    case kActGraphics: graphicsCommand(t); return;
+    case kActImageName: graphicsImageByte(t); return;
 
     // Cursor, editing, erase and scroll.
     case kActIndex: indexAction(t); break;

@@ -2,6 +2,9 @@
 // renderer of the graphics view.
 #include "tavik/screen/fonts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -90,8 +93,13 @@ constexpr size_t kMaxFontFile = 8u << 20;  // more than any font file can need
 
 // Reads a whole file (up to kMaxFontFile bytes); false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Only a regular file: a FIFO of the name must not hold up the start.
+    int fd = pc::openRegularFile(path, O_RDONLY);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     out.clear();
     uint8_t buf[16384];
     size_t n;
