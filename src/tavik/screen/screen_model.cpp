@@ -307,12 +307,9 @@ void scrollRegionDown(Tavik& t) {
     const bool moveDirty = viewScrollMovesDirty(t);
     if (bottom > top) {
         turnRows(m, top, bottom, cols, false);
-        if (viewScrollRedrawsMoved(t)) {
-            for (int r = bottom; r > top; --r) m.markDirty(r, 0, cols);
-        } else if (moveDirty) {
+        if (moveDirty)
             for (int r = bottom; r > top; --r)
                 copyBytes(&m.dirtyOf(r, 0), &m.dirtyOf(r - 1, 0), static_cast<size_t>(cols));
-        }
     }
     fillSpaces(m, top, 0, cols, m.currentAttr);
     viewAfterScrollDown(t);

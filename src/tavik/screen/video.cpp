@@ -584,13 +584,10 @@ void viewAfterScrollUp(Tavik& t) {
     if (smoothGraphics(t)) smoothScrollUp(t);
 }
 
-bool viewScrollRedrawsMoved(const Tavik& t) {
-    return jumpGraphics(t);
-}
-
 void viewAfterScrollDown(Tavik& t) {
-    // Jump scrolling has marked the moved rows: the next refresh draws them.
-    if (smoothGraphics(t)) smoothScrollDown(t);
+    // Jump scrolling moves the pixels with their dirty flags: the cells that were not up
+    // to date are still marked where they went, and the next refresh draws them.
+    if (isGraphicsView(t)) smoothScrollDown(t);
     if (cgaLikeText(t)) refreshView(t, false);
 }
 

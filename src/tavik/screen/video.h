@@ -60,17 +60,12 @@ void smoothScrollDown(Tavik& t);
 // How the view follows a scroll of the model. The model's scroll routines call:
 //   viewBeforeScroll(t)            before moving any row;
 //   viewScrollMovesDirty(t)        true: on a scroll up mark every moved cell dirty, on
-//                                  a scroll down move the dirty flags with their rows
-//                                  (or, with viewScrollRedrawsMoved, mark every moved
-//                                  cell dirty too); false: leave the dirty flags where
-//                                  they are;
+//                                  a scroll down move the dirty flags with their rows;
+//                                  false: leave the dirty flags where they are;
 //   viewAfterScrollUp/Down(t)      after the rows (and the new blank row) are in place.
 // The new blank row is always marked dirty by the model.
 void viewBeforeScroll(Tavik& t);
 bool viewScrollMovesDirty(const Tavik& t);
-// True where a scroll down is shown by drawing the moved rows again (the graphics view
-// with jump scrolling: many scrolls between two refreshes cost one repaint).
-bool viewScrollRedrawsMoved(const Tavik& t);
 void viewAfterScrollUp(Tavik& t);
 void viewAfterScrollDown(Tavik& t);
 
