@@ -9,8 +9,11 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/dialing.h"
+#include "tavik/dial/directory.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/link.h"
+#include "tavik/net/host_connection.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/print/print.h"
 #include "tavik/screen/fonts.h"
@@ -534,7 +537,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 16. The twelve timers.
     armStartTimers(t);
 
-    // 17. The display and the model.
+    // 17. The dialing directory, the display and the model.
+    loadDirectory(t);
+    installDialCommands(t);
     if (beforeDisplay) beforeDisplay();
     t.video.displayMode = t.options.displayModeOption;
     if (t.options.displayModeOption == kModeColourNoWide) t.config.wideMode = 0;
@@ -568,7 +573,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     timer_set(t, 2, 18);
 
     // 19-20. The network is probed when there is one; the custom port is declared.
-    t.session.kernelAvailable = false;
+    startNetwork(t);
     if (t.options.customPort.defined) {
         const CustomPort& cp = t.options.customPort;
         port_define(t, cp.ioBase, cp.cardKind, cp.irq, cp.port, 0);
@@ -616,7 +621,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     clearModelAndStatus(t);
 
     // 25. The auto-connect needs the network; useRlogin is cleared after it either way.
-    t.options.useRlogin = false;
+    startupConnect(t);
 
     // 26. The normal palette in the graphics view.
     if (t.video.displayMode == kModeGraphics) setPalette(t, 0);
