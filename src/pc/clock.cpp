@@ -185,7 +185,12 @@ void Clock::idleUntil(uint64_t deadline_ns) {
 
 void Clock::service() {
     uint64_t now = ticks();
-    if (now == lastService_tick_) return;
+    if (now == lastService_tick_) {
+        // Virtual time stands still while the program is busy: a stream that never pauses
+        // would otherwise keep signals, script keys and presenters waiting for ever.
+        if (mode_ != TimeMode::Virtual || ++busyServices_ < kVirtualBusyServices) return;
+    }
+    busyServices_ = 0;
     lastService_tick_ = now;
     pollAndDispatch(0, 0);
     runIdleCallbacks();

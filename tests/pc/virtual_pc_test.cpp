@@ -155,6 +155,24 @@ TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     EXPECT_EQ(services, 1);
 }
 
+TEST(Clock, VirtualServiceStillRunsWhileTheTickStandsStill) {
+    Clock c(TimeMode::Virtual);
+    c.idle();
+    int services = 0;
+    c.addIdleCallback([&] { ++services; });
+    const uint64_t tick = c.ticks();
+    for (uint32_t i = 0; i < 10 * Clock::kVirtualBusyServices; ++i) c.service();
+    EXPECT_EQ(c.ticks(), tick) << "a busy program's time does not move";
+    EXPECT_EQ(services, 10);
+
+    Clock real(TimeMode::Real);
+    int realServices = 0;
+    real.addIdleCallback([&] { ++realServices; });
+    const uint64_t start = real.ticks();
+    for (uint32_t i = 0; i < 10 * Clock::kVirtualBusyServices; ++i) real.service();
+    EXPECT_LE(realServices, static_cast<int>(real.ticks() - start) + 1) << "real time: once a tick";
+}
+
 TEST(Clock, ModeFromEnvironment) {
     setenv("TAVIK_CLOCK", "virtual", 1);
     EXPECT_EQ(Clock::modeFromEnvironment(), TimeMode::Virtual);
@@ -354,6 +372,24 @@ TEST(Machine, SignalsRunExitHooks) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), tc.wantExit) << tc.sig;
     }
+}
+
+TEST(Machine, ATerminationSignalEndsABusyProgramInVirtualTime) {
+    // A program that only ever services the clock (its line never pauses) and never idles.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Machine m(TimeMode::Virtual);
+        m.installSignalHandlers();
+        m.clock.service();  // this tick's service is spent before the signal comes
+        kill(getpid(), SIGTERM);
+        for (int i = 0; i < 100000; ++i) m.clock.service();
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 TEST(Machine, DataDirectoryFollowsTheSetting) {
