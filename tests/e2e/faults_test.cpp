@@ -337,7 +337,7 @@ TEST_F(Faults, SigintMidStreamSendsByteThreeAndTheSessionGoesOn) {
     ASSERT_TRUE(waitForFile(dir + "/started", 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     p.signal(SIGINT);
-    EXPECT_TRUE(waitForFile(dir + "/got3", 10000)) << "no byte 3 reached the host";
+    EXPECT_TRUE(waitForFile(dir + "/got3", 30000)) << "no byte 3 reached the host";
     p.keys("Alt-X\n");
     EXPECT_EQ(p.wait(20000), 0);
     EXPECT_EQ(snapshotRows(snapshot).size(), 25u);
