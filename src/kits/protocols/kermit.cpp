@@ -201,7 +201,8 @@ bool Quoting::decode(const std::string& in, std::string& out) const {
 namespace {
 
 constexpr int kOurWindow = 31;
-constexpr int kOurMaxLong = 4096;
+constexpr int kOurMaxLong = 9024;  // the longest packet we ask for (the protocol's limit)
+constexpr int kOurSendLong = 4096;  // the longest we send: a hit costs less on a noisy line
 constexpr int kRetries = 10;
 
 struct Params {
@@ -286,7 +287,7 @@ struct Kermit {
         chkt = theirs.chkt == ours.chkt ? ours.chkt : 1;
         window = (theirs.capas & 4) ? std::min(theirs.window, ours.window) : 1;
         bool longOk = (theirs.capas & 2) != 0;
-        maxPacket = longOk ? static_cast<size_t>(std::min(theirs.maxLong, kOurMaxLong)) : static_cast<size_t>(theirs.maxl);
+        maxPacket = longOk ? static_cast<size_t>(std::min(theirs.maxLong, kOurSendLong)) : static_cast<size_t>(theirs.maxl);
         if (maxPacket < 20) maxPacket = 20;
         eol = theirs.eol ? theirs.eol : '\r';
         q.qctl = theirs.qctl;
