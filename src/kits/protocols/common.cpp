@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kits/serial/serial.h"
@@ -409,6 +410,26 @@ ssize_t SendFile::readAt(uint8_t* p, size_t n, int64_t offset) {
 void SendFile::close() {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+FileHeader parseFileHeader(const uint8_t* data, size_t n) {
+    FileHeader fh;
+    size_t nul = 0;
+    while (nul < n && data[nul] != 0) ++nul;
+    fh.name.assign(reinterpret_cast<const char*>(data), nul);
+    if (nul + 1 >= n) return fh;
+    std::string rest(reinterpret_cast<const char*>(data) + nul + 1, n - nul - 1);
+    rest = rest.substr(0, rest.find('\0'));
+    const char* s = rest.c_str();
+    char* e = nullptr;
+    long long size = std::strtoll(s, &e, 10);
+    if (e != s && size >= 0 && size < (1ll << 40)) fh.size = size;
+    if (e && *e == ' ') {
+        const char* t = e + 1;
+        long long mt = std::strtoll(t, &e, 8);
+        if (e != t && mt > 0 && mt < (1ll << 40)) fh.mtime = mt;
+    }
+    return fh;
 }
 
 std::string directoryOf(const std::string& path) {
