@@ -1,6 +1,7 @@
 #include "pc/video.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -47,13 +48,15 @@ AdapterKind adapterKindFromEnvironment() {
 }
 
 VideoAdapter::VideoAdapter(AdapterKind kind)
-    : kind_(kind),
-      planes_(new uint32_t[kPlaneBytes]()),
-      mono_text_(new uint8_t[kTextBytes]()),
-      colour_text_(new uint8_t[kTextBytes]()),
-      shadow_text_(new uint8_t[kTextBytes]()),
-      desqview_(envFlag("TAVIK_DESQVIEW")) {
+    : kind_(kind), desqview_(envFlag("TAVIK_DESQVIEW")) {
     powerOn();
+}
+
+void VideoAdapter::restoreFrom(const VideoAdapter& other) {
+    if (&other == this) return;
+    const uint64_t changes = changes_ > other.changes_ ? changes_ : other.changes_;
+    *this = other;
+    changes_ = changes + 1;  // whoever shows the card sees a change
 }
 
 void VideoAdapter::setKind(AdapterKind kind) {
@@ -290,6 +293,71 @@ void VideoAdapter::writeText(uint16_t segment, size_t offset, std::span<const ui
     size_t n = std::min(bytes.size(), mem.size() - offset);
     std::memcpy(mem.data() + offset, bytes.data(), n);
     ++changes_;
+}
+
+void VideoAdapter::fillA000(uint32_t offset, uint32_t count, uint8_t value) {
+    if (count == 0) return;
+    const uint32_t mask = seq_.map_mask32;
+    const uint32_t data = writeData(value) & mask;
+    uint32_t* p = planes_.get();
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t& cell = p[(offset + i) & 0xFFFF];
+        cell = (cell & ~mask) | data;
+    }
+    changes_ += count;
+}
+
+bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
+    if (gfx_.write_mode != 1 || src > kPlaneBytes || dst > kPlaneBytes || count > kPlaneBytes - src ||
+        count > kPlaneBytes - dst)
+        return false;
+    if (count == 0) return true;
+    uint32_t* p = planes_.get();
+    // The last byte read loads the latches: the last of the range copying downwards, the
+    // first copying upwards. Nothing has overwritten it by then.
+    const uint32_t last = dst < src ? p[src + count - 1] : p[src];
+    const uint32_t mask = seq_.map_mask32;
+    if (mask == 0xFFFFFFFFu) {
+        std::memmove(p + dst, p + src, count * sizeof(uint32_t));
+    } else if (dst < src) {
+        for (uint32_t i = 0; i < count; ++i) p[dst + i] = (p[dst + i] & ~mask) | (p[src + i] & mask);
+    } else {
+        for (uint32_t i = count; i-- > 0;) p[dst + i] = (p[dst + i] & ~mask) | (p[src + i] & mask);
+    }
+    latch_ = last;
+    changes_ += count;
+    return true;
+}
+
+bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
+                                   uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
+                                   uint8_t fullPlanes) {
+    if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
+    if (!writesPlainly()) return false;
+    if (rows < 0 || (rows > 0 && offset + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes)) return false;
+    // Every group writes its own planes; a plane in two groups gets the later group's byte.
+    static constexpr auto kExpand = [] {
+        std::array<uint32_t, 16> e{};
+        for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
+        return e;
+    }();
+    const uint32_t full = kExpand[fullPlanes & 0x0F];
+    const uint32_t inv = kExpand[inversePlanes & 0x0F] & ~full;
+    const uint32_t pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
+    const uint32_t keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
+    const int written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
+    uint32_t* p = planes_.get() + offset;
+    for (int y = 0; y < rows; ++y, p += stride) {
+        const uint32_t b = 0x01010101u * pattern[y];
+        *p = (*p & keep) | (b & pat) | (~b & inv) | full;
+    }
+    // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
+    // then 0x0F.
+    seq_.index = 2;
+    seq_.map_mask = 0x0F;
+    seq_.map_mask32 = 0xFFFFFFFFu;
+    changes_ += static_cast<uint64_t>(written) * (static_cast<uint64_t>(rows) + 1) + 1;
+    return true;
 }
 
 uint8_t VideoAdapter::readStatus() {

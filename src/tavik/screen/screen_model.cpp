@@ -65,22 +65,18 @@ inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
     for (; i < n; ++i) dst[i] = v;
 }
 
-// Moves the model rows top..bottom by one place over their first `cols` cells, as a
-// scroll does, by turning the placement: up, row top + 1 comes to top and the stored row
-// of top comes to bottom (to be blanked); down, the mirror image. The rows are aligned
-// (splitCol is cols or kModelCols).
-void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up) {
+// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
+// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
+// placement: up, row top + by comes to top and the stored rows of top.. come to the
+// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
+// or kModelCols).
+void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
     uint8_t* first = m.rowMap.data() + top;
-    const size_t moved = static_cast<size_t>(bottom - top);
-    if (up) {
-        const uint8_t freed = first[0];
-        std::memmove(first, first + 1, moved);
-        first[moved] = freed;
-    } else {
-        const uint8_t freed = first[moved];
-        std::memmove(first + 1, first, moved);
-        first[0] = freed;
-    }
+    uint8_t* last = m.rowMap.data() + bottom + 1;
+    if (up)
+        std::rotate(first, first + by, last);
+    else
+        std::rotate(first, last - by, last);
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
@@ -188,31 +184,8 @@ void initModel(Tavik& t) {
 // ---- Attributes ------------------------------------------------------------------
 
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
-    const int mode = t.video.displayMode;
-    int f = attr & 7;
-    int b = (attr >> 4) & 7;
-    int i = attr & 8;
-    const int blink = attr & 0x80;
-    if (mode == kModeMono) {
-        if (f != b) {
-            if (f != 0) {
-                f = 7;
-                b = 0;
-            } else {
-                f = 0;
-                b = 7;
-                i = 0;
-            }
-        } else if (f != 0) {
-            f = b = 7;
-        }
-        if (!t.screen.underline) return static_cast<uint8_t>(blink | i | (b << 4) | f);
-        if (f == 0 && b == 0) return 0;
-        return static_cast<uint8_t>(blink | ((b & ~3) * 4 + f / 4 + i));
-    }
-    if (mode == kModeGraphics) return static_cast<uint8_t>(attr & ~8);
-    if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
-    return attr;
+    static_assert(kModeMono == 0 && kModeGraphics == 5, "normaliseAttrFor knows the mode numbers");
+    return normaliseAttrFor(t.video.displayMode, t.screen.underline, attr);
 }
 
 uint8_t plainDefaultAttr(const Tavik& t) {
@@ -236,7 +209,7 @@ void setColour(Tavik& t, int colour, bool isBackground) {
         m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4));
     else
         m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
-    m.currentAttr = normaliseAttr(t, m.currentAttr);
+    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
 }
 
 // ---- Model operations ------------------------------------------------------------
@@ -262,7 +235,7 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
-void clearScreen(Tavik& t, uint8_t attr) {
+void clearHostRows(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
     alignRows(t);
@@ -277,15 +250,32 @@ void clearScreen(Tavik& t, uint8_t attr) {
     const int lsl = t.config.labelStatusLine;
     if (lsl == 1 || (lsl == 2 && t.status.statusShowsHost)) t.status.statusRedraw = true;
     applyBottomLine(t);
+}
+
+void clearScreen(Tavik& t, uint8_t attr) {
+    if (!t.screen.allocated) return;
+    clearHostRows(t, attr);
     refreshView(t, false);
 }
 
 void blankRow(Tavik& t, int row) {
     if (!t.screen.allocated || !validRow(row)) return;
-    refreshView(t, false);
     alignRows(t);
     fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
     applyBottomLine(t);
+}
+
+void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated || top < 0 || bottom >= kTableRows || top > bottom || count <= 0) return;
+    count = std::min(count, bottom - top + 1);
+    const int cols = modelColumns(t);
+    alignRows(t);
+    turnRows(m, top, bottom, cols, up, count);
+    if (up)
+        for (int r = top; r <= bottom - count; ++r) m.markDirty(r, 0, cols);
+    else
+        for (int r = top + count; r <= bottom; ++r) m.markDirty(r, 0, cols);
 }
 
 void scrollRegionUp(Tavik& t) {
