@@ -135,8 +135,25 @@ int PortChannel::read(uint8_t* buf, int n, int timeout_ms) {
 }
 
 bool PortChannel::write(const uint8_t* bytes, size_t n) {
-    // The kit queues everything, waiting for the line as needed (and reading it meanwhile).
-    return n == 0 || engine_.port_send(port_, bytes, n) >= 0;
+    // The kit queues a send whole or refuses it when its transmit buffer has no room:
+    // pieces of a quarter of that buffer go in as the line takes them, the waits going
+    // through the idle hook (which keeps reading the line, so a peer blocked on its own
+    // writes goes on). A line that takes nothing for 30 seconds has failed.
+    constexpr size_t kPiece = kits::serial::kTxBufferBytes / 4;
+    uint64_t deadline = now_ms() + 30000;
+    while (n > 0) {
+        size_t piece = n < kPiece ? n : kPiece;
+        if (engine_.port_send(port_, bytes, piece) >= 0) {
+            bytes += piece;
+            n -= piece;
+            deadline = now_ms() + 30000;
+            continue;
+        }
+        if (!engine_.port_is_open(port_) || engine_.port_carrier(port_) == 0) return false;
+        if (now_ms() >= deadline) return false;
+        machine_.clock.idle();
+    }
+    return true;
 }
 
 void PortChannel::purgeInput() {
