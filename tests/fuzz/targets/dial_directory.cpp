@@ -13,6 +13,7 @@
 #include "pc/machine.h"
 #include "support/files.h"
 #include "tavik/dial/directory.h"
+#include "tavik/setup/value_labels.h"
 #include "tavik/tavik.h"
 
 namespace {
@@ -59,7 +60,8 @@ int dialDirectory(const uint8_t* data, size_t size) {
         if (std::memcmp(again, expected, sizeof again) != 0) fuzz::finding("a short file did not give the factory directory");
     }
     for (const tavik::DialEntry& e : t.dial.entries)
-        if (!tavik::speedLabel(e.speed) || !tavik::parityLabel(e.sendParity) || !tavik::offOnLabel(e.localEcho))
+        if (!tavik::valueLabel(t, tavik::kSpeedLabels, e.speed) || !tavik::valueLabel(t, tavik::kParityLabels, e.sendParity) ||
+            !tavik::valueLabel(t, tavik::kOffOnLabels, e.localEcho))
             fuzz::finding("an entry without a label");
     const std::string copy = dir + "/copy.dir";
     if (tavik::writeDirectoryFile(t.dial, copy) != 0) fuzz::finding("the directory could not be written");

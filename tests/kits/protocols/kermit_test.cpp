@@ -90,7 +90,9 @@ TEST(KermitReceive, FromCKermitWithSlidingWindows) {
     EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
     peer.finish(10);
     for (auto& [n, d] : kermitFiles())
-        if (n.find(' ') == std::string::npos) EXPECT_TRUE(received(dst, n) == d) << n;
+        if (n.find(' ') == std::string::npos) {
+            EXPECT_TRUE(received(dst, n) == d) << n;
+        }
     // A clean line: C-Kermit's longest packets are taken without a single retry.
     EXPECT_NE(row5.find("Errors: 0 "), std::string::npos) << row5;
 }
@@ -105,7 +107,9 @@ TEST(KermitPackets, QuotingRoundTripsEveryByteWithAndWithoutEightBitPrefix) {
         EXPECT_EQ(used, all.size());
         for (unsigned char c : enc) {
             EXPECT_GE(c, 32) << "a control byte in the packet";
-            if (qbin) EXPECT_LT(c, 128) << "bit 7 on a 7-bit line";
+            if (qbin) {
+                EXPECT_LT(c, 128) << "bit 7 on a 7-bit line";
+            }
         }
         ASSERT_TRUE(q.decode(enc, dec));
         EXPECT_EQ(dec, all);
