@@ -443,13 +443,18 @@ std::unique_ptr<Line> makeTcpLine(const std::string& hostPort) {
     return std::make_unique<TcpLine>(hostPort);
 }
 
-bool devicePresent(const std::string& path, bool requireUart) {
+bool devicePresent(const std::string& path, bool requireUart, std::string* why) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
     bool ok = ::isatty(fd) == 1;
+    if (!ok && why) *why = "not a terminal device";
     if (ok && requireUart) {
         serial_struct ss{};
         ok = ::ioctl(fd, TIOCGSERIAL, &ss) == 0 && ss.type != PORT_UNKNOWN;
+        if (!ok && why) *why = "no serial port answers there";
     }
     ::close(fd);
     return ok;

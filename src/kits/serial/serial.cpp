@@ -275,18 +275,22 @@ LineKind Engine::port_kind(int port) const {
 }
 
 int Engine::port_check(int port) {
+    checkError_ = "no such port";
     if (!validPort(port)) return -1;
     if (port_is_open(port) && ports_[static_cast<size_t>(port)]->line->running()) return 0;
     const LineSetting& s = settings_[static_cast<size_t>(port)];
     switch (s.kind) {
         case LineKind::None:
+            checkError_ = "set to none";
             return -1;
         case LineKind::Device:
-            return devicePresent(s.target, s.defaultDevice) ? 0 : -1;
+            return devicePresent(s.target, s.defaultDevice, &checkError_) ? 0 : -1;
         case LineKind::Exec:
+            checkError_ = "no command, or no /bin/sh to run it";
             return (!s.target.empty() && ::access("/bin/sh", X_OK) == 0) ? 0 : -1;
         case LineKind::Tcp: {
             std::string h, p;
+            checkError_ = "expected tcp:HOST:PORT";
             return splitHostPort(s.target, h, p) ? 0 : -1;
         }
     }

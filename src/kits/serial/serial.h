@@ -103,6 +103,8 @@ class Engine {
     int port_flush_tx(int port);  // waits until queued bytes went out; -1 time-out
     // Why the line last failed to start or ended ("" when it did not), for the user.
     const std::string& port_error(int port) const;
+    // Why the last port_check found no port.
+    const std::string& port_check_error() const { return checkError_; }
     // The host's terminal on an exec: line: erase character and window size.
     int port_set_host_terminal(int port, uint8_t erase, int rows, int cols);
     bool port_is_open(int port) const;
@@ -134,6 +136,7 @@ class Engine {
     pc::Machine* machine_ = nullptr;
     int idleId_ = 0;
     int exitHookId_ = 0;
+    std::string checkError_;
     int xctLinks_ = 0;
     int xckLinks_ = 0;
     std::array<Timer, kTimers> timers_{};

@@ -68,17 +68,6 @@ std::string lineName(Tavik& t, int port) {
     return name;
 }
 
-// A line problem on standard error: at once, or when the display is given back if
-// standard error is a terminal (which the display may be using).
-void reportError(Tavik& t, const std::string& text) {
-    if (t.pc.dos.stderrIsTerminal()) {
-        t.link.deferredErrors.push_back(text);
-        return;
-    }
-    t.pc.dos.setErrorStream(true);
-    t.pc.dos.write(text);
-    t.pc.dos.setErrorStream(false);
-}
 
 void drawNoticeHalf(Tavik& t, int row, int slot, std::string text) {
     text.resize(kNoticeHalf, ' ');
@@ -105,6 +94,19 @@ void drawLineNotice(Tavik& t, kits::serial::LineKind kind) {
 }
 
 }  // namespace
+
+void reportLineProblem(Tavik& t, int port, const std::string& reason) {
+    const std::string text = "tavik: " + lineName(t, port) + ": " + reason + "\n";
+    // At once, or when the display is given back if standard error is a terminal (which
+    // the display may be using).
+    if (t.pc.dos.stderrIsTerminal()) {
+        t.link.deferredErrors.push_back(text);
+        return;
+    }
+    t.pc.dos.setErrorStream(true);
+    t.pc.dos.write(text);
+    t.pc.dos.setErrorStream(false);
+}
 
 void ringBell(Tavik& t) {
     int v = t.config.volume;
@@ -200,7 +202,7 @@ int openCommPort(Tavik& t) {
         std::string reason = serialEngine(t).port_error(port);
         if (reason.empty()) reason = "cannot be opened";
         t.link.lineFailure = reason;
-        reportError(t, "tavik: " + lineName(t, port) + ": " + reason + "\n");
+        reportLineProblem(t, port, reason);
     }
     t.link.openPort = static_cast<int16_t>(port);
     followHostScreen(t);
