@@ -63,16 +63,16 @@ int closedPort() {
 }
 
 TEST_F(ProgramFaults, AHostThatNeverReadsCannotHoldUpAltX) {
-    // Cursor reports asked for without end by a host that never reads them: the replies
-    // pile up, Alt-X still ends the program at once (real time: the key script's wait
-    // must pass while the line is busy).
+    // Cursor reports asked for without end by a host that never reads them, and keys
+    // typed at it: the replies and keys pile up, Alt-X still ends the program at once
+    // (real time: the key script's waits must pass while the line is busy).
     const std::string pidFile = dir + "/host.pid";
     ProgramRun r = runProgram(
         {"-q"},
         {"TAVIK_CLOCK=real", "TAVIKDIR=" + dir,
          "TAVIK_COM1=exec:echo $$ > " + pidFile +
              "; stty raw -echo; while :; do printf '\\033[6n'; done"},
-        "wait 20\nAlt-X\n", 60);
+        "wait 10\ntext " + std::string(100, 'k') + "\nwait 10\nAlt-X\n", 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(pids("host.pid").size(), 1u);
     EXPECT_FALSE(alive(pids("host.pid")[0])) << "the host outlived the program";
