@@ -10,6 +10,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -408,6 +409,31 @@ TEST(SerialExec, TheMachinesExitHooksEndTheHosts) {
     // What a signal's way out runs (the program ends there without unwinding).
     r.m.runExitHooks();
     EXPECT_TRUE(processGone(pid));
+    unlink(pidFile);
+}
+
+TEST(SerialExec, AHostDoesNotOutliveATerminalThatIsKilled) {
+    char pidFile[] = "/tmp/tavik-pid-XXXXXX";
+    close(mkstemp(pidFile));
+    pid_t terminal = fork();
+    ASSERT_GE(terminal, 0);
+    if (terminal == 0) {
+        // The terminal: opens the line and waits to be killed.
+        pc::Machine m(pc::TimeMode::Real);
+        Engine e;
+        e.comm_init(m, 16);
+        LineSetting s;
+        s.kind = LineKind::Exec;
+        s.target = std::string("trap '' HUP TERM; echo $$ > ") + pidFile + "; exec sleep 100";
+        e.setLineSetting(0, s);
+        e.port_open(0, 0);
+        for (;;) pause();
+    }
+    const int host = pidFromFile(pidFile);
+    kill(terminal, SIGKILL);
+    waitpid(terminal, nullptr, 0);
+    ASSERT_GT(host, 0);
+    EXPECT_TRUE(processGone(host));
     unlink(pidFile);
 }
 

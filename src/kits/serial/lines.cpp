@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -214,6 +215,7 @@ class ExecLine : public Line {
         // character type changes.
         const char* allEnv = std::getenv("LC_ALL");
         const std::string allCategories = allEnv ? allEnv : "";
+        const pid_t parent = ::getpid();
         winsize ws{};
         ws.ws_row = static_cast<unsigned short>(rows_);
         ws.ws_col = static_cast<unsigned short>(cols_);
@@ -224,7 +226,10 @@ class ExecLine : public Line {
             return false;
         }
         if (pid == 0) {
-            // The child: a fresh session on the slave side, as a login on a line.
+            // The child: a fresh session on the slave side, as a login on a line. It
+            // does not outlive the terminal, even one that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
             for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
             sigset_t none;
             sigemptyset(&none);

@@ -50,7 +50,7 @@ constexpr uint8_t kBackspaceByte = 8;
 void speakerOn(Tavik& t, uint16_t divisor);
 
 constexpr uint8_t kNoticeAttr = 0x4E;
-constexpr int kNoticeHalf = 35;  // each half of the bottom row beside the indicators
+constexpr size_t kNoticeHalf = 35;  // each half of the bottom row beside the indicators
 
 std::string lineName(Tavik& t, int port) {
     const kits::serial::LineSetting& s = serialEngine(t).lineSetting(port);
@@ -79,6 +79,7 @@ void drawLineNotice(Tavik& t, kits::serial::LineKind kind) {
     std::string what, again;
     if (!t.link.lineFailure.empty()) {
         what = "Line down: " + t.link.lineFailure;
+        if (what.size() > kNoticeHalf) what = "Down: " + t.link.lineFailure;  // a long reason
         again = "Ctrl-PgUp: try again  Alt-X: exit";
     } else if (kind == kits::serial::LineKind::Tcp) {
         what = "Line down: the connection closed.";

@@ -135,7 +135,8 @@ TEST_F(Session, ABurstIsTakenAtMost512BytesAPassInOrder) {
 }
 
 TEST_F(Session, ScreenSaverBlanksAndAKeyOnlyWakesIt) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     for (int i = 0; i < 3; ++i) mainLoopPass(t);
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
@@ -157,7 +158,8 @@ TEST_F(Session, ScreenSaverBlanksAndAKeyOnlyWakesIt) {
 }
 
 TEST_F(Session, ReceivedDataWakesABlankedScreen) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     mainLoopPass(t);
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
@@ -169,7 +171,8 @@ TEST_F(Session, ReceivedDataWakesABlankedScreen) {
 }
 
 TEST_F(Session, LockedKeyboardKeepsKeysButCtrlBreakStillBreaks) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     t.session.keyboardLocked = true;
     m.keyboard.push('a', 0x1E);
     m.keyboard.push('b', 0x30);
@@ -280,7 +283,8 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
     applyFactoryDefaults(c);
     c.keyClick = 1;
     ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     auto clicks = [&] {
         int n = 0;
         for (const auto& tone : m.speaker.log())
@@ -300,7 +304,8 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
 }
 
 TEST_F(Session, CtrlBreakWakesABlankedScreen) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
     ASSERT_TRUE(t.session.viewHeld);
