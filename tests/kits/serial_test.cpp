@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "pc/machine.h"
+#include "support/loopback.h"
 
 using namespace kits::serial;
 using Clock = std::chrono::steady_clock;
@@ -66,24 +67,9 @@ std::string seqOutput(int last) {
     return s;
 }
 
-// A loopback listener on an ephemeral port that accepts one connection.
-struct Listener {
-    int fd = -1;
-    int port = 0;
-    Listener() {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(fd, 1);
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    ~Listener() { close(fd); }
-    std::string target() const { return "127.0.0.1:" + std::to_string(port); }
-};
+using support::acceptWithin;
+using support::Listener;
+using support::listenOn;
 
 }  // namespace
 
@@ -610,29 +596,6 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     EXPECT_EQ(r.readFor(0, 1), "\x13");
     close(c);
     r.e.port_close(0);
-}
-
-// A listener on a given loopback port (0: any), or fd -1 when the port is taken.
-int listenOn(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 1) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Accepts one connection within a few seconds, or -1.
-int acceptWithin(int listenFd, int ms = 5000) {
-    pollfd p{listenFd, POLLIN, 0};
-    if (poll(&p, 1, ms) != 1) return -1;
-    return accept(listenFd, nullptr, nullptr);
 }
 
 TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain) {

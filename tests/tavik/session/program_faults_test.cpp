@@ -1,11 +1,8 @@
 // The real program under faults: hosts that stop reading or outlive their hang-up, files
 // that are FIFOs, lines that cannot work. Each run has a time limit; a program that hangs
 // is killed and shows as exit code 124.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "support/files.h"
+#include "support/loopback.h"
 #include "support/run_program.h"
 
 namespace {
@@ -51,15 +49,8 @@ bool alive(int pid) {
 
 // A loopback port that nobody listens on (it was free a moment ago).
 int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
+    support::Listener l;
+    return l.port;
 }
 
 TEST_F(ProgramFaults, AHostThatNeverReadsCannotHoldUpAltX) {
