@@ -1,8 +1,10 @@
-// The whole program's throughput: the time the terminal, headless, takes to show `cat` of
-// a large text file run on an exec: line, beside the time the bare pseudo-terminal takes
-// to carry the same file to a reader that does nothing with it.
+// The whole program's throughput: the time the terminal takes to show `cat` of a large
+// text file run on an exec: line, beside the time the bare pseudo-terminal takes to carry
+// the same file to a reader that does nothing with it (what ../shared/bench/pty_cat.c
+// measures), in the same run. The terminal runs headless, in the terminal presenter
+// inside tmux, and in the window under Xvfb (each where its tool is installed).
 //
-//   bench_whole_program [megabytes] [tavik-binary]
+//   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl]
 //
 // The program's run ends when the host side has seen the terminal answer a cursor
 // position report sent after the file: the terminal answers in order, so by then every
@@ -16,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -78,31 +81,88 @@ double barePty(const std::string& path) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }
 
-// The program headless with `cat FILE` on COM1; the seconds until the host side saw the
+std::string shellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+bool haveProgram(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An X server of its own for the window, for the whole run.
+struct VirtualX {
+    pid_t pid = -1;
+    std::string display;
+    bool start() {
+        int n = 70 + static_cast<int>(getpid() % 20);
+        while (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) ++n;
+        display = ":" + std::to_string(n);
+        pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        for (int i = 0; i < 500; ++i) {
+            if (access(socket.c_str(), F_OK) == 0) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    ~VirtualX() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// The program with `cat FILE` on COM1, shown by `display` ("none", "tty" in a tmux pane of
+// 132 x 30, "sdl" on the X server `xdisplay`); the seconds until the host side saw the
 // answer to the report that follows the file, or a negative value on failure.
-double wholeProgram(const std::string& tavik, const std::string& path,
-                    const std::string& snapshot) {
+double wholeProgram(const std::string& tavik, const std::string& path, const std::string& snapshot,
+                    const std::string& display, const std::string& xdisplay) {
     const std::string marker = path + ".done";
     std::remove(marker.c_str());
     const std::string command = "exec:cat " + path +
                                 "; stty -icanon min 1 -echo; printf '\\033[6n';"
                                 " dd bs=1 count=1 of=/dev/null 2>/dev/null; : > " +
                                 marker;
+    const std::string script = path + ".run.sh";
+    if (std::FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fprintf(f, "export TAVIK_DISPLAY=%s TAVIK_COM1=%s TAVIK_SNAPSHOT=%s\n",
+                     display.c_str(), shellQuote(command).c_str(), shellQuote(snapshot).c_str());
+        if (display == "sdl") std::fprintf(f, "export DISPLAY=%s\n", xdisplay.c_str());
+        std::fprintf(f, "exec %s -q %s\n", shellQuote(tavik).c_str(),
+                     display == "tty" ? "" : "</dev/null >/dev/null 2>&1");
+        std::fclose(f);
+    }
+    const std::string tmux = "tmux -L tavik-bench-" + std::to_string(getpid());
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        setenv("TAVIK_DISPLAY", "none", 1);
-        setenv("TAVIK_COM1", command.c_str(), 1);
-        setenv("TAVIK_SNAPSHOT", snapshot.c_str(), 1);
-        const int null = open("/dev/null", O_RDWR);
-        if (null >= 0) {
-            dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
+    pid_t pid = -1;
+    if (display == "tty") {
+        if (std::system((tmux + " -f /dev/null new-session -d -x 132 -y 30 'sh " + script + "'")
+                            .c_str()) != 0)
+            return -1;
+    } else {
+        pid = fork();
+        if (pid < 0) return -1;
+        if (pid == 0) {
+            execl("/bin/sh", "sh", script.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
         }
-        execl(tavik.c_str(), "tavik", "-q", static_cast<char*>(nullptr));
-        _exit(127);
     }
     double s = -1;
     for (;;) {
@@ -112,13 +172,20 @@ double wholeProgram(const std::string& tavik, const std::string& path,
             break;
         }
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // ended before the file was shown
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) return -1;  // ended too soon
         if (secondsSince(start) > 600) break;
         usleep(200);
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    } else {
+        // The snapshot is written as the program ends on the hang-up.
+        std::system((tmux + " kill-server 2>/dev/null").c_str());
+        for (int i = 0; i < 200 && access(snapshot.c_str(), F_OK) != 0; ++i) usleep(10000);
+    }
     std::remove(marker.c_str());
+    std::remove(script.c_str());
     return s;
 }
 
@@ -138,6 +205,7 @@ bool snapshotShows(const std::string& snapshot, const std::string& text) {
 int main(int argc, char** argv) {
     const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
     const std::string tavik = argc > 2 ? argv[2] : std::string(TAVIK_BINARY_DIR) + "/src/tavik";
+    const std::string displays = argc > 3 ? argv[3] : "none,tty,sdl";
     if (access(tavik.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "no program at %s\n", tavik.c_str());
         return 1;
@@ -155,36 +223,56 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fclose(e);
+    VirtualX x;
 
-    // Once each to warm the page cache and the program's files, then the figures: the best
-    // of three runs of each.
-    barePty(file);
-    const double startup = wholeProgram(tavik, empty, snapshot);
-    double bare = 1e9, whole = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const double b = barePty(file);
-        const double w = wholeProgram(tavik, file, snapshot);
-        if (b < 0 || w < 0) {
-            std::fprintf(stderr, "a run failed (bare %.3f s, whole %.3f s)\n", b, w);
-            return 1;
-        }
-        bare = std::min(bare, b);
-        whole = std::min(whole, w);
-    }
-    const bool shown = snapshotShows(snapshot, lastLine);
     const double mb = static_cast<double>(bytes) / 1e6;
-    std::printf("cat of %.0f MB of text lines through a pseudo-terminal\n", mb);
-    std::printf("%-44s %8.3f s %8.1f MB/s\n", "bare pseudo-terminal (read and dropped)", bare,
-                mb / bare);
-    std::printf("%-44s %8.3f s %8.1f MB/s\n", "whole program, headless (exec: line)", whole,
-                mb / whole);
-    std::printf("%-44s %8.3f s\n", "  of which start-up and the final report", startup);
-    std::printf("whole program / bare pseudo-terminal: %.0f %% of its speed\n",
-                100.0 * bare / whole);
-    std::printf("last line of the file on the final screen: %s\n", shown ? "yes" : "NO");
+    std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of three)\n", mb);
+    std::printf("%-40s %9s %9s %9s %8s %6s\n", "", "start-up", "bare pty", "program", "MB/s",
+                "ratio");
+    bool allShown = true;
+    barePty(file);  // warms the page cache
+    struct Display {
+        const char* name;
+        const char* label;
+        const char* tool;
+    } const all[] = {{"none", "headless", nullptr},
+                     {"tty", "terminal presenter in tmux", "tmux"},
+                     {"sdl", "window under Xvfb", "Xvfb"}};
+    for (const Display& d : all) {
+        if (displays.find(d.name) == std::string::npos) continue;
+        if (d.tool && !haveProgram(d.tool)) {
+            std::printf("%-40s (%s is not installed)\n", d.label, d.tool);
+            continue;
+        }
+        if (std::string(d.name) == "sdl" && x.pid < 0 && !x.start()) {
+            std::printf("%-40s (Xvfb did not start)\n", d.label);
+            continue;
+        }
+        std::remove(snapshot.c_str());
+        const double startup = wholeProgram(tavik, empty, snapshot, d.name, x.display);
+        double bare = 1e9, whole = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            const double b = barePty(file);
+            std::remove(snapshot.c_str());
+            const double w = wholeProgram(tavik, file, snapshot, d.name, x.display);
+            if (b < 0 || w < 0) {
+                std::fprintf(stderr, "%s: a run failed (bare %.3f s, whole %.3f s)\n", d.label,
+                             b, w);
+                return 1;
+            }
+            bare = std::min(bare, b);
+            whole = std::min(whole, w);
+        }
+        const bool shown = snapshotShows(snapshot, lastLine);
+        allShown = allShown && shown;
+        std::printf("%-40s %8.3fs %8.3fs %8.3fs %8.1f %5.0f%%%s\n", d.label, startup, bare, whole,
+                    mb / whole, 100.0 * bare / whole, shown ? "" : "  (last line NOT shown)");
+        std::fflush(stdout);
+    }
+    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn\n");
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());
     rmdir(dir.c_str());
-    return shown ? 0 : 1;
+    return allShown ? 0 : 1;
 }

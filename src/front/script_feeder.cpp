@@ -55,10 +55,15 @@ void ScriptFeeder::endOfInput() {
 void ScriptFeeder::pump() {
     const uint64_t now = machine_.clock.ticks();
     for (;;) {
-        // Keys of the current line first, while the queue has room.
-        deliverWhileRoom(machine_.keyboard, keys_);
+        // Keys of the current line first, while the queue has room; they are handled
+        // before the program sleeps again.
+        if (deliverWhileRoom(machine_.keyboard, keys_) > 0) machine_.clock.wake();
         if (!keys_.empty()) return;
-        if (now < waitUntil_tick_ || lines_.empty()) return;
+        if (now < waitUntil_tick_) {
+            machine_.clock.wakeBy(pc::Clock::tickStart_ns(waitUntil_tick_));
+            return;
+        }
+        if (lines_.empty()) return;
         const std::string line = std::move(lines_.front());
         lines_.pop_front();
         ++lineNumber_;

@@ -4,9 +4,12 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "front/sdl_keys.h"
 #include "pc/dos.h"
@@ -91,6 +94,18 @@ SdlPresenter::SdlPresenter(pc::Machine& machine) : Presenter(machine) {}
 
 bool SdlPresenter::start() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // A window counts only on a real display: with a display server named but not there
+    // (a stale DISPLAY), SDL falls back to drivers that show nothing and read no keys.
+    // Those are taken only when asked for by name (SDL_VIDEODRIVER).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+    }
     pc::loadRomFonts(pc::dataDirectory(), fonts_);
     pc::renderFrame(machine_.video, fonts_, pc::RenderPhase{}, frame_);
     int w = frame_.width_px > 0 ? frame_.width_px : 640;
@@ -105,8 +120,12 @@ bool SdlPresenter::start() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The software renderer: a whole-number scale of a small picture is cheap to draw,
+    // and it spares the threads and the memory of a GL driver (a software one under a
+    // virtual X server).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -115,20 +134,6 @@ bool SdlPresenter::start() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-
-    // Sound is a bonus: without an audio device the terminal is silent.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        wave_ = std::make_unique<SquareWave>(kSampleRate_hz);
-        SDL_AudioSpec want{}, have{};
-        want.freq = kSampleRate_hz;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 512;
-        want.callback = &SdlPresenter::audioCallback;
-        want.userdata = wave_.get();
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audio_) SDL_PauseAudioDevice(audio_, 0);
-    }
 
     // Wake the idle sleep when the X server sends something, so keys need not wait for
     // the next tick. (Other video drivers are pumped once a tick.)
@@ -148,7 +153,7 @@ SdlPresenter::~SdlPresenter() {
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);
     if (watchId_) machine_.clock.unwatch(watchId_);
     if (audio_) SDL_CloseAudioDevice(audio_);
-    if (wave_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -160,8 +165,28 @@ void SdlPresenter::audioCallback(void* self, Uint8* stream, int len) {
                                          len / static_cast<int>(sizeof(int16_t)));
 }
 
+void SdlPresenter::openAudio() {
+    // Sound is a bonus: without an audio device the terminal is silent. Tried once, when
+    // the first sound plays.
+    audioTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audioInit_ = true;
+    wave_ = std::make_unique<SquareWave>(kSampleRate_hz);
+    SDL_AudioSpec want{}, have{};
+    want.freq = kSampleRate_hz;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &SdlPresenter::audioCallback;
+    want.userdata = wave_.get();
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+}
+
 void SdlPresenter::syncSound() {
-    if (wave_) wave_->set(machine_.speaker.sounding(), machine_.speaker.frequency_hz());
+    const bool on = machine_.speaker.sounding();
+    if (on && !audioTried_) openAudio();
+    if (wave_) wave_->set(on, machine_.speaker.frequency_hz());
 }
 
 void SdlPresenter::pumpEvents() {
@@ -220,19 +245,60 @@ void SdlPresenter::pumpEvents() {
 void SdlPresenter::idle() {
     pumpEvents();
     syncSound();
-    frame();
+    // While the picture changes all the time (a flood of output), frames take at most a
+    // quarter of the time: the next one waits three times as long as the last one took.
+    // The picture at rest is always shown: a frame put off is drawn when it falls due.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(nextFrame_ - now);
+        machine_.clock.wakeBy(machine_.clock.elapsed_ns() + static_cast<uint64_t>(left.count()));
+    } else {
+        const uint64_t before = presented_;
+        frame();
+        if (presented_ != before) {
+            const auto end = std::chrono::steady_clock::now();
+            nextFrame_ = end + 3 * (end - now);
+        }
+    }
+    // The card's blink counters change the picture (the cursor, blinking text) at their
+    // own pace: awake for the next change while the picture shows either.
+    if (phaseMatters_) {
+        const uint64_t now_ms = SDL_GetTicks64() - start_ms_;
+        const uint64_t frames = now_ms * 60 / 1000;
+        const uint64_t next_ms = ((frames / 8 + 1) * 8 * 1000 + 59) / 60;
+        machine_.clock.wakeBy(machine_.clock.elapsed_ns() + (next_ms - now_ms) * 1000000ull);
+    }
 }
 
 void SdlPresenter::frame() {
     const pc::RenderPhase phase = pc::renderPhaseAt(SDL_GetTicks64() - start_ms_);
     const bool phaseChanged = phase.text_visible != lastPhase_.text_visible ||
                               phase.cursor_visible != lastPhase_.cursor_visible;
-    if (!dirty_ && !phaseChanged && machine_.video.changes() == lastChanges_) return;
+    const bool contentChanged = dirty_ || machine_.video.changes() != lastChanges_;
+    if (!contentChanged && !phaseChanged) return;
+    const bool exposed = dirty_;
     dirty_ = false;
     lastPhase_ = phase;
     lastChanges_ = machine_.video.changes();
     pc::renderFrame(machine_.video, fonts_, phase, frame_);
     if (frame_.width_px <= 0 || frame_.height_px <= 0) return;
+    // A frame is presented only when a pixel changed (or the window needs its picture).
+    const bool same = !exposed && texture_ && frame_.width_px == textureW_ &&
+                      frame_.height_px == textureH_ && frame_.rgb == shown_;
+    if (contentChanged) {
+        // Only a text mode shows the card's cursor and blinking characters.
+        phaseMatters_ = machine_.video.modeInfo().family == pc::ModeFamily::Text;
+        phaseOnlySame_ = 0;
+    } else if (same && ++phaseOnlySame_ >= 2) {
+        // Two blink phases in a row changed nothing (the cursor's alone, and the cursor's
+        // with the text's): nothing on the screen blinks until the picture changes.
+        phaseMatters_ = false;
+    } else if (!same) {
+        phaseOnlySame_ = 0;
+    }
+    if (same) return;
+    shown_ = frame_.rgb;
+    ++presented_;
     if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,

@@ -7,14 +7,17 @@
 // on the keypad, release Alt: that character). Closing the window types Alt-X, the
 // terminal's own exit key.
 //
-// Events are pumped and frames drawn from the clock's idle hook on the main thread; the
-// only other thread is SDL's audio callback, which reads two atomics and nothing of the
-// machine.
+// Events are pumped and frames drawn from the clock's idle hook on the main thread; a
+// frame is presented only when a pixel changed, and the program wakes for the card's blink
+// only while something blinks. The audio device opens when the first sound plays; the
+// only other thread is then SDL's audio callback, which reads two atomics and nothing of
+// the machine.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "front/presenter.h"
@@ -55,6 +58,10 @@ class SdlPresenter : public Presenter {
     // false when the renderer cannot. For the tests.
     bool readBack(pc::Frame& out);
     int scale() const { return scale_; }
+    // Frames presented so far (each one showed a change), and whether the audio device is
+    // open (it opens when the first sound plays).
+    uint64_t framesPresented() const { return presented_; }
+    bool audioOpen() const { return audio_ != 0; }
     // Window pixels per adapter pixel across and down before the scale: 2 down for the
     // 200-line modes, 2 across for the 320-pixel ones, else 1.
     int aspectX() const { return aspectX_; }
@@ -67,6 +74,7 @@ class SdlPresenter : public Presenter {
     void idle();
     void keepWindowOnScreen();
     void syncSound();
+    void openAudio();
     static void audioCallback(void* self, Uint8* stream, int len);
 
     SDL_Window* window_ = nullptr;
@@ -76,12 +84,18 @@ class SdlPresenter : public Presenter {
     int scale_ = 1;
     int aspectX_ = 1, aspectY_ = 1;
     SDL_AudioDeviceID audio_ = 0;
+    bool audioTried_ = false, audioInit_ = false;
     std::unique_ptr<SquareWave> wave_;
     pc::RomFonts fonts_;
     pc::Frame frame_;
     uint64_t lastChanges_ = ~0ull;
     pc::RenderPhase lastPhase_{};
     bool dirty_ = true;
+    std::vector<uint8_t> shown_;  // the pixels last presented
+    bool phaseMatters_ = true;    // the picture may change with the blink counters
+    int phaseOnlySame_ = 0;       // blink-phase renders in a row that changed nothing
+    uint64_t presented_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};  // frames of the idle hook not before
     int idleId_ = 0, watchId_ = 0;
     uint64_t start_ms_ = 0;
     int altCode_ = -1;  // the Alt-keypad code being typed, -1 when none

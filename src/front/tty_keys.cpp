@@ -184,29 +184,58 @@ void TtyKeyDecoder::emit(KeyStroke k, std::vector<KeyStroke>& out) {
     out.push_back(k);
 }
 
+void TtyKeyDecoder::noteReport(char marker, char final, const std::array<int, 4>& p, int count) {
+    // The kitty protocol's flags (CSI ? flags u): bit 0 is "disambiguate escape codes".
+    if (marker == '?' && final == 'u' && count >= 1 && (p[0] & 1)) unambiguous_ = true;
+    // xterm's modifyOtherKeys (CSI > 4 ; level m): level 2 reports Alt with every key.
+    if (marker == '>' && final == 'm' && count >= 2 && p[0] == 4 && p[1] >= 2)
+        unambiguous_ = true;
+}
+
+size_t TtyKeyDecoder::decodeCharacter(std::vector<KeyStroke>& keys, bool final) {
+    const std::string& b = buffer_;
+    const auto byte0 = static_cast<uint8_t>(b[0]);
+    if (byte0 == kEsc) {
+        keys.push_back(KeyStroke{PcKey::Esc});
+        return 1;
+    }
+    if (byte0 < 0x80) {
+        // Backspace sends DEL on most terminals; BS then comes from Ctrl-Backspace or
+        // Ctrl-H, both of which a host receives as the PC's Ctrl-Backspace byte 127.
+        if (byte0 == 0x7F) {
+            keys.push_back(KeyStroke{PcKey::Backspace});
+        } else if (byte0 == 0x08) {
+            keys.push_back(KeyStroke{PcKey::Backspace, Mods{.ctrl = true}});
+        } else if (auto s = strokeForAscii(byte0)) {
+            keys.push_back(*s);
+        }
+        return 1;
+    }
+    size_t i = 0;
+    const long c = decodeUtf8(b, i);
+    if (c < 0) return final ? b.size() : 0;
+    KeyStroke s;
+    if (strokeForCode(c, Mods{}, s)) keys.push_back(s);
+    return i;
+}
+
 size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
     const std::string& b = buffer_;
     const auto byte0 = static_cast<uint8_t>(b[0]);
-    if (byte0 != kEsc) {
-        if (byte0 < 0x80) {
-            // Backspace sends DEL on most terminals; BS then comes from Ctrl-Backspace or
-            // Ctrl-H, both of which a host receives as the PC's Ctrl-Backspace byte 127.
-            if (byte0 == 0x7F) {
-                keys.push_back(KeyStroke{PcKey::Backspace});
-            } else if (byte0 == 0x08) {
-                keys.push_back(KeyStroke{PcKey::Backspace, Mods{.ctrl = true}});
-            } else if (auto s = strokeForAscii(byte0)) {
-                keys.push_back(*s);
+    if (pasting_) {
+        // Everything up to the end marker is typed text, ESC included.
+        constexpr std::string_view kPasteEnd = "\x1b[201~";
+        const std::string_view head(b.data(), std::min(b.size(), kPasteEnd.size()));
+        if (kPasteEnd.starts_with(head)) {
+            if (head.size() == kPasteEnd.size()) {
+                pasting_ = false;
+                return kPasteEnd.size();
             }
-            return 1;
+            if (!final) return 0;
         }
-        size_t i = 0;
-        const long c = decodeUtf8(b, i);
-        if (c < 0) return final ? b.size() : 0;
-        KeyStroke s;
-        if (strokeForCode(c, Mods{}, s)) keys.push_back(s);
-        return i;
+        return decodeCharacter(keys, final);
     }
+    if (byte0 != kEsc) return decodeCharacter(keys, final);
     // ESC ...
     if (b.size() < 2) {
         if (!final) return 0;
@@ -260,7 +289,11 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
         }
         std::array<int, 4> p{};
         int count = 0;
-        if (marker || !parseParams(body, p, count)) return used;  // reports: ignored
+        if (!parseParams(body, p, count)) return used;
+        if (marker) {  // the terminal's reports: only the answers to our queries count
+            noteReport(marker, fin, p, count);
+            return used;
+        }
         if (intro == 'O') {
             // SS3 with an optional modifier digit (ESC O 5 P in some terminals).
             const Mods mods = modsFromParam(count ? p[count - 1] : 0);
@@ -274,6 +307,11 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
             return used;
         }
         if (fin == '~') {
+            if (p[0] == 200 && count == 1) {
+                pasting_ = true;
+                return used;
+            }
+            if (p[0] == 201 && count == 1) return used;  // a stray end of paste
             if (p[0] == 27 && count >= 3) {  // modifyOtherKeys: CSI 27 ; m ; code ~
                 KeyStroke s;
                 if (strokeForCode(p[2], modsFromParam(p[1]), s)) keys.push_back(s);
@@ -326,9 +364,10 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
         keys.push_back(KeyStroke{PcKey::Esc});
         return 1;
     }
-    // ESC and a character: Alt with that key (xterm's metaSendsEscape).
+    // ESC and a character: Alt with that key (xterm's metaSendsEscape), unless the
+    // terminal reports Alt on its own: then it is the Esc key, then the character.
     const auto c = static_cast<uint8_t>(intro);
-    if (c < 0x80) {
+    if (c < 0x80 && !unambiguous_) {
         std::optional<KeyStroke> s;
         if (c == 0x7F || c == 0x08)
             s = KeyStroke{PcKey::Backspace};
@@ -347,6 +386,13 @@ size_t TtyKeyDecoder::decodeOne(std::vector<KeyStroke>& keys, bool final) {
 }
 
 void TtyKeyDecoder::feed(std::string_view bytes, std::vector<KeyStroke>& out) {
+    // An ESC that ended the last read and is not continued by a sequence: the Esc key (a
+    // terminal writes Alt's ESC and its key at once).
+    if (buffer_.size() == 1 && buffer_[0] == kEsc && !pasting_ && !bytes.empty() &&
+        bytes[0] != '[' && bytes[0] != 'O' && bytes[0] != kEsc) {
+        buffer_.clear();
+        emit(KeyStroke{PcKey::Esc}, out);
+    }
     buffer_.append(bytes);
     while (!buffer_.empty()) {
         std::vector<KeyStroke> keys;

@@ -6,6 +6,15 @@
 // keeps it pending, and the presenter calls `flush` when no further byte has come within
 // kLoneEscape_ms.
 //
+// Esc followed quickly by a key, and Alt with that key (ESC and the key), are the same
+// bytes in a terminal that sends Alt as an ESC prefix. The presenter asks the terminal for
+// unambiguous reports (the kitty keyboard protocol's "disambiguate" flag, xterm's
+// modifyOtherKeys level 2); once the terminal's answer shows one of them is on, Alt comes
+// as its own report and ESC before a character is always the Esc key. Where neither is
+// on, ESC and a character are Alt only when they arrive in one read (a terminal writes
+// the pair at once); an ESC that ended the previous read is the Esc key, whatever follows.
+// A bracketed paste (ESC [ 200 ~ ... ESC [ 201 ~) is taken character by character.
+//
 // Keys a terminal cannot send come from chords after the prefix key Ctrl-^ (Ctrl-6):
 //   prefix b              Ctrl-Break
 //   prefix Tab            Alt-Tab
@@ -19,6 +28,7 @@
 // Any other key after the prefix is taken as it is.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +52,8 @@ class TtyKeyDecoder {
     void flush(std::vector<KeyStroke>& out);
     // True after the chord prefix, until the next key.
     bool prefixArmed() const { return armed_; }
+    // True once the terminal has said it reports Alt and Esc unambiguously.
+    bool unambiguous() const { return unambiguous_; }
 
   private:
     // Decodes one key from the front of buffer_. Returns the number of bytes used, 0 when
@@ -49,8 +61,15 @@ class TtyKeyDecoder {
     size_t decodeOne(std::vector<KeyStroke>& keys, bool final);
     void emit(KeyStroke k, std::vector<KeyStroke>& out);
 
+    // A character of a paste, or any byte that is not ESC: one key.
+    size_t decodeCharacter(std::vector<KeyStroke>& keys, bool final);
+    // The terminal's answers to the presenter's queries.
+    void noteReport(char marker, char final, const std::array<int, 4>& p, int count);
+
     std::string buffer_;
     bool armed_ = false;
+    bool unambiguous_ = false;
+    bool pasting_ = false;
 };
 
 // The stroke of one decoded sequence without the buffer machinery: bytes must hold exactly

@@ -5,8 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include "front/cp437.h"
 #include "pc/machine.h"
@@ -15,11 +17,17 @@ namespace front {
 
 namespace {
 
-// Enter: alternate screen, application keypad (keypad Enter and "/" distinct), xterm's
-// modifyOtherKeys level 1 (Ctrl-Tab and the like reported), cursor hidden, screen clear.
-constexpr char kEnter[] = "\x1b[?1049h\x1b=\x1b[>4;1m\x1b[?25l\x1b[0m\x1b[2J";
+// Enter: alternate screen, application keypad (keypad Enter and "/" distinct), cursor
+// hidden, screen clear; then the unambiguous key reports where the terminal has them (the
+// kitty protocol's "disambiguate" flag pushed, xterm's modifyOtherKeys level 2), with a
+// query of each (the answers tell the decoder that Alt comes as its own report), and
+// bracketed paste.
+constexpr char kEnter[] =
+    "\x1b[?1049h\x1b=\x1b[?25l\x1b[0m\x1b[2J"
+    "\x1b[>1u\x1b[>4;2m\x1b[?2004h\x1b[?u\x1b[?4m";
 // Leave: everything above undone, the cursor shape back to the terminal's default.
-constexpr char kLeave[] = "\x1b[>4m\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+constexpr char kLeave[] =
+    "\x1b[?2004l\x1b[<u\x1b[>4m\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 
 // The terminal's state as it was before the presenter started. Kept where a signal
 // handler can reach it: a handler can do nothing but restore and re-raise.
@@ -50,6 +58,10 @@ int gSlotCount = 0;
 void restoreTerminalNow() {
     if (!gSaved.active) return;
     gSaved.active = 0;
+    if (gSaved.outFd < 0) {  // keys only: nothing was shown
+        ::tcsetattr(gSaved.fd, TCSADRAIN, &gSaved.mode);
+        return;
+    }
     const char* p = kLeave;
     size_t left = sizeof kLeave - 1;
     while (left > 0) {
@@ -246,11 +258,40 @@ std::unique_ptr<TtyPresenter> TtyPresenter::create(pc::Machine& machine, int inF
     return p;
 }
 
+std::unique_ptr<TtyPresenter> TtyPresenter::createKeyReader(pc::Machine& machine, int inFd) {
+    if (inFd < 0 || ::isatty(inFd) != 1 || gSaved.active) return nullptr;
+    std::unique_ptr<TtyPresenter> p(new TtyPresenter(machine, inFd, -1));
+    if (!p->start()) return nullptr;
+    return p;
+}
+
 TtyPresenter::TtyPresenter(pc::Machine& machine, int inFd, int outFd)
     : Presenter(machine), in_(inFd), out_(outFd) {}
 
 bool TtyPresenter::start() {
     keysFromTerminal_ = in_ >= 0 && ::isatty(in_) == 1;
+    if (out_ < 0 && !keysFromTerminal_) return false;
+    if (!takeTerminal()) return false;
+
+    if (keysFromTerminal_)
+        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
+    else if (in_ >= 0)
+        script_ = std::make_unique<ScriptFeeder>(machine_, in_);
+    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
+    exitHook_ = machine_.addExitHook([this] {
+        exitHook_ = 0;
+        restore();
+    });
+    // The shell gets the user's terminal only where this presenter shows the screen on it.
+    if (out_ >= 0)
+        machine_.dos.setShellHandover(
+            [this](const std::string& shell, const std::string& dir) { return runShell(shell, dir); });
+    return true;
+}
+
+// The terminal in raw mode on the alternate screen, with the signal handlers that put it
+// back on every way out.
+bool TtyPresenter::takeTerminal() {
     const int modeFd = keysFromTerminal_ ? in_ : out_;
     termios mode{};
     if (::tcgetattr(modeFd, &mode) != 0) return false;
@@ -269,21 +310,13 @@ bool TtyPresenter::start() {
     gSaved.active = 1;
     installSignalHandlers();
     active_ = true;
-    writeAll(kEnter);
-
-    if (keysFromTerminal_)
-        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
-    else if (in_ >= 0)
-        script_ = std::make_unique<ScriptFeeder>(machine_, in_);
-    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
-    exitHook_ = machine_.addExitHook([this] {
-        exitHook_ = 0;
-        restore();
-    });
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = true;  // diagnostics keep off the screen
+    if (out_ >= 0) writeAll(kEnter);
     return true;
 }
 
 TtyPresenter::~TtyPresenter() {
+    machine_.dos.setShellHandover({});
     if (exitHook_) machine_.removeExitHook(exitHook_);
     if (watchId_) machine_.clock.unwatch(watchId_);
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);
@@ -294,11 +327,18 @@ TtyPresenter::~TtyPresenter() {
 void TtyPresenter::restore() {
     if (!active_) return;
     active_ = false;
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = false;
     restoreTerminalNow();
     removeSignalHandlers();
+    if (needRows_ > 0)
+        std::fprintf(stderr,
+                     "tavik: the terminal was %d x %d; the screen needs %d x %d (columns x "
+                     "rows) to be seen whole\n",
+                     shortCols_, shortRows_, needCols_, needRows_);
 }
 
 void TtyPresenter::writeAll(const std::string& bytes) {
+    if (out_ < 0) return;
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -338,7 +378,8 @@ void TtyPresenter::queueKeys(const std::vector<KeyStroke>& keys) {
 }
 
 void TtyPresenter::deliverBacklog() {
-    deliverWhileRoom(machine_.keyboard, backlog_);
+    // Keys delivered are handled before the program sleeps again.
+    if (deliverWhileRoom(machine_.keyboard, backlog_) > 0) machine_.clock.wake();
     // A long backlog pauses reading (the terminal and the kernel hold what follows); it
     // resumes once the system has taken most of it.
     if (backlog_.size() >= kMaxBacklog && watchId_) {
@@ -351,11 +392,20 @@ void TtyPresenter::deliverBacklog() {
 }
 
 void TtyPresenter::idle() {
-    if (decoder_.pending() &&
-        std::chrono::steady_clock::now() - lastByte_ >= std::chrono::milliseconds(kLoneEscape_ms)) {
-        std::vector<KeyStroke> keys;
-        decoder_.flush(keys);
-        queueKeys(keys);
+    if (decoder_.pending()) {
+        const auto waited = std::chrono::steady_clock::now() - lastByte_;
+        const auto window = std::chrono::milliseconds(kLoneEscape_ms);
+        if (waited >= window) {
+            std::vector<KeyStroke> keys;
+            decoder_.flush(keys);
+            queueKeys(keys);
+        } else {
+            // Awake again when the wait for the rest of the sequence is over.
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(window - waited);
+            machine_.clock.wakeBy(machine_.clock.elapsed_ns() +
+                                  static_cast<uint64_t>(left.count()));
+            deliverBacklog();
+        }
     } else {
         deliverBacklog();
     }
@@ -363,7 +413,7 @@ void TtyPresenter::idle() {
 }
 
 void TtyPresenter::frame() {
-    if (!active_) return;
+    if (!active_ || out_ < 0) return;
     int termRows = 25, termCols = 80;
     winsize ws{};
     if (::ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
@@ -377,6 +427,14 @@ void TtyPresenter::frame() {
     }
     forceNext_ = false;
     const TextScreen screen = captureText(machine_.video, glyphTextSource());
+    if ((screen.rows > termRows || screen.cols > termCols) &&
+        (screen.rows > needRows_ || screen.cols > needCols_)) {
+        // Told once, when the terminal is given back: what was cut off and what is needed.
+        needRows_ = std::max(needRows_, screen.rows);
+        needCols_ = std::max(needCols_, screen.cols);
+        shortRows_ = termRows;
+        shortCols_ = termCols;
+    }
     std::string out = painter_.paint(screen, termRows, termCols, force);
     std::string cursor;
     if (screen.cursorVisible && screen.cursorRow < termRows && screen.cursorCol < termCols) {

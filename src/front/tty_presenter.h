@@ -6,7 +6,9 @@
 // reading stops while that backlog is long, so the terminal itself holds the rest.
 // The terminal's own state comes back on every way out: the presenter's end, the
 // machine's exit hooks (normal end, SIGTERM, SIGINT, SIGHUP), and a handler for SIGQUIT
-// and the crash signals that restores and then lets the signal do what it does.
+// and the crash signals that restores and then lets the signal do what it does. A
+// terminal too small for the screen shows its top left part; what size is needed is said
+// on standard error when the terminal is given back.
 #pragma once
 
 #include <chrono>
@@ -49,6 +51,9 @@ class TtyPresenter : public Presenter {
     // Null when outFd is not a terminal or its mode cannot be set. Keys come from inFd when
     // it is a terminal; otherwise it is read as a key script.
     static std::unique_ptr<TtyPresenter> create(pc::Machine& machine, int inFd, int outFd);
+    // Keys only, from the terminal inFd (raw mode, decoded as above), showing nothing; for
+    // the display "none". Null when inFd is not a terminal.
+    static std::unique_ptr<TtyPresenter> createKeyReader(pc::Machine& machine, int inFd);
     ~TtyPresenter() override;
 
     DisplayKind kind() const override { return DisplayKind::Tty; }
@@ -59,6 +64,9 @@ class TtyPresenter : public Presenter {
   private:
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
     bool start();
+    bool takeTerminal();
+    // The command interpreter on the user's terminal (tty_shell.cpp).
+    int runShell(const std::string& shell, const std::string& dir);
     void readKeys();
     void queueKeys(const std::vector<KeyStroke>& keys);
     void deliverBacklog();
@@ -77,6 +85,8 @@ class TtyPresenter : public Presenter {
     bool forceNext_ = true;
     int watchId_ = 0, idleId_ = 0, exitHook_ = 0;
     bool active_ = false;
+    // The largest screen the terminal was too small for, and the terminal's size then.
+    int needRows_ = 0, needCols_ = 0, shortRows_ = 0, shortCols_ = 0;
 };
 
 }  // namespace front

@@ -90,7 +90,7 @@ void Clock::removeIdleCallback(int id) {
         if (e.id == id) e.fn = nullptr;
 }
 
-void Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {
+bool Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {
     std::erase_if(watches_, [](const Watch& w) { return w.fd < 0; });
     std::vector<pollfd> fds;
     std::vector<int> ids;
@@ -108,7 +108,7 @@ void Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {
     } else {
         n = poll(fds.data(), fds.size(), timeout_ms);
     }
-    if (n <= 0) return;
+    if (n <= 0) return false;
     for (size_t i = 0; i < fds.size(); ++i) {
         if (fds[i].revents == 0) continue;
         // Look the watch up again: an earlier callback may have removed it.
@@ -120,6 +120,7 @@ void Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {
             }
         }
     }
+    return true;
 }
 
 void Clock::runIdleCallbacks() {
@@ -132,21 +133,54 @@ void Clock::runIdleCallbacks() {
     }
 }
 
-void Clock::idle() {
+void Clock::sleepUntil(uint64_t deadline_ns) {
+    if (mode_ == TimeMode::Virtual) {
+        // Virtual time keeps its order: descriptors, one tick, then the callbacks.
+        wakeBy_ns_ = ~0ull;
+        if (wakeRequested_) {
+            wakeRequested_ = false;
+            pollAndDispatch(0, 0);
+        } else {
+            pollAndDispatch(virtualSettle_ms, 0);
+            advanceTicks(1);
+        }
+        lastService_tick_ = ticks();
+        runIdleCallbacks();
+        return;
+    }
+    // Real time: what changed is shown (and what fell due is done) before the sleep; the
+    // callbacks run again after a descriptor's, for what that one delivered.
+    runIdleCallbacks();
+    // The elapsed time is read from the coarse clock, which may trail the sleep's own
+    // timer by its resolution: a sleep that ended before it shows the deadline as reached
+    // would only be followed by another one.
+    static const uint64_t slack_ns = [] {
+        timespec res{};
+        clock_getres(CLOCK_MONOTONIC_COARSE, &res);
+        return static_cast<uint64_t>(res.tv_sec) * 1000000000ull +
+               static_cast<uint64_t>(res.tv_nsec);
+    }();
+    const uint64_t until = std::min(deadline_ns, wakeBy_ns_) + slack_ns;
+    wakeBy_ns_ = ~0ull;
+    bool dispatched;
     if (wakeRequested_) {
         wakeRequested_ = false;
-        pollAndDispatch(0, 0);
-    } else if (mode_ == TimeMode::Virtual) {
-        pollAndDispatch(virtualSettle_ms, 0);
-        advanceTicks(1);
+        dispatched = pollAndDispatch(0, 0);
     } else {
-        uint64_t now = elapsed_ns();
-        uint64_t next = tickStart_ns(ticksAt(now) + 1);
-        uint64_t wait = next > now ? next - now : 0;
-        pollAndDispatch(-1, wait);
+        const uint64_t now = elapsed_ns();
+        ++sleeps_;
+        dispatched = pollAndDispatch(-1, until > now ? until - now : 0);
     }
     lastService_tick_ = ticks();
-    runIdleCallbacks();
+    if (dispatched) runIdleCallbacks();
+}
+
+void Clock::idle() {
+    sleepUntil(mode_ == TimeMode::Virtual ? 0 : tickStart_ns(ticks() + 1));
+}
+
+void Clock::idleUntil(uint64_t deadline_ns) {
+    sleepUntil(deadline_ns);
 }
 
 void Clock::service() {

@@ -1,8 +1,11 @@
 // The PC clock: 18.2 ticks a second, in real time or in virtual time, and the one idle
 // hook that every wait of the program calls.
 //
-// Real time follows the monotonic clock; `idle()` sleeps in poll() until a watched
-// descriptor is ready or the next tick begins, so an idle program uses no CPU.
+// Real time follows the monotonic clock; `idle()` runs the idle callbacks (so that what
+// changed is shown before the program waits) and then sleeps in poll() until a watched
+// descriptor is ready or the next tick begins, so an idle program uses no CPU. The main
+// loop sleeps longer with `idleUntil`, to the next moment something it shows falls due;
+// a callback that needs to run sooner asks for it with `wakeBy`.
 // Virtual time advances only when the program waits: `idle()` polls the watched
 // descriptors without sleeping (or for at most `virtualSettle_ms`) and then jumps to the
 // next tick, so a 45-tick delay costs nothing and every run is repeatable.
@@ -57,6 +60,18 @@ class Clock {
     // One wait: real time sleeps until a descriptor is ready or the next tick; virtual time
     // jumps to the next tick. Every wait loop of the program calls this.
     void idle();
+    // The same wait, but real time sleeps until `deadline_ns` (on the elapsed_ns() scale)
+    // instead of the next tick, when nothing wakes it sooner. Virtual time still moves one
+    // tick, so that runs stay as repeatable as with idle().
+    void idleUntil(uint64_t deadline_ns);
+    // Asks that the next sleep end by `at_ns` (elapsed_ns() scale) at the latest; idle
+    // callbacks call it for work of their own that falls due (a key sequence's time-out,
+    // a blink). Forgotten once that sleep is over.
+    void wakeBy(uint64_t at_ns) {
+        if (at_ns < wakeBy_ns_) wakeBy_ns_ = at_ns;
+    }
+    // How many times a real-time sleep has begun (the idle benchmarks report it).
+    uint64_t sleeps() const { return sleeps_; }
     // The non-sleeping form for a busy program: polls the descriptors and runs the idle
     // callbacks at most once per tick (a cheap check otherwise).
     void service();
@@ -68,7 +83,8 @@ class Clock {
     int virtualSettle_ms = 0;
 
   private:
-    void pollAndDispatch(int timeout_ms, uint64_t timeout_ns);
+    bool pollAndDispatch(int timeout_ms, uint64_t timeout_ns);  // true when one was ready
+    void sleepUntil(uint64_t deadline_ns);
     void runIdleCallbacks();
 
     struct Watch {
@@ -87,6 +103,8 @@ class Clock {
     uint64_t virtual_ns_ = 0;  // elapsed virtual time
     uint64_t lastService_tick_ = ~0ull;
     bool wakeRequested_ = false;
+    uint64_t wakeBy_ns_ = ~0ull;
+    uint64_t sleeps_ = 0;
     int nextId_ = 1;
     std::vector<Watch> watches_;
     std::vector<IdleEntry> idleFns_;

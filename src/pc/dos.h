@@ -74,6 +74,12 @@ class Dos {
     // out for a terminal when standard error is one.
     void setErrorStream(bool on) { errorStream_ = on; }
 
+    // A diagnostic line of the running program: to standard output, unless a presenter
+    // shows the screen on that terminal (`consoleHeld`); then to standard error when that
+    // is somewhere else, and otherwise nowhere, so that it never lands on the user's screen.
+    void diagnostic(std::string_view text);
+    bool consoleHeld = false;  // set by a presenter that draws on standard output
+
     // Tests: keep console output in `captured` (UTF-8 as written, escape sequences
     // included when `asTerminal`) and what goes to standard error in `capturedErrors`
     // instead of writing them out.
@@ -89,6 +95,13 @@ class Dos {
     void raiseCtrlC() { ctrlCPending_ = true; }
     void deliverPending();
 
+    // Running the command interpreter (pc/shell.h): a presenter that owns the user's
+    // terminal hands it to the shell. The function runs `shell` in `dir`, waits for it
+    // and returns its exit status (-1 when it could not start).
+    using ShellHandover = std::function<int(const std::string& shell, const std::string& dir)>;
+    void setShellHandover(ShellHandover fn) { shellHandover_ = std::move(fn); }
+    const ShellHandover& shellHandover() const { return shellHandover_; }
+
   private:
     void out(std::string_view bytes);
 
@@ -98,6 +111,7 @@ class Dos {
     bool capture_ = false;
     bool captureAsTerminal_ = false;
     uint8_t colour_ = 7;
+    ShellHandover shellHandover_;
     int row_ = 1;  // console position (tracked for the non-terminal layout)
     int col_ = 1;
     bool ctrlCPending_ = false;

@@ -155,6 +155,34 @@ TEST_F(SdlNoDisplay, AltWithKeypadDigitsTypesTheDecimalCode) {
     EXPECT_EQ(drain(), (std::vector<uint32_t>{0x009C, 0x0002, 0x2D00}));
 }
 
+TEST_F(SdlNoDisplay, PresentsOnlyChangedPicturesAndOpensAudioAtTheFirstSound) {
+    ASSERT_TRUE(machine_.video.setMode(0x03));
+    fronttest::drawKnownScreen(machine_.video, true);  // no cursor, nothing blinks
+    presenter_->frame();
+    const uint64_t first = presenter_->framesPresented();
+    // Text memory written with what it already holds: nothing new to see.
+    fronttest::putText(machine_.video, 0, 0, "TAVIK-G", 0x1F);
+    presenter_->frame();
+    fronttest::putText(machine_.video, 0, 0, "TAVIK-G", 0x1F);
+    for (int i = 0; i < 5; ++i) machine_.clock.idle();
+    const uint64_t afterSame = presenter_->framesPresented();
+    fronttest::putText(machine_.video, 0, 0, "X", 0x1F);
+    presenter_->frame();
+    EXPECT_LE(afterSame - first, 1u);  // at most the rewrite of the title, if it differed
+    EXPECT_EQ(presenter_->framesPresented(), afterSame + 1);
+
+    // Silence opens no audio device; the first tone does.
+    for (int i = 0; i < 3; ++i) machine_.clock.idle();
+    EXPECT_FALSE(presenter_->audioOpen());
+    machine_.out(0x43, 0xB6);
+    machine_.out(0x42, 0xA9);
+    machine_.out(0x42, 0x04);  // 1193182 / 1193 Hz: about 1 kHz
+    machine_.out(0x61, 0x03);
+    machine_.clock.idle();
+    EXPECT_TRUE(presenter_->audioOpen());
+    machine_.out(0x61, 0x00);
+}
+
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     SquareWave w(44100);
     std::vector<int16_t> buf(4410);
@@ -177,6 +205,30 @@ TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
 std::string run(const std::string& cmd) { return support::commandOutput(cmd); }
 
 using support::readFile;
+
+// A DISPLAY naming no running X server (a stale setting) starts no window: SDL's drivers
+// that show nothing count only when asked for by name.
+TEST(SdlDisplay, ADeadDisplayStartsNoWindow) {
+    int dead = 90;
+    while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
+    const char* saved = std::getenv("DISPLAY");
+    const std::string savedDisplay = saved ? saved : "";
+    setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pc::Machine machine{pc::TimeMode::Virtual};
+    EXPECT_EQ(SdlPresenter::create(machine), nullptr);
+    // The automatic choice goes on to the next presenter (none here: no terminal).
+    unsetenv("TAVIK_DISPLAY");
+    auto chosen = attachPresenter(machine);
+    EXPECT_NE(chosen->kind(), DisplayKind::Sdl);
+    if (saved)
+        setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    unsetenv("SDL_AUDIODRIVER");
+}
 
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {
     for (const char* tool : {"xvfb-run", "import"})

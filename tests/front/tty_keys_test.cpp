@@ -155,12 +155,14 @@ TEST(TtyKeyDecoder, HoldsALoneEscUntilFlushedAndJoinsSplitSequences) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(biosPair(out[0])->scan, 0x8D);
 
-    // ESC then a letter inside the wait is Alt with the letter.
+    // ESC that ended a read, then a letter: the Esc key and the letter (a terminal writes
+    // Alt's ESC and its key at once).
     out.clear();
     d.feed("\x1b", out);
     d.feed("x", out);
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(biosPair(out[0])->scan, 0x2D);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key, PcKey::Esc);
+    EXPECT_EQ(biosPair(out[1])->ascii, 'x');
 
     // A UTF-8 character split between reads.
     out.clear();
@@ -177,6 +179,43 @@ TEST(TtyKeyDecoder, HoldsALoneEscUntilFlushedAndJoinsSplitSequences) {
     d.feed("b", out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(out[0].ctrlBreak);
+}
+
+TEST(TtyKeyDecoder, EscThenAKeyIsNotAltWhereTheTerminalTellsThemApart) {
+    constexpr int kEsc = 0x011B, kColon = 0x273A, kAltColon = 0x2700, kAltX = 0x2D00,
+                  kX = 0x2D78, kUp = 0x48E0;
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> reads;
+        std::vector<int> pairs;
+    } cases[] = {
+        // No answer from the terminal: ESC and a key in one read are Alt with it.
+        {"ESC prefix in one read", {"\x1b:", "\x1bx"}, {kAltColon, kAltX}},
+        {"Esc ends a read", {"\x1b", ":"}, {kEsc, kColon}},
+        {"a split sequence is still one key", {"\x1b", "[A"}, {kUp}},
+        // The kitty protocol is on: Esc and Alt come as reports, so ESC and a character
+        // are the Esc key and the character, even in one read.
+        {"kitty answered", {"\x1b[?1u", "\x1b:", "\x1b[27u\x1b[120;3u"},
+         {kEsc, kColon, kEsc, kAltX}},
+        {"kitty without disambiguation", {"\x1b[?0u", "\x1b:"}, {kAltColon}},
+        // xterm's modifyOtherKeys at level 2.
+        {"modifyOtherKeys 2", {"\x1b[>4;2m", "\x1bx\x1b[27;3;120~"}, {kEsc, kX, kAltX}},
+        {"modifyOtherKeys 1", {"\x1b[>4;1m", "\x1bx"}, {kAltX}},
+        // A bracketed paste is text: ESC in it is the Esc key; the markers type nothing.
+        {"bracketed paste", {"\x1b[200~x\x1b:\x1b[201", "~\x1bx"}, {kX, kEsc, kColon, kAltX}},
+    };
+    for (const Case& c : cases) {
+        TtyKeyDecoder d;
+        std::vector<int> pairs;
+        {
+            std::vector<KeyStroke> out;
+            for (std::string_view r : c.reads) d.feed(r, out);
+            d.flush(out);
+            for (const KeyStroke& k : out)
+                if (auto p = biosPair(k)) pairs.push_back(p->scan << 8 | p->ascii);
+        }
+        EXPECT_EQ(pairs, c.pairs) << c.name;
+    }
 }
 
 TEST(TtyKeyDecoder, SurvivesArbitraryBytesWithBoundedState) {

@@ -110,14 +110,15 @@ class TmuxSession {
     std::string file(const char* name) const { return dir_ + name; }
 
     // Starts the child presenter; afterwards the pane runs stty -a into "stty".
-    bool start(const std::string& extraEnv = "", const std::string& input = "") {
+    bool start(const std::string& extraEnv = "", const std::string& input = "",
+               const std::string& size = "-x 132 -y 30") {
         const std::string child = input +
                                   "env TAVIK_FRONT_CHILD=tty TAVIK_FRONT_READY=" + file("ready") +
                                   " TAVIK_FRONT_KEYLOG=" + file("keys") + " " + extraEnv + " '" +
                                   selfPath() + "' 2>" + file("stderr");
         const std::string pane = child + "; stty -a > " + file("stty.tmp") + "; mv " +
                                  file("stty.tmp") + " " + file("stty") + "; sleep 60";
-        run("tmux -L " + socket_ + " -f /dev/null new-session -d -s t -x 132 -y 30 \"" + pane +
+        run("tmux -L " + socket_ + " -f /dev/null new-session -d -s t " + size + " \"" + pane +
             "\"");
         if (!waitForFile(file("ready"))) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the first frame
@@ -217,6 +218,43 @@ TEST(TtyInTmux, KeysComeFromAScriptWhenStandardInputIsNotTheTerminal) {
         << readFile(s.file("stderr"));
     ASSERT_TRUE(waitForFile(s.file("stty")));
     EXPECT_EQ(s.keyLog(), "3B00\nE00D\n2D00\n");
+}
+
+// Too small a terminal shows the top left of the screen and, when it is given back, says
+// once what size the screen needs; a terminal large enough hears nothing.
+TEST(TtyInTmux, ATerminalTooSmallIsToldTheSizeNeeded) {
+    NEED_TMUX();
+    for (const char* size : {"-x 80 -y 24", "-x 80 -y 25"}) {
+        TmuxSession s(size[3] == '8' && size[9] == '4' ? "small" : "fits");
+        ASSERT_TRUE(s.start("", "", size)) << readFile(s.file("stderr"));
+        s.sendKeys("M-x");
+        ASSERT_TRUE(waitForFile(s.file("stty"))) << size;
+        const std::string told = readFile(s.file("stderr"));
+        if (std::string(size).ends_with("24")) {
+            EXPECT_NE(told.find("the terminal was 80 x 24; the screen needs 80 x 25"),
+                      std::string::npos)
+                << told;
+            EXPECT_EQ(told.find("needs"), told.rfind("needs")) << "said more than once: " << told;
+        } else {
+            EXPECT_EQ(told.find("needs"), std::string::npos) << told;
+        }
+    }
+}
+
+// No display, standard input the terminal: keys are read from it as the terminal
+// presenter reads them, and the terminal's modes come back at the end.
+TEST(TtyInTmux, NoDisplayReadsKeysFromTheTerminal) {
+    NEED_TMUX();
+    TmuxSession s("none");
+    ASSERT_TRUE(s.start("TAVIK_FRONT_CHILD=none")) << readFile(s.file("stderr"));
+    s.sendKeys("a F1");
+    s.sendKeys("C-^ b");
+    s.sendKeys("M-x");
+    ASSERT_TRUE(waitForFile(s.file("stty"))) << readFile(s.file("stderr"));
+    EXPECT_EQ(s.keyLog(), "1E61\n3B00\nBREAK\n2D00\n");
+    const std::string stty = readFile(s.file("stty"));
+    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+    EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
 }
 
 // The program itself in its VGA graphics view, shown in the terminal: the characters

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "pc/machine.h"
 
@@ -55,7 +56,8 @@ TEST(Clock, RealTimeIdleSleepsUntilTheNextTickOrADescriptor) {
     EXPECT_GE(c.ticks(), t0 + 1);
     EXPECT_LE(ms, 200);
 
-    // A ready descriptor wakes the sleep and its callback runs; the idle callbacks after it.
+    // The idle callbacks run before the sleep (what changed is shown before waiting); a
+    // ready descriptor wakes the sleep, its callback runs, and the idle callbacks again.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::string order;
@@ -67,13 +69,67 @@ TEST(Clock, RealTimeIdleSleepsUntilTheNextTickOrADescriptor) {
     c.addIdleCallback([&] { order += 'i'; });
     (void)!write(fds[1], "x", 1);
     c.idle();
-    EXPECT_EQ(order, "wi");
+    EXPECT_EQ(order, "iwi");
     c.unwatch(w);
     (void)!write(fds[1], "x", 1);
     c.idle();
-    EXPECT_EQ(order, "wii");  // unwatched: only the idle callback
+    EXPECT_EQ(order, "iwii");  // unwatched: the callbacks before the sleep only
     close(fds[0]);
     close(fds[1]);
+}
+
+TEST(Clock, LongSleepEndsAtItsDeadlineAtADescriptorOrWhenACallbackAsks) {
+    using std::chrono::steady_clock;
+    auto msSince = [](steady_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - t)
+            .count();
+    };
+    Clock c(TimeMode::Real);
+    // Nothing to do: it sleeps past several ticks, up to the deadline.
+    auto start = steady_clock::now();
+    const uint64_t sleeps = c.sleeps();
+    c.idleUntil(c.elapsed_ns() + 300000000ull);
+    EXPECT_GE(msSince(start), 250);
+    EXPECT_EQ(c.sleeps(), sleeps + 1);
+
+    // A descriptor that is ready ends a long sleep at once.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    bool read = false;
+    int w = c.watch(fds[0], POLLIN, [&](short) {
+        char b;
+        (void)!::read(fds[0], &b, 1);
+        read = true;
+    });
+    std::thread writer([&] {
+        usleep(50000);
+        (void)!write(fds[1], "x", 1);
+    });
+    start = steady_clock::now();
+    c.idleUntil(c.elapsed_ns() + 60000000000ull);
+    writer.join();
+    EXPECT_TRUE(read);
+    EXPECT_LT(msSince(start), 30000);
+    c.unwatch(w);
+    close(fds[0]);
+    close(fds[1]);
+
+    // A callback that needs to run again soon shortens the sleep; the request lasts one
+    // sleep only.
+    int runs = 0;
+    int id = c.addIdleCallback([&] {
+        if (++runs == 1) c.wakeBy(c.elapsed_ns() + 20000000ull);
+    });
+    start = steady_clock::now();
+    c.idleUntil(c.elapsed_ns() + 60000000000ull);
+    EXPECT_LT(msSince(start), 30000);
+    EXPECT_EQ(runs, 1);
+    c.removeIdleCallback(id);
+    // wake() skips the sleep.
+    c.wake();
+    start = steady_clock::now();
+    c.idleUntil(c.elapsed_ns() + 60000000000ull);
+    EXPECT_LT(msSince(start), 30000);
 }
 
 TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {

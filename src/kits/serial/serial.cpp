@@ -341,6 +341,19 @@ int Engine::port_set_host_terminal(int port, uint8_t erase, int rows, int cols) 
     return 0;
 }
 
+int Engine::port_reopen(int port, int rtsCts) {
+    if (!port_is_open(port)) return port_open(port, rtsCts);
+    PortState& st = *ports_[static_cast<size_t>(port)];
+    if (st.ended || !st.line->running()) {
+        port_close(port);
+        return port_open(port, rtsCts);
+    }
+    // The line stays connected: only its handshake changes here, and the caller sets the
+    // speed, the data format, the modem lines and the flow control again.
+    st.line->setRtsCts(rtsCts == 1);
+    return 0;
+}
+
 int Engine::port_close(int port) {
     if (!validPort(port) || !ports_[static_cast<size_t>(port)]) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];

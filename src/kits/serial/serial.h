@@ -81,6 +81,11 @@ class Engine {
     // Ports 0..3.
     int port_check(int port);             // 0 present
     int port_open(int port, int rtsCts);  // 0 open, -1 failed
+    // port_open for a port that may be open already: an open line that is still connected
+    // stays so (a program on an exec: line keeps running, a TCP stream stays up, a device
+    // is not closed, so DTR does not drop), with its received bytes; only the handshake is
+    // set anew. A closed or ended line is opened as port_open does.
+    int port_reopen(int port, int rtsCts);
     int port_set_line(int port, int speedCode, int parity, int data, int stop);
     int port_set_dtr(int port, int on);
     int port_set_rts(int port, int on);

@@ -186,7 +186,10 @@ int openCommPort(Tavik& t) {
     const ConfigRecord& c = t.config;
     LineCodes codes = lineCodesFor(c.speed, c.sendParity);
 
-    if (serialPort(t.link.openPort)) {
+    // The port that is open already keeps its line (the host does not hang up when the
+    // terminal changes its settings); any other one is closed.
+    const bool sameLine = serialPort(t.link.openPort) && t.link.openPort == c.commPort;
+    if (serialPort(t.link.openPort) && !sameLine) {
         port_close(t, t.link.openPort);
         t.link.openPort = -1;
     }
@@ -198,7 +201,9 @@ int openCommPort(Tavik& t) {
     const bool rtsCts = c.flowControl == 2 || c.flowControl == 3;
     t.link.lineFailure.clear();
     t.link.hostTermRows = t.link.hostTermCols = 0;
-    if (port_open(t, port, rtsCts ? 1 : 0) != 0) {
+    const int opened =
+        sameLine ? port_reopen(t, port, rtsCts ? 1 : 0) : port_open(t, port, rtsCts ? 1 : 0);
+    if (opened != 0) {
         t.session.flag(2, 0x04);
         std::string reason = serialEngine(t).port_error(port);
         if (reason.empty()) reason = "cannot be opened";

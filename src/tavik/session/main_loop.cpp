@@ -1,6 +1,10 @@
 // The session main loop: one polling loop paced by the tick timers, and the shutdown.
 #include "tavik/session/main_loop.h"
 
+#include <time.h>
+
+#include <algorithm>
+
 #include "pc/machine.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/link.h"
@@ -29,6 +33,43 @@ bool expired(Tavik& t, int slot) {
     return timer_read(t, slot) <= 0;
 }
 
+// The moment a timer slot expires, on the clock's elapsed_ns() scale.
+uint64_t expiry_ns(Tavik& t, int slot) {
+    const long left = timer_read(t, slot);
+    return pc::Clock::tickStart_ns(t.pc.clock.ticks() + static_cast<uint64_t>(left > 0 ? left : 0));
+}
+
+// The next change of the second shown by the status line's time of day, a little after it.
+uint64_t nextWallSecond_ns(Tavik& t) {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    constexpr uint64_t kMargin_ns = 2000000;
+    return t.pc.clock.elapsed_ns() + (1000000000ull - static_cast<uint64_t>(ts.tv_nsec)) +
+           kMargin_ns;
+}
+
+// How long the loop may sleep when nothing arrives: until the next thing it shows or does
+// on its own falls due. Keys and received bytes wake it sooner.
+uint64_t nextDeadline_ns(Tavik& t) {
+    // The status line: soon after something changed (the indicators may show it), else
+    // when its clock shows the next second.
+    uint64_t due = expiry_ns(t, kSlotStatus);
+    if (!t.session.changedSinceIndicators) due = std::max(due, nextWallSecond_ns(t));
+    if (t.video.displayMode == kModeGraphics && !t.session.viewHeld) {
+        if (t.config.cursorBlink == 1) due = std::min(due, expiry_ns(t, kSlotCursorBlink));
+        if (t.video.blinkSeen) due = std::min(due, expiry_ns(t, kSlotCharBlink));
+    }
+    if (!t.session.viewHeld) due = std::min(due, expiry_ns(t, kSlotSaver));
+    return due;
+}
+
+// Keys and Ctrl-Break are handled on the pass that sees them; the keyboard slot only keeps
+// the polling of a locked keyboard at its pace.
+bool keyboardDue(Tavik& t) {
+    return expired(t, kSlotKeyboard) || t.pc.keyboard.ctrlBreakPending() ||
+           (t.pc.keyboard.hasKey() && !t.session.keyboardLocked);
+}
+
 void wakeView(Tavik& t) {
     if (t.session.viewHeld) {
         t.session.viewHeld = false;
@@ -51,6 +92,7 @@ void keyboardPass(Tavik& t) {
             pc::KeyPair discarded;
             t.pc.keyboard.read(discarded);
         }
+        t.session.changedSinceIndicators = true;
         while (t.pc.keyboard.hasKey() && !t.session.keyboardLocked) {
             if (dispatchKey(t) == 0) break;
             if (t.config.keyClick) keyClickSound(t);
@@ -135,10 +177,11 @@ int mainLoopPass(Tavik& t) {
     if (expired(t, kSlotStatus)) {
         drawIndicators(t);
         serviceLine(t);
+        t.session.changedSinceIndicators = false;
         timer_set(t, kSlotStatus, 3);
     }
     // 2. Keyboard and Ctrl-Break.
-    if (expired(t, kSlotKeyboard)) keyboardPass(t);
+    if (keyboardDue(t)) keyboardPass(t);
     if (t.session.exitRequested) return 0;
     // 3. The network idle message while no connection is open.
     if (t.config.commPort == 4 && !t.session.netConnected && t.session.kernelAvailable &&
@@ -157,6 +200,7 @@ int mainLoopPass(Tavik& t) {
         wakeView(t);
         interpretBlock(t, t.link.receive.data(), static_cast<size_t>(n));
         followHostScreen(t);
+        t.session.changedSinceIndicators = true;
         timer_set(t, kSlotSaver, kScreenSaver_ticks);
     } else {
         // 6. Nothing arrived: the display catches up.
@@ -179,7 +223,7 @@ void runMainLoop(Tavik& t) {
         if (n > 0)
             t.pc.clock.service();  // busy: descriptors and presenters once a tick
         else
-            t.pc.clock.idle();  // nothing arrived: sleep until a descriptor or the tick
+            t.pc.clock.idleUntil(nextDeadline_ns(t));  // until a descriptor or something due
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tavik/config/config_file.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/link.h"
+#include "tavik/net/host_connection.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/print/print.h"
 #include "tavik/screen/fonts.h"
@@ -20,6 +21,8 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/keyboard.h"
 #include "tavik/session/main_loop.h"
+#include "tavik/session/small_screens.h"
+#include "tavik/setup/setup.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -375,19 +378,6 @@ bool ethernetBox(Tavik& t) {
     }
 }
 
-// Whether any link exists: up to nine tries from commPort on, stepping through the
-// ports (after 4 comes 0); TCP/IP counts when the network is available.
-bool anyLinkExists(Tavik& t, int commPort) {
-    int port = (commPort >= 0 && commPort <= 4) ? commPort : 0;
-    const int start = port;
-    for (int tries = 0; tries < 9; ++tries) {
-        if (port == 4 ? t.session.kernelAvailable : port_check(t, port) == 0) return true;
-        port = port == 4 ? 0 : port + 1;
-        if (port == start) return false;
-    }
-    return false;
-}
-
 // The model's status row filled with spaces in the default attribute, the model
 // cleared with it, and the status line drawn.
 void clearModelAndStatus(Tavik& t) {
@@ -405,11 +395,13 @@ void clearModelAndStatus(Tavik& t) {
     drawIndicators(t);
 }
 
-// Setup from a port problem, once the setup screens exist.
+// Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
     t.screen.displayBlanked = false;
     int mode = t.video.displayMode;
+    t.video.displayMode = plainTextMode(t);
+    setupVideo(t, false);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
     t.video.displayMode = mode;
@@ -447,6 +439,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 3. Program-wide start values.
     initKeyTables(t);
     buildParserTables(t);
+    installSmallScreens(t);
+    installSetup(t);
 
     // 4-6. The command line.
     std::vector<std::string> args;
@@ -558,8 +552,10 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     initModel(t);
     clearModelAndStatus(t);
 
-    // 18. The display again, in real 132 columns when the settings ask for it.
+    // 18. The welcome screen (not in quiet mode), then the display again, in real 132
+    // columns when the settings ask for it.
     int chosenMode = t.video.displayMode;
+    if (!t.options.quiet) startupWelcome(t);
     if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != kModeColourNoWide) {
         t.video.displayMode = kModeWide;
         if (setupVideo(t, false) != 0) {
@@ -573,7 +569,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     timer_set(t, 2, 18);
 
     // 19-20. The network is probed when there is one; the custom port is declared.
-    t.session.kernelAvailable = false;
+    startNetwork(t);
     if (t.options.customPort.defined) {
         const CustomPort& cp = t.options.customPort;
         port_define(t, cp.ioBase, cp.cardKind, cp.irq, cp.port, 0);
@@ -581,7 +577,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     }
 
     // 21-22. A link must exist; the configured one is opened.
-    if (!anyLinkExists(t, t.config.commPort)) {
+    int anyPort = t.config.commPort;
+    if (!findPresentPort(t, anyPort)) {
         const int configured = t.config.commPort;
         if (configured >= 0 && configured <= 3 && port_check(t, configured) != 0)
             reportLineProblem(t, configured, serialEngine(t).port_check_error());
@@ -624,7 +621,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     clearModelAndStatus(t);
 
     // 25. The auto-connect needs the network; useRlogin is cleared after it either way.
-    t.options.useRlogin = false;
+    startupConnect(t);
 
     // 26. The normal palette in the graphics view.
     if (t.video.displayMode == kModeGraphics) setPalette(t, 0);

@@ -160,20 +160,22 @@ TEST_F(ProgramFaults, AWellFormedLineThatFailsIsReportedAndTheSessionGoesOn) {
         std::string setting;
         const char* reason;
         const char* screen;  // what the last screen shows
+        const char* keys;
     };
     const Case cases[] = {
-        {refused, "Connection refused", "Line down: Connection refused"},
-        {"/dev/nonexistent", "No such file or directory", nullptr},
+        {refused, "Connection refused", "Line down: Connection refused", "wait 20\nAlt-X\n"},
+        // A missing device: the port message, a key for it, then setup (Alt-1 leaves it).
+        {"/dev/nonexistent", "No such file or directory", nullptr,
+         "Enter\nwait 5\nAlt-1\nwait 20\nAlt-X\n"},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.setting);
         const std::string snap = dir + "/screen.txt";
-        // A key for the port message, then a while in the session, then Alt-X.
         ProgramRun r = runProgram({"-q"},
                                   {"TAVIKDIR=" + dir, "TAVIK_COM1=" + tc.setting,
                                    "TAVIK_COM2=none", "TAVIK_COM3=none", "TAVIK_COM4=exec:cat",
                                    "TAVIK_SNAPSHOT=" + snap},
-                                  "Enter\nwait 20\nAlt-X\n", 60);
+                                  tc.keys, 60);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("tavik: COM1 (" + tc.setting + "): " + tc.reason + "\n"),
                   std::string::npos)

@@ -21,7 +21,8 @@ using namespace tavik;
 
 namespace {
 
-class Session : public ::testing::Test {
+template <pc::TimeMode Mode>
+class SessionIn : public ::testing::Test {
   protected:
     void SetUp() override {
         unsetenv("TAVIKDIR");
@@ -42,7 +43,7 @@ class Session : public ::testing::Test {
         s.kind = kits::serial::LineKind::Exec;
         s.target = command;
         t.link.serial.setLineSetting(port, s);
-        std::vector<std::string> args = {"tavik"};
+        std::vector<std::string> args = {"tavik", "-q"};
         if (withDirectory) {
             args.push_back("-d");
             args.push_back(dir);
@@ -76,12 +77,27 @@ class Session : public ::testing::Test {
         return s;
     }
 
-    pc::Machine m{pc::TimeMode::Virtual};
+    // Runs the whole loop for about `seconds` of real time (a real-time machine only).
+    void runFor(double seconds) {
+        const uint64_t end = m.clock.elapsed_ns() + static_cast<uint64_t>(seconds * 1e9);
+        const int id = m.clock.addIdleCallback([&] {
+            if (m.clock.elapsed_ns() >= end) t.session.exitRequested = true;
+            else m.clock.wakeBy(end);
+        });
+        runMainLoop(t);
+        m.clock.removeIdleCallback(id);
+        t.session.exitRequested = false;
+    }
+
+    pc::Machine m{Mode};
     Tavik t{m};
     std::string dir;
     std::vector<std::string> argStore;
     std::vector<char*> argv;
 };
+
+using Session = SessionIn<pc::TimeMode::Virtual>;
+using RealTimeSession = SessionIn<pc::TimeMode::Real>;
 
 }  // namespace
 
@@ -233,10 +249,12 @@ TEST_F(Session, ShutdownReportsTheRegistersThatWereSet) {
 TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     for (int p = 0; p < 4; ++p) t.link.serial.setLineSetting(p, kits::serial::LineSetting{});
     m.keyboard.push(13, 0x1C);  // the key that acknowledges the box
-    std::vector<std::string> args = {"tavik", "-d", dir};
+    std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
+    setenv("TAVIK_NETWORK", "off", 1);  // and no network either
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
+    unsetenv("TAVIK_NETWORK");
     EXPECT_TRUE(t.session.exitRequested);
     EXPECT_EQ(t.link.openPort, -1);
     EXPECT_EQ(t.config.commPort, 4);
@@ -303,6 +321,56 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
     EXPECT_EQ(clicks() - before, 2);
 }
 
+TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
+    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    // Right after start-up (the keyboard slot still runs its first 18 ticks) and later.
+    for (uint8_t ch : {'a', 'b'}) {
+        m.keyboard.push(ch, 0x1E);
+        mainLoopPass(t);
+        EXPECT_FALSE(m.keyboard.hasKey()) << ch;
+    }
+    m.keyboard.pressCtrlBreak();
+    mainLoopPass(t);
+    EXPECT_FALSE(m.keyboard.ctrlBreakPending());
+    receive(2);
+    EXPECT_EQ(row(0).substr(0, 2), "ab");
+}
+
+TEST_F(RealTimeSession, AnIdleTextSessionWakesOnlyForItsClock) {
+    ASSERT_EQ(start("stty raw -echo; printf '$ '; exec cat"), 0);
+    runFor(0.5);  // the prompt arrives and is shown
+    ASSERT_EQ(row(0).substr(0, 2), "$ ");
+    const uint64_t before = m.clock.sleeps();
+    runFor(2.5);
+    // The status line's clock shows seconds; a tick-paced loop would sleep 45 times.
+    EXPECT_LE(m.clock.sleeps() - before, 6u);
+}
+
+TEST_F(RealTimeSession, TheGraphicsViewStillBlinksItsCursorWhileIdle) {
+    ConfigRecord config;
+    applyFactoryDefaults(config);
+    config.cursorBlink = 1;
+    ASSERT_EQ(saveConfig(config, dir + "/tavik.def"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '$ '; exec cat", {"-v"}), 0);
+    ASSERT_EQ(t.video.displayMode, kModeGraphics);
+    runFor(0.5);
+    int changes = 0;
+    bool shown = t.session.refreshPlacesCursor;
+    const int watch = m.clock.addIdleCallback([&] {
+        if (t.session.refreshPlacesCursor != shown) {
+            shown = t.session.refreshPlacesCursor;
+            ++changes;
+        }
+    });
+    const uint64_t before = m.clock.sleeps();
+    runFor(2.0);
+    m.clock.removeIdleCallback(watch);
+    // A change every 6 ticks (a third of a second): 6 in two seconds when nothing is slow,
+    // and the loop sleeps for those and the clock's seconds (a tick-paced loop: 36 times).
+    EXPECT_GE(changes, 3);
+    EXPECT_LE(m.clock.sleeps() - before, 18u);
+}
+
 TEST_F(Session, CtrlBreakWakesABlankedScreen) {
     ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
     receive(1);  // the line is raw now: nothing sent is echoed by the line itself
@@ -343,16 +411,17 @@ struct LinkOutcome {
 TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
     // clang-format off
     const LinkOutcome cases[] = {
-        // COM2 configured, only COM1 there: the not-found message, any key, then setup.
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        // COM2 configured, only COM1 there: the not-found message, any key, then setup,
+        // which moves on to COM1; leaving it (Alt-1) opens COM1.
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          1, 1, "ERROR: The configured communications port could not be found!", 0xF0, 0, 0, 0},
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          2, 1, "       Press any key to enter setup and reconfigure the port.", 0xF0, 0, 0, 0},
         // The network without its kernel: the Ethernet box; ESC ends, ENTER picks COM1;
         // other keys are passed over.
         {4, {{'x', 0x2D}, {27, 0x01}}, 4, -1, true,
          6, 14, "\xBA Unable to initialize the Ethernet TCP/IP kernel", 0x17, 5, 14, 0x17},
-        {4, {{13, 0x1C}}, 0, -1, false,
+        {4, {{13, 0x1C}, {0, 120}}, 0, 0, false,
          10, 24, " Press ENTER or ESC to continue. ", 0x47, 5, 14, 0x17},
         // Out of range: COM1; negative: no port at all, and nothing to report.
         {9, {}, 0, 0, false, -1, 0, nullptr, 0, 0, 0, 0},
@@ -382,10 +451,12 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
             shown.assign(text.begin(), text.end());
             for (const auto& k : tc.keys) pcm.keyboard.push(k);
         });
-        std::vector<std::string> args = {"tavik", "-c", "-d", dir};
+        std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
+        setenv("TAVIK_NETWORK", "off", 1);  // a machine without a network
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
+        unsetenv("TAVIK_NETWORK");
         EXPECT_EQ(tt.config.commPort, tc.wantCommPort);
         EXPECT_EQ(tt.link.openPort, tc.wantOpenPort);
         EXPECT_EQ(tt.session.exitRequested, tc.wantExit);

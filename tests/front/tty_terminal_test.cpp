@@ -1,0 +1,152 @@
+// The terminal presenter facing a terminal that this test plays itself on a real
+// pseudo-terminal: it sees what the presenter asks the terminal, answers (or stays
+// silent as a terminal without the feature), and types byte by byte with the timing it
+// chooses. The presenter is this test program run as a child (child_program.cpp).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "support/files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string selfPath() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// The child presenter on a pseudo-terminal of 132 x 30, its output collected.
+class PlayedTerminal {
+  public:
+    explicit PlayedTerminal(const char* role) {
+        dir_ = ::testing::TempDir() + "tavik-played-" + std::to_string(getpid()) + "/";
+        support::commandOutput("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'");
+        winsize ws{};
+        ws.ws_row = 30;
+        ws.ws_col = 132;
+        const std::string self = selfPath();
+        pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+        if (pid_ == 0) {
+            setenv("TAVIK_FRONT_CHILD", role, 1);
+            setenv("TAVIK_FRONT_KEYLOG", (dir_ + "keys").c_str(), 1);
+            setenv("TAVIK_FRONT_READY", (dir_ + "ready").c_str(), 1);
+            const int err = ::open((dir_ + "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err >= 0) dup2(err, 2);
+            execl(self.c_str(), self.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        reader_ = std::thread([this] {
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = ::read(master_, buf, sizeof buf);
+                if (n <= 0) break;
+                std::lock_guard<std::mutex> lock(mutex_);
+                output_.append(buf, static_cast<size_t>(n));
+            }
+        });
+    }
+    ~PlayedTerminal() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (slave_ >= 0) ::close(slave_);
+        ::close(master_);
+        reader_.join();
+        support::commandOutput("rm -rf '" + dir_ + "'");
+    }
+    // Waits (bounded) until the presenter has written `text`.
+    bool sawOutput(const std::string& text) {
+        for (int i = 0; i < 500; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (output_.find(text) != std::string::npos) return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+    void type(const std::string& bytes) { (void)!::write(master_, bytes.data(), bytes.size()); }
+    // Types and waits until the presenter has read it, so that the next bytes come in a
+    // read of their own.
+    void typeAndLetItBeRead(const std::string& bytes) {
+        type(bytes);
+        std::this_thread::sleep_for(5ms);
+        for (int i = 0; i < 500; ++i) {
+            int waiting = 0;
+            if (::ioctl(slave_, FIONREAD, &waiting) == 0 && waiting == 0) return;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    // Waits (bounded) for the child to end; its exit status, -1 when it did not.
+    int end() {
+        for (int i = 0; i < 500; ++i) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return -1;
+    }
+    std::string keys() const { return support::readFile(dir_ + "keys"); }
+    std::string errors() const { return support::readFile(dir_ + "stderr"); }
+
+  private:
+    std::string dir_;
+    int master_ = -1, slave_ = -1;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::string output_;
+};
+
+constexpr char kKittyQuery[] = "\x1b[?u";
+
+TEST(TtyFacingATerminal, EscFollowedQuicklyByAKeyIsTheEscKey) {
+    struct Case {
+        const char* name;
+        const char* answer;  // what the terminal says to the queries ("" a silent one)
+    } cases[] = {
+        {"a terminal with neither", ""},
+        {"a terminal with the kitty protocol", "\x1b[?1u"},
+        {"a terminal with modifyOtherKeys", "\x1b[>4;2m"},
+    };
+    for (const Case& c : cases) {
+        PlayedTerminal term("tty");
+        ASSERT_TRUE(term.sawOutput("\x1b[?1049h")) << c.name << term.errors();
+        const std::string answer = c.answer;
+        if (!answer.empty()) {
+            ASSERT_TRUE(term.sawOutput(kKittyQuery)) << c.name;
+            // Esc and ":" in one write: only the answer tells them from Alt-:.
+            term.type(answer + "\x1b:");
+        } else {
+            // Esc, read on its own, and ":" at once after it.
+            term.typeAndLetItBeRead("\x1b");
+            term.type(":");
+        }
+        std::this_thread::sleep_for(50ms);
+        // Alt-X the way each terminal sends it.
+        term.type(answer == "\x1b[?1u" ? "\x1b[120;3u" : answer.empty() ? "\x1bx" : "\x1b[27;3;120~");
+        ASSERT_EQ(term.end(), 0) << c.name << term.errors();
+        EXPECT_EQ(term.keys(), "011B\n273A\n2D00\n") << c.name;
+    }
+}
+
+}  // namespace
