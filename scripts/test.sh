@@ -16,10 +16,12 @@ if [ "${1:-}" != "--quick" ]; then
   (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      ctest --output-on-failure -j "$jobs" --timeout 900 -LE nosan)
-  # The screen tests, and their listing (which prints every test parameter).
-  for args in --gtest_list_tests ""; do
-    valgrind -q --error-exitcode=1 "$here/build/tests/test_tavik_screen" $args >/dev/null
+  # Every test program's listing (it prints every test parameter), then the screen tests.
+  for program in "$here"/build/tests/test_*; do
+    [ -x "$program" ] || continue
+    valgrind -q --error-exitcode=1 "$program" --gtest_list_tests >/dev/null
   done
-  echo "valgrind: test_tavik_screen clean"
+  valgrind -q --error-exitcode=1 "$here/build/tests/test_tavik_screen" >/dev/null
+  echo "valgrind: the test listings and test_tavik_screen are clean"
 fi
 echo "all tests passed"

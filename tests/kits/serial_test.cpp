@@ -614,11 +614,17 @@ TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain
     EXPECT_EQ(r.e.port_dsr(0), 0);
     EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
     EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
-    // Raising DTR again while nobody listens still fails; once a peer listens it connects.
+    // Dropping and raising DTR tries again, which fails while nobody listens.
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
     EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
     EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
     l.fd = listenOn(portNumber);
     ASSERT_GE(l.fd, 0) << "port " << portNumber << " was taken meanwhile";
+    // DTR set on while it is on is no new try (the terminal does that after every open).
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    // Once a peer listens, the next raise connects.
     EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
     EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
     EXPECT_EQ(r.e.port_carrier(0), 1);

@@ -424,12 +424,9 @@ class TcpLine : public Line {
         return r;
     }
 
-    // Dropping DTR closes the connection, raising it connects again.
+    // Dropping DTR closes the connection; the engine connects again when DTR is raised.
     void setDtr(bool on) override {
-        if (!on)
-            stop();
-        else
-            start();
+        if (!on) stop();
     }
 
   private:

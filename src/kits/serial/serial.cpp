@@ -387,8 +387,9 @@ int Engine::port_set_dtr(int port, int on) {
     if (!port_is_open(port)) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];
     bool was = st.line->running();
+    const bool raised = on != 0 && !st.dtr;
     st.dtr = on != 0;
-    if (st.dtr && !was) {
+    if (raised && !was) {
         st.line->error.clear();
         st.line->start();  // a line that failed or ended tries again
     }

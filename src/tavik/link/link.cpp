@@ -68,7 +68,6 @@ std::string lineName(Tavik& t, int port) {
     return name;
 }
 
-
 void drawNoticeHalf(Tavik& t, int row, int slot, std::string text) {
     text.resize(kNoticeHalf, ' ');
     putString(t, 1, row, labelColumn(t, slot), text.c_str(), kNoticeAttr);
