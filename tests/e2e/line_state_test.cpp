@@ -46,8 +46,9 @@ TEST(ExecLine, BackspaceErasesInTheHostsLineEditingUnderBothDeleteSettings) {
 TEST(ExecLine, TheWindowFollowsTheHostColumnsAndRowsWithSigwinch) {
     // The host prints its size at start and on every SIGWINCH; the lines it reads are
     // printed as printf formats, so that typed escapes reach the terminal.
-    ExecSession s("trap 'echo \"size $(stty size)\"' WINCH; stty -echo; echo \"size $(stty size)\"; "
-                  "while :; do read -r cmd && printf \"$cmd\"; done");
+    ExecSession s(
+        "trap 'echo \"size $(stty size)\"' WINCH; stty -echo; echo \"size $(stty size)\"; "
+        "while :; do read -r cmd && printf \"$cmd\"; done");
     ASSERT_TRUE(s.started);
     ASSERT_TRUE(s.waitFor("size 24 80")) << s.screenText();
     s.type("\\033[?3h\r");  // 132 columns: the screen is cleared, the host is told
@@ -57,8 +58,9 @@ TEST(ExecLine, TheWindowFollowsTheHostColumnsAndRowsWithSigwinch) {
     // Line 25 mode gives the host a 25th row.
     s.t.config.labelStatusLine = 3;
     tavik::applyModelGeometry(s.t);
-    EXPECT_TRUE(passTicksUntil(s, [&] { return s.screenText(25).find("size 25 80") != std::string::npos; }))
-        << s.screenText(25);
+    EXPECT_TRUE(passTicksUntil(s, [&] {
+        return s.screenText(25).find("size 25 80") != std::string::npos;
+    })) << s.screenText(25);
 }
 
 TEST(ExecLine, AHostThatEndsIsShownAndCtrlPgUpStartsItAgain) {

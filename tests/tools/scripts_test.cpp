@@ -21,7 +21,8 @@ TEST(RunScript, BuildsOnlyTheProgramItRuns) {
     }
     chmod((dir + "/cmake").c_str(), 0755);
     // --version ends the program at once; what matters is how it was built.
-    const std::string cmd = "PATH='" + dir + "':$PATH TAVIK_DISPLAY=none " TAVIK_SOURCE_DIR
+    const std::string cmd = "PATH='" + dir +
+                            "':$PATH TAVIK_DISPLAY=none " TAVIK_SOURCE_DIR
                             "/scripts/run.sh --version >/dev/null 2>&1";
     (void)std::system(cmd.c_str());
     std::ifstream in(log);

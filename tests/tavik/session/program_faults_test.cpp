@@ -58,12 +58,11 @@ TEST_F(ProgramFaults, AHostThatNeverReadsCannotHoldUpAltX) {
     // typed at it: the replies and keys pile up, Alt-X still ends the program at once
     // (real time: the key script's waits must pass while the line is busy).
     const std::string pidFile = dir + "/host.pid";
-    ProgramRun r = runProgram(
-        {"-q"},
-        {"TAVIK_CLOCK=real", "TAVIKDIR=" + dir,
-         "TAVIK_COM1=exec:echo $$ > " + pidFile +
-             "; stty raw -echo; while :; do printf '\\033[6n'; done"},
-        "wait 10\ntext " + std::string(100, 'k') + "\nwait 10\nAlt-X\n", 60);
+    ProgramRun r = runProgram({"-q"},
+                              {"TAVIK_CLOCK=real", "TAVIKDIR=" + dir,
+                               "TAVIK_COM1=exec:echo $$ > " + pidFile +
+                                   "; stty raw -echo; while :; do printf '\\033[6n'; done"},
+                              "wait 10\ntext " + std::string(100, 'k') + "\nwait 10\nAlt-X\n", 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(pids("host.pid").size(), 1u);
     EXPECT_FALSE(alive(pids("host.pid")[0])) << "the host outlived the program";
@@ -76,7 +75,9 @@ TEST_F(ProgramFaults, SigtermEndsTheProgramAndItsHostWhileTheHostNeverReads) {
         " TAVIK_COM1=\"exec:trap '' HUP TERM; echo \\$\\$ > " + pidFile +
         "; stty raw -echo; while :; do printf '\\033[6n'; done\" " TAVIK_BINARY_DIR
         "/src/tavik -q </dev/null >/dev/null 2>&1 & p=$!; "
-        "while [ ! -s " + pidFile + " ]; do sleep 0.05; done; sleep 0.5; kill -TERM $p; "
+        "while [ ! -s " +
+        pidFile +
+        " ]; do sleep 0.05; done; sleep 0.5; kill -TERM $p; "
         "i=0; while kill -0 $p 2>/dev/null && [ $i -lt 300 ]; do sleep 0.05; i=$((i+1)); done; "
         "if kill -0 $p 2>/dev/null; then kill -KILL $p; echo hung; fi; wait $p; echo \"exit $?\"";
     const std::string out = support::commandOutput("sh -c " + support::shellQuoted(script));
@@ -92,7 +93,8 @@ TEST_F(ProgramFaults, CtrlPgUpEndsAHostThatIgnoresTheHangUpBeforeTheNextStarts) 
         {"TAVIK_CLOCK=real", "TAVIKDIR=" + dir, "TAVIK_SNAPSHOT=" + dir + "/screen.txt",
          "TAVIK_COM1=exec:trap '' HUP; last=$(tail -n 1 " + pidFile +
              " 2>/dev/null); if [ -n \"$last\" ] && kill -0 $last 2>/dev/null; then echo "
-             "OLD-STILL-RUNS; else echo started; fi; echo $$ >> " + pidFile + "; exec sleep 100"},
+             "OLD-STILL-RUNS; else echo started; fi; echo $$ >> " +
+             pidFile + "; exec sleep 100"},
         "wait 20\nCtrl-PgUp\nwait 40\nAlt-X\n", 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::vector<int> hosts = pids("hosts");
@@ -117,9 +119,13 @@ TEST_F(ProgramFaults, FifosAsConfigurationOrSnapshotNeverBlock) {
     const Case cases[] = {
         {"tavik.def", {"-q"}, {"TAVIKDIR=" + dir + "/cfg"}, ""},
         {"-s", {"-q", "-d", dir, "-s", "other.def"}, {}, ""},
-        {"text snapshot", {"-q"}, {"TAVIKDIR=" + dir, "TAVIK_SNAPSHOT=" + dir + "/snap.txt"},
+        {"text snapshot",
+         {"-q"},
+         {"TAVIKDIR=" + dir, "TAVIK_SNAPSHOT=" + dir + "/snap.txt"},
          "snapshot not written"},
-        {"picture snapshot", {"-q"}, {"TAVIKDIR=" + dir, "TAVIK_SNAPSHOT=" + dir + "/snap.png"},
+        {"picture snapshot",
+         {"-q"},
+         {"TAVIKDIR=" + dir, "TAVIK_SNAPSHOT=" + dir + "/snap.png"},
          "snapshot not written"},
     };
     for (const auto& tc : cases) {
@@ -171,11 +177,11 @@ TEST_F(ProgramFaults, AWellFormedLineThatFailsIsReportedAndTheSessionGoesOn) {
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.setting);
         const std::string snap = dir + "/screen.txt";
-        ProgramRun r = runProgram({"-q"},
-                                  {"TAVIKDIR=" + dir, "TAVIK_COM1=" + tc.setting,
-                                   "TAVIK_COM2=none", "TAVIK_COM3=none", "TAVIK_COM4=exec:cat",
-                                   "TAVIK_SNAPSHOT=" + snap},
-                                  tc.keys, 60);
+        ProgramRun r =
+            runProgram({"-q"},
+                       {"TAVIKDIR=" + dir, "TAVIK_COM1=" + tc.setting, "TAVIK_COM2=none",
+                        "TAVIK_COM3=none", "TAVIK_COM4=exec:cat", "TAVIK_SNAPSHOT=" + snap},
+                       tc.keys, 60);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("tavik: COM1 (" + tc.setting + "): " + tc.reason + "\n"),
                   std::string::npos)
