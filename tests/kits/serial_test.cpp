@@ -442,10 +442,36 @@ TEST(SerialExec, SendsToAHostThatNeverReadsQueueThenAreRefusedWithoutWaiting) {
     EXPECT_LT(seconds, 20.0);
     EXPECT_GE(queued, kTxBufferBytes);  // the buffer took its share first
     EXPECT_GT(refused, 0u);
-    // A send that does not fit whole is refused whole.
+    // A block that does not fit whole is refused whole; the waiting send of bulk senders
+    // gives up after its time-out.
     uint8_t block[64] = {};
+    EXPECT_EQ(r.e.port_queue(0, block, sizeof block), -1);
+    r.e.sendTimeout_ms = 200;
     EXPECT_EQ(r.e.port_send(0, block, sizeof block), -1);
     EXPECT_EQ(r.e.port_carrier(0), 1);  // the line itself is fine
+    r.e.port_close(0);
+}
+
+TEST(SerialExec, ABulkSendWaitsForTheLineAndLosesNothing) {
+    Rig r;
+    char out[] = "/tmp/tavik-bulk-XXXXXX";
+    close(mkstemp(out));
+    r.line(0, LineKind::Exec,
+           std::string("stty raw -echo; printf up; head -c 200000 > ") + out + "; printf done");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 2), "up");
+    std::string block(200000, 0);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i % 26);
+    // Far more than the transmit buffer: the send waits for the host to take it.
+    ASSERT_EQ(r.e.port_send(0, reinterpret_cast<const uint8_t*>(block.data()), block.size()), 0);
+    EXPECT_EQ(r.readFor(0, 4), "done");
+    FILE* f = fopen(out, "rb");
+    ASSERT_NE(f, nullptr);
+    std::string got(block.size() + 1, 0);
+    got.resize(fread(got.data(), 1, got.size(), f));
+    fclose(f);
+    EXPECT_TRUE(got == block) << got.size();
+    unlink(out);
     r.e.port_close(0);
 }
 

@@ -572,13 +572,13 @@ int Engine::port_read(int port, uint8_t* buffer, int& count) {
     return 0;
 }
 
-int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
+int Engine::port_queue(int port, const uint8_t* bytes, size_t n) {
     if (!port_is_open(port)) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];
     if (!st.line->running()) return -1;
-    // A send never waits for the line: what the line cannot take now waits in the
-    // transmit buffer. A send that does not fit whole is refused whole, so that a host
-    // that stops reading (or holds the line) cannot stop the terminal.
+    // Never waits for the line: what the line cannot take now waits in the transmit
+    // buffer. What does not fit whole is refused whole, so that a host that stops reading
+    // (or holds the line) cannot stop the terminal.
     flushSome(port);
     if (st.tx.room() < n) {
         updateWatch(port);
@@ -591,8 +591,38 @@ int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
     return 0;
 }
 
+int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
+    if (!port_is_open(port)) return -1;
+    PortState& st = *ports_[static_cast<size_t>(port)];
+    if (!st.line->running()) return -1;
+    const bool mask = st.dataBits == 7 && st.line->masksSevenBits();
+    size_t done = 0;
+    uint64_t deadline = 0;
+    while (done < n) {
+        while (done < n && st.tx.room() > 0) {
+            st.tx.push(mask ? uint8_t(bytes[done] & 0x7F) : bytes[done]);
+            ++done;
+        }
+        flushSome(port);
+        if (done == n) break;
+        // The queue is full: wait for the line, reading it meanwhile so that a peer that
+        // is itself blocked writing to us can go on; a signal is acted on meanwhile.
+        if (!deadline) deadline = now_ms() + static_cast<uint64_t>(sendTimeout_ms);
+        if (now_ms() >= deadline || !st.line->running()) {
+            updateWatch(port);
+            return -1;
+        }
+        pollfd p{st.line->fd(), static_cast<short>(POLLOUT | (st.rx.room() ? POLLIN : 0)), 0};
+        ::poll(&p, 1, 10);
+        pump(port);
+        if (machine_) machine_->handlePendingSignals();
+    }
+    updateWatch(port);
+    return 0;
+}
+
 int Engine::port_send_byte(int port, uint8_t byte) {
-    return port_send(port, &byte, 1);
+    return port_queue(port, &byte, 1);
 }
 
 int Engine::port_flush_tx(int port) {
