@@ -322,7 +322,10 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
 }
 
 TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    // The line is raw before the keys go, so that it echoes nothing itself: its CR waits
+    // in the engine's buffer, and the clock does not move meanwhile.
+    for (int i = 0; i < 5000 && port_rx_count(t, 0) == 0; ++i) usleep(1000);
     // Right after start-up (the keyboard slot still runs its first 18 ticks) and later.
     for (uint8_t ch : {'a', 'b'}) {
         m.keyboard.push(ch, 0x1E);
@@ -332,7 +335,7 @@ TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
     m.keyboard.pressCtrlBreak();
     mainLoopPass(t);
     EXPECT_FALSE(m.keyboard.ctrlBreakPending());
-    receive(2);
+    receive(3);
     EXPECT_EQ(row(0).substr(0, 2), "ab");
 }
 
