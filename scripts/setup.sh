@@ -21,4 +21,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)" ${TAVIK_TARGET:+--target "$TAVIK_TARGET"}
+cmake --build "$build" -j "${TAVIK_JOBS:-$(nproc)}" ${TAVIK_TARGET:+--target "$TAVIK_TARGET"}

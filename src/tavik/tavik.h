@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tavik/config/config_record.h"
+#include "tavik/dial/dial_state.h"
 #include "tavik/emulation/graphics_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
@@ -45,6 +46,7 @@ struct Tavik {
     PrintState print;         // printer echo, controller, printer file (print/)
     SetupState setup;         // the setup screens (setup/)
     NetState net;             // the TCP/IP connection and its telnet state (net/)
+    DialState dial;           // dialing directory and modem strings (dial/)
 };
 
 }  // namespace tavik

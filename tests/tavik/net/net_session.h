@@ -33,6 +33,7 @@
 #include "tavik/screen/output.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
+#include "tavik/dial/directory.h"
 #include "tavik/tavik.h"
 
 namespace tavik::test {
@@ -155,6 +156,9 @@ class NetSession {
         applyFactoryDefaults(c);
         c.commPort = 4;
         saveConfig(c, configDir + "/tavik.def");
+        DialState directory;  // a whole dialing directory: start-up sounds no warning
+        applyDirectoryDefaults(directory);
+        writeDirectoryFile(directory, configDir + "/tavik.dir");
         ::setenv("TAVIKDIR", configDir.c_str(), 1);
         std::vector<std::string> all = {"tavik", "-c"};
         all.insert(all.end(), args.begin(), args.end());

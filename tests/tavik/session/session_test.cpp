@@ -10,6 +10,7 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/directory.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/video_state.h"
@@ -441,6 +442,10 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         applyFactoryDefaults(c);
         c.commPort = static_cast<int16_t>(tc.commPort);
         ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+        // A dialing directory as well: without one, start-up beeps three times.
+        DialState directory;
+        applyDirectoryDefaults(directory);
+        ASSERT_EQ(writeDirectoryFile(directory, dir + "/tavik.dir"), 0);
         kits::serial::LineSetting com1;
         com1.kind = kits::serial::LineKind::Exec;
         com1.target = "exec cat";
