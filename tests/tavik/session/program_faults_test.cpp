@@ -158,6 +158,9 @@ TEST_F(ProgramFaults, MalformedLineSettingsEndTheStartNamingTheVariable) {
         EXPECT_NE(r.err.find(tc.problem), std::string::npos) << r.err;
         EXPECT_EQ(r.err.back(), '\n');
     }
+    // A kind of its own, with nothing after the colon to check, starts.
+    ProgramRun r = runProgram({"-q"}, {"TAVIKDIR=" + dir, "TAVIK_COM1=modem"}, "Alt-X\n", 30);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST_F(ProgramFaults, AWellFormedLineThatFailsIsReportedAndTheSessionGoesOn) {
