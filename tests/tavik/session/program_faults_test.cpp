@@ -95,7 +95,9 @@ TEST_F(ProgramFaults, CtrlPgUpEndsAHostThatIgnoresTheHangUpBeforeTheNextStarts) 
              " 2>/dev/null); if [ -n \"$last\" ] && kill -0 $last 2>/dev/null; then echo "
              "OLD-STILL-RUNS; else echo started; fi; echo $$ >> " +
              pidFile + "; exec sleep 100"},
-        "wait 20\nCtrl-PgUp\nwait 40\nAlt-X\n", 60);
+        // The wait after Ctrl-PgUp runs during its 45-tick DTR drop, then gives the new
+        // host time to start.
+        "wait 20\nCtrl-PgUp\nwait 120\nAlt-X\n", 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::vector<int> hosts = pids("hosts");
     EXPECT_EQ(hosts.size(), 2u);
