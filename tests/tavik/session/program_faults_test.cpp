@@ -97,7 +97,7 @@ TEST_F(ProgramFaults, CtrlPgUpEndsAHostThatIgnoresTheHangUpBeforeTheNextStarts) 
              pidFile + "; exec sleep 100"},
         // The wait after Ctrl-PgUp runs during its 45-tick DTR drop, then gives the new
         // host time to start.
-        "wait 20\nCtrl-PgUp\nwait 120\nAlt-X\n", 60);
+        "wait 40\nCtrl-PgUp\nwait 120\nAlt-X\n", 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::vector<int> hosts = pids("hosts");
     EXPECT_EQ(hosts.size(), 2u);
