@@ -39,9 +39,12 @@ class Program {
             const std::vector<std::string>& args = {}) {
         int in[2];
         if (::pipe(in) != 0) return;
-        std::vector<std::string> envStore = {"PATH=/usr/bin:/bin", "TAVIK_DISPLAY=none", "TAVIK_CLOCK=virtual",
-                                             "TAVIK_ADAPTER=cga", "LANG=C"};
-        envStore.insert(envStore.end(), env.begin(), env.end());
+        // The given variables first: getenv takes the first of a name, so they override
+        // the defaults (TAVIK_CLOCK=real over virtual time).
+        std::vector<std::string> envStore = env;
+        for (const char* d : {"PATH=/usr/bin:/bin", "TAVIK_DISPLAY=none", "TAVIK_CLOCK=virtual",
+                              "TAVIK_ADAPTER=cga", "LANG=C"})
+            envStore.emplace_back(d);
         std::vector<std::string> argStore = {TAVIK_BINARY_DIR "/src/tavik", "-q"};  // no welcome screen
         argStore.insert(argStore.end(), args.begin(), args.end());
         pid_ = ::fork();
