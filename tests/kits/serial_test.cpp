@@ -116,7 +116,7 @@ TEST(SerialLineSetting, MalformedValuesAreNamedWellFormedOnesPass) {
         {"tcp:nohost.invalid:23", true},
         {"modem", true},
         {"modem:", true},
-        {"modem:pace=2400,/tmp/book", true},
+        {"modem:/nonexistent/book", false},  // the modem's phone book must be there
         {"bogus", false},
         {"ttyS0", false},
         {"exec:", false},

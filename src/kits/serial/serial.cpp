@@ -135,8 +135,6 @@ std::string lineSettingProblem(const char* value) {
         if (v.find_first_not_of(" \t", 5) == std::string::npos) return "exec: needs a command";
         return "";
     }
-    // The modem takes any options and book (it reports a bad book when it opens).
-    if (v == "modem" || v.rfind("modem:", 0) == 0) return "";
     if (v.rfind("tcp:", 0) == 0) {
         std::string host, port;
         if (!splitHostPort(v.substr(4), host, port)) return "expected tcp:HOST:PORT";
@@ -148,9 +146,11 @@ std::string lineSettingProblem(const char* value) {
             return "the port must be a number from 1 to 65535 or a service name";
         return "";
     }
+    if (v == "modem" || v.rfind("modem:", 0) == 0)
+        return modemSettingProblem(v.size() > 6 ? v.substr(6) : "");
     if (pc::nativePath(v).front() != '/')
-        return "expected a device path (/dev/...), exec:COMMAND, tcp:HOST:PORT, modem:... or "
-               "none";
+        return "expected a device path (/dev/...), exec:COMMAND, tcp:HOST:PORT, "
+               "modem:[BOOKFILE] or none";
     return "";
 }
 

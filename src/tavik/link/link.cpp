@@ -125,8 +125,9 @@ void ringBell(Tavik& t) {
 
 void followHostScreen(Tavik& t) {
     const int port = t.link.openPort;
-    if (!serialPort(port) || serialEngine(t).port_kind(port) != kits::serial::LineKind::Exec)
-        return;
+    const kits::serial::LineKind kind = serialPort(port) ? serialEngine(t).port_kind(port)
+                                                          : kits::serial::LineKind::None;
+    if (kind != kits::serial::LineKind::Exec && kind != kits::serial::LineKind::Modem) return;
     const int rows = t.screen.hostRows;
     const int cols = modelColumns(t);
     if (rows == t.link.hostTermRows && cols == t.link.hostTermCols) return;

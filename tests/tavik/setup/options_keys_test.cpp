@@ -348,6 +348,20 @@ TEST(OptionsSetup, ClearToEndActsOnTheEnterKeyFieldOnly) {
     f.run();
 }
 
+TEST(OptionsSetup, F1OpensAutodialSetupAndComesBack) {
+    OptionsFixture f;
+    f.feed.key(fkey(1));  // AUTODIAL SET-UP
+    f.feed.then([&] { EXPECT_EQ(f.screenText(1, 33, 14), "AUTODIAL SETUP"); });
+    f.feed.key(fkey(7));  // MAIN SETUP: OPTIONS SETUP drawn again
+    f.feed.then([&] {
+        EXPECT_EQ(f.screenText(1, 33, 13), "OPTIONS SETUP");
+        EXPECT_EQ(f.screenText(23, 0, 8), "AUTODIAL");
+    });
+    f.feed.keys({fkey(1), kAlt2});  // Alt-2 on AUTODIAL SETUP leaves setup as Alt-1 does
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.screenText(1, 33, 14), std::string(14, ' '));
+}
+
 TEST(OptionsSetup, KeysWithoutAMeaningSoundOrDoNothing) {
     OptionsFixture f;
     const ConfigRecord before = f.t.config;
