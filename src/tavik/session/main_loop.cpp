@@ -173,9 +173,6 @@ void screenSaverPass(Tavik& t) {
 }  // namespace
 
 int mainLoopPass(Tavik& t) {
-    // Signals (Ctrl-C, SIGTERM) are acted on every pass: a line that never lets the loop
-    // wait (in virtual time the clock then stands still) must not hold them up.
-    t.pc.handlePendingSignals();
     // 1. Status line.
     if (expired(t, kSlotStatus)) {
         drawIndicators(t);
