@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package in scripts/packages.txt that is missing, then configures
 # and builds. Usage: scripts/setup.sh [build-dir] [extra cmake args...]
+# TAVIK_TARGET=NAME builds only that target (and what it needs) instead of everything.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -20,4 +21,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" -j "${TAVIK_JOBS:-$(nproc)}"
+cmake --build "$build" -j "${TAVIK_JOBS:-$(nproc)}" ${TAVIK_TARGET:+--target "$TAVIK_TARGET"}

@@ -44,7 +44,10 @@ std::optional<AdapterKind> parseAdapterKind(std::string_view name) {
 AdapterKind adapterKindFromEnvironment() {
     const char* v = std::getenv("TAVIK_ADAPTER");
     if (!v || !*v) return AdapterKind::Vga;
-    return parseAdapterKind(v).value_or(AdapterKind::Vga);
+    // Tested before it is read: value_or may be compiled to a select that reads the
+    // unset value of an empty optional (harmless, but memory checkers report it).
+    if (auto kind = parseAdapterKind(v)) return *kind;
+    return AdapterKind::Vga;
 }
 
 VideoAdapter::VideoAdapter(AdapterKind kind)

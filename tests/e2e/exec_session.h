@@ -31,20 +31,15 @@ public:
     // when `cLocale` is false), in `workDir` when given.
     explicit ExecSession(const std::string& command, const std::string& workDir = "", bool cLocale = true)
         : machine(pc::TimeMode::Virtual), t(machine) {
-        char tmpl[] = "/tmp/tavik-exec-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        configDir = d ? d : "/tmp";
         std::string full = cLocale ? "LANG=C LC_ALL=C; export LANG LC_ALL; " : "";
         if (!workDir.empty()) full += "cd '" + workDir + "' && ";
         full += command;
-        machine.dos.captureConsole(true);
-        machine.video.setKind(pc::AdapterKind::Cga);
-        setenv("TAVIKDIR", configDir.c_str(), 1);
-        char arg0[] = "tavik", arg1[] = "-c", arg2[] = "-q";
-        char* argv[] = {arg0, arg1, arg2, nullptr};
-        started = tavik::startup(t, 3, argv, [&] {
-                      t.link.serial.setLineSetting(0, {kits::serial::LineKind::Exec, full, false});
-                  }) == 0;
+        begin({kits::serial::LineKind::Exec, full, false});
+    }
+    // The same session on another kind of line (a tcp: line, a device).
+    explicit ExecSession(const kits::serial::LineSetting& line)
+        : machine(pc::TimeMode::Virtual), t(machine) {
+        begin(line);
     }
     ~ExecSession() {
         tavik::shutdown(t);
@@ -124,6 +119,19 @@ public:
     tavik::Tavik t;
     std::string configDir;
     bool started = false;
+
+private:
+    void begin(const kits::serial::LineSetting& line) {
+        char tmpl[] = "/tmp/tavik-exec-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        configDir = d ? d : "/tmp";
+        machine.dos.captureConsole(true);
+        machine.video.setKind(pc::AdapterKind::Cga);
+        setenv("TAVIKDIR", configDir.c_str(), 1);
+        char arg0[] = "tavik", arg1[] = "-c", arg2[] = "-q";
+        char* argv[] = {arg0, arg1, arg2, nullptr};
+        started = tavik::startup(t, 3, argv, [&] { t.link.serial.setLineSetting(0, line); }) == 0;
+    }
 };
 
 }  // namespace e2e

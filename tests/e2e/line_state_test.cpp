@@ -1,10 +1,12 @@
 // The exec: line as the host program sees it and as the user sees it: its terminal's
 // erase character and window size follow the terminal, and a host that ends is shown.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "e2e/exec_session.h"
+#include "support/loopback.h"
 #include "tavik/session/command_keys.h"
 
 namespace {
@@ -44,8 +46,9 @@ TEST(ExecLine, BackspaceErasesInTheHostsLineEditingUnderBothDeleteSettings) {
 TEST(ExecLine, TheWindowFollowsTheHostColumnsAndRowsWithSigwinch) {
     // The host prints its size at start and on every SIGWINCH; the lines it reads are
     // printed as printf formats, so that typed escapes reach the terminal.
-    ExecSession s("trap 'echo \"size $(stty size)\"' WINCH; stty -echo; echo \"size $(stty size)\"; "
-                  "while :; do read -r cmd && printf \"$cmd\"; done");
+    ExecSession s(
+        "trap 'echo \"size $(stty size)\"' WINCH; stty -echo; echo \"size $(stty size)\"; "
+        "while :; do read -r cmd && printf \"$cmd\"; done");
     ASSERT_TRUE(s.started);
     ASSERT_TRUE(s.waitFor("size 24 80")) << s.screenText();
     s.type("\\033[?3h\r");  // 132 columns: the screen is cleared, the host is told
@@ -55,8 +58,9 @@ TEST(ExecLine, TheWindowFollowsTheHostColumnsAndRowsWithSigwinch) {
     // Line 25 mode gives the host a 25th row.
     s.t.config.labelStatusLine = 3;
     tavik::applyModelGeometry(s.t);
-    EXPECT_TRUE(passTicksUntil(s, [&] { return s.screenText(25).find("size 25 80") != std::string::npos; }))
-        << s.screenText(25);
+    EXPECT_TRUE(passTicksUntil(s, [&] {
+        return s.screenText(25).find("size 25 80") != std::string::npos;
+    })) << s.screenText(25);
 }
 
 TEST(ExecLine, AHostThatEndsIsShownAndCtrlPgUpStartsItAgain) {
@@ -85,6 +89,35 @@ TEST(ExecLine, AHostThatEndsIsShownAndCtrlPgUpStartsItAgain) {
     EXPECT_TRUE(passTicksUntil(s, [&] { return bottom().find("Line down") == std::string::npos; }))
         << bottom();
     EXPECT_EQ(bottom().substr(39, 2), "on");
+}
+
+TEST(TcpLine, APeerThatClosesIsShownAndCtrlPgUpConnectsAgain) {
+    support::Listener l;
+    ExecSession s(kits::serial::LineSetting{kits::serial::LineKind::Tcp,
+                                            "127.0.0.1:" + std::to_string(l.port), false});
+    ASSERT_TRUE(s.started);
+    int peer = l.accept();
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(write(peer, "hello", 5), 5);
+    ASSERT_TRUE(s.waitFor("hello")) << s.screenText();
+    auto bottom = [&] { return s.screenRow(24); };
+    ASSERT_TRUE(passTicksUntil(s, [&] { return bottom().substr(39, 2) == "on"; })) << bottom();
+
+    close(peer);  // the peer goes: carrier and DSR drop, the connection clock stops
+    ASSERT_TRUE(passTicksUntil(s, [&] { return bottom().find("Line down") != std::string::npos; }))
+        << bottom();
+    EXPECT_NE(bottom().find("Line down: the connection closed."), std::string::npos) << bottom();
+    EXPECT_EQ(bottom().substr(39, 2), "  ") << bottom();
+
+    tavik::dropDtr(s.t);  // Ctrl-PgUp: a new connection
+    peer = l.accept();
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(write(peer, "again", 5), 5);
+    EXPECT_TRUE(s.waitFor("again")) << s.screenText();
+    EXPECT_TRUE(passTicksUntil(s, [&] { return bottom().find("Line down") == std::string::npos; }))
+        << bottom();
+    EXPECT_EQ(bottom().substr(39, 2), "on");
+    close(peer);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "pc/machine.h"
+#include "support/loopback.h"
 
 using namespace kits::serial;
 using Clock = std::chrono::steady_clock;
@@ -65,24 +67,9 @@ std::string seqOutput(int last) {
     return s;
 }
 
-// A loopback listener on an ephemeral port that accepts one connection.
-struct Listener {
-    int fd = -1;
-    int port = 0;
-    Listener() {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(fd, 1);
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    ~Listener() { close(fd); }
-    std::string target() const { return "127.0.0.1:" + std::to_string(port); }
-};
+using support::acceptWithin;
+using support::Listener;
+using support::listenOn;
 
 }  // namespace
 
@@ -127,6 +114,9 @@ TEST(SerialLineSetting, MalformedValuesAreNamedWellFormedOnesPass) {
         {"tcp:[::1]:2323", true},
         {"tcp:host:telnet", true},
         {"tcp:nohost.invalid:23", true},
+        {"modem", true},
+        {"modem:", true},
+        {"modem:/nonexistent/book", false},  // the modem's phone book must be there
         {"bogus", false},
         {"ttyS0", false},
         {"exec:", false},
@@ -411,6 +401,31 @@ TEST(SerialExec, TheMachinesExitHooksEndTheHosts) {
     unlink(pidFile);
 }
 
+TEST(SerialExec, AHostDoesNotOutliveATerminalThatIsKilled) {
+    char pidFile[] = "/tmp/tavik-pid-XXXXXX";
+    close(mkstemp(pidFile));
+    pid_t terminal = fork();
+    ASSERT_GE(terminal, 0);
+    if (terminal == 0) {
+        // The terminal: opens the line and waits to be killed.
+        pc::Machine m(pc::TimeMode::Real);
+        Engine e;
+        e.comm_init(m, 16);
+        LineSetting s;
+        s.kind = LineKind::Exec;
+        s.target = std::string("trap '' HUP TERM; echo $$ > ") + pidFile + "; exec sleep 100";
+        e.setLineSetting(0, s);
+        e.port_open(0, 0);
+        for (;;) pause();
+    }
+    const int host = pidFromFile(pidFile);
+    kill(terminal, SIGKILL);
+    waitpid(terminal, nullptr, 0);
+    ASSERT_GT(host, 0);
+    EXPECT_TRUE(processGone(host));
+    unlink(pidFile);
+}
+
 TEST(SerialExec, SendsToAHostThatNeverReadsQueueThenAreRefusedWithoutWaiting) {
     Rig r;
     r.line(0, LineKind::Exec, "stty raw -echo; printf up; exec sleep 100");
@@ -430,10 +445,36 @@ TEST(SerialExec, SendsToAHostThatNeverReadsQueueThenAreRefusedWithoutWaiting) {
     EXPECT_LT(seconds, 20.0);
     EXPECT_GE(queued, kTxBufferBytes);  // the buffer took its share first
     EXPECT_GT(refused, 0u);
-    // A send that does not fit whole is refused whole.
+    // A block that does not fit whole is refused whole; the waiting send of bulk senders
+    // gives up after its time-out.
     uint8_t block[64] = {};
+    EXPECT_EQ(r.e.port_queue(0, block, sizeof block), -1);
+    r.e.sendTimeout_ms = 200;
     EXPECT_EQ(r.e.port_send(0, block, sizeof block), -1);
     EXPECT_EQ(r.e.port_carrier(0), 1);  // the line itself is fine
+    r.e.port_close(0);
+}
+
+TEST(SerialExec, ABulkSendWaitsForTheLineAndLosesNothing) {
+    Rig r;
+    char out[] = "/tmp/tavik-bulk-XXXXXX";
+    close(mkstemp(out));
+    r.line(0, LineKind::Exec,
+           std::string("stty raw -echo; printf up; head -c 200000 > ") + out + "; printf done");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 2), "up");
+    std::string block(200000, 0);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i % 26);
+    // Far more than the transmit buffer: the send waits for the host to take it.
+    ASSERT_EQ(r.e.port_send(0, reinterpret_cast<const uint8_t*>(block.data()), block.size()), 0);
+    EXPECT_EQ(r.readFor(0, 4), "done");
+    FILE* f = fopen(out, "rb");
+    ASSERT_NE(f, nullptr);
+    std::string got(block.size() + 1, 0);
+    got.resize(fread(got.data(), 1, got.size(), f));
+    fclose(f);
+    EXPECT_TRUE(got == block) << got.size();
+    unlink(out);
     r.e.port_close(0);
 }
 
@@ -586,29 +627,6 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     r.e.port_close(0);
 }
 
-// A listener on a given loopback port (0: any), or fd -1 when the port is taken.
-int listenOn(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 1) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Accepts one connection within a few seconds, or -1.
-int acceptWithin(int listenFd, int ms = 5000) {
-    pollfd p{listenFd, POLLIN, 0};
-    if (poll(&p, 1, ms) != 1) return -1;
-    return accept(listenFd, nullptr, nullptr);
-}
-
 TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain) {
     Listener l;
     const int portNumber = l.port;
@@ -625,11 +643,17 @@ TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain
     EXPECT_EQ(r.e.port_dsr(0), 0);
     EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
     EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
-    // Raising DTR again while nobody listens still fails; once a peer listens it connects.
+    // Dropping and raising DTR tries again, which fails while nobody listens.
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
     EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
     EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
     l.fd = listenOn(portNumber);
     ASSERT_GE(l.fd, 0) << "port " << portNumber << " was taken meanwhile";
+    // DTR set on while it is on is no new try (the terminal does that after every open).
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    // Once a peer listens, the next raise connects.
     EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
     EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
     EXPECT_EQ(r.e.port_carrier(0), 1);

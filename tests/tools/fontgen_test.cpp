@@ -88,6 +88,10 @@ struct FileCase {
     int cell_height;
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class FontFile : public testing::TestWithParam<FileCase> {};
 
 TEST_P(FontFile, DecodesToAllSlotsWithNothingLeftOver) {

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -214,6 +215,7 @@ class ExecLine : public Line {
         // character type changes.
         const char* allEnv = std::getenv("LC_ALL");
         const std::string allCategories = allEnv ? allEnv : "";
+        const pid_t parent = ::getpid();
         winsize ws{};
         ws.ws_row = static_cast<unsigned short>(rows_);
         ws.ws_col = static_cast<unsigned short>(cols_);
@@ -224,7 +226,10 @@ class ExecLine : public Line {
             return false;
         }
         if (pid == 0) {
-            // The child: a fresh session on the slave side, as a login on a line.
+            // The child: a fresh session on the slave side, as a login on a line. It
+            // does not outlive the terminal, even one that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
             for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
             sigset_t none;
             sigemptyset(&none);
@@ -419,12 +424,9 @@ class TcpLine : public Line {
         return r;
     }
 
-    // Dropping DTR closes the connection, raising it connects again.
+    // Dropping DTR closes the connection; the engine connects again when DTR is raised.
     void setDtr(bool on) override {
-        if (!on)
-            stop();
-        else
-            start();
+        if (!on) stop();
     }
 
   private:
@@ -443,13 +445,18 @@ std::unique_ptr<Line> makeTcpLine(const std::string& hostPort) {
     return std::make_unique<TcpLine>(hostPort);
 }
 
-bool devicePresent(const std::string& path, bool requireUart) {
+bool devicePresent(const std::string& path, bool requireUart, std::string* why) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
     bool ok = ::isatty(fd) == 1;
+    if (!ok && why) *why = "not a terminal device";
     if (ok && requireUart) {
         serial_struct ss{};
         ok = ::ioctl(fd, TIOCGSERIAL, &ss) == 0 && ss.type != PORT_UNKNOWN;
+        if (!ok && why) *why = "no serial port answers there";
     }
     ::close(fd);
     return ok;

@@ -70,7 +70,7 @@ std::unique_ptr<Line> makeTcpLine(const std::string& hostPort);
 
 // Presence without opening for use: a default /dev/ttyS<n> answers only when a real UART
 // is there; a named device must open as a terminal.
-bool devicePresent(const std::string& path, bool requireUart);
+bool devicePresent(const std::string& path, bool requireUart, std::string* why = nullptr);
 bool splitHostPort(const std::string& hostPort, std::string& host, std::string& port);
 
 }  // namespace kits::serial

@@ -283,18 +283,22 @@ LineKind Engine::port_kind(int port) const {
 }
 
 int Engine::port_check(int port) {
+    checkError_ = "no such port";
     if (!validPort(port)) return -1;
     if (port_is_open(port) && ports_[static_cast<size_t>(port)]->line->running()) return 0;
     const LineSetting& s = settings_[static_cast<size_t>(port)];
     switch (s.kind) {
         case LineKind::None:
+            checkError_ = "set to none";
             return -1;
         case LineKind::Device:
-            return devicePresent(s.target, s.defaultDevice) ? 0 : -1;
+            return devicePresent(s.target, s.defaultDevice, &checkError_) ? 0 : -1;
         case LineKind::Exec:
+            checkError_ = "no command, or no /bin/sh to run it";
             return (!s.target.empty() && ::access("/bin/sh", X_OK) == 0) ? 0 : -1;
         case LineKind::Tcp: {
             std::string h, p;
+            checkError_ = "expected tcp:HOST:PORT";
             return splitHostPort(s.target, h, p) ? 0 : -1;
         }
         case LineKind::Modem:
@@ -399,8 +403,9 @@ int Engine::port_set_dtr(int port, int on) {
     if (!port_is_open(port)) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];
     bool was = st.line->running();
+    const bool raised = on != 0 && !st.dtr;
     st.dtr = on != 0;
-    if (st.dtr && !was) {
+    if (raised && !was) {
         st.line->error.clear();
         st.line->start();  // a line that failed or ended tries again
     }
@@ -583,13 +588,13 @@ int Engine::port_read(int port, uint8_t* buffer, int& count) {
     return 0;
 }
 
-int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
+int Engine::port_queue(int port, const uint8_t* bytes, size_t n) {
     if (!port_is_open(port)) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];
     if (!st.line->running()) return -1;
-    // A send never waits for the line: what the line cannot take now waits in the
-    // transmit buffer. A send that does not fit whole is refused whole, so that a host
-    // that stops reading (or holds the line) cannot stop the terminal.
+    // Never waits for the line: what the line cannot take now waits in the transmit
+    // buffer. What does not fit whole is refused whole, so that a host that stops reading
+    // (or holds the line) cannot stop the terminal.
     flushSome(port);
     if (st.tx.room() < n) {
         updateWatch(port);
@@ -602,8 +607,38 @@ int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
     return 0;
 }
 
+int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
+    if (!port_is_open(port)) return -1;
+    PortState& st = *ports_[static_cast<size_t>(port)];
+    if (!st.line->running()) return -1;
+    const bool mask = st.dataBits == 7 && st.line->masksSevenBits();
+    size_t done = 0;
+    uint64_t deadline = 0;
+    while (done < n) {
+        while (done < n && st.tx.room() > 0) {
+            st.tx.push(mask ? uint8_t(bytes[done] & 0x7F) : bytes[done]);
+            ++done;
+        }
+        flushSome(port);
+        if (done == n) break;
+        // The queue is full: wait for the line, reading it meanwhile so that a peer that
+        // is itself blocked writing to us can go on; a signal is acted on meanwhile.
+        if (!deadline) deadline = now_ms() + static_cast<uint64_t>(sendTimeout_ms);
+        if (now_ms() >= deadline || !st.line->running()) {
+            updateWatch(port);
+            return -1;
+        }
+        pollfd p{st.line->fd(), static_cast<short>(POLLOUT | (st.rx.room() ? POLLIN : 0)), 0};
+        ::poll(&p, 1, 10);
+        pump(port);
+        if (machine_) machine_->handlePendingSignals();
+    }
+    updateWatch(port);
+    return 0;
+}
+
 int Engine::port_send_byte(int port, uint8_t byte) {
-    return port_send(port, &byte, 1);
+    return port_queue(port, &byte, 1);
 }
 
 int Engine::port_flush_tx(int port) {

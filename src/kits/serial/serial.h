@@ -94,7 +94,7 @@ class Engine {
     int port_flow_off(int port, int mode);  // 1, 2 or 3 (both)
     int32_t port_rx_count(int port);
     int port_read(int port, uint8_t* buffer, int& count);  // count in/out; -1 error
-    int port_send_byte(int port, uint8_t byte);            // 0 queued, -1 refused
+    int port_send_byte(int port, uint8_t byte);  // port_queue of one byte: 0 queued, -1 refused
     int port_break(int port, int on);
     int port_dsr(int port);  // -1 when DSR is on, else 0
     int port_close(int port);
@@ -104,11 +104,17 @@ class Engine {
     // Beyond the library's table, for the status line and transfers.
     int port_carrier(int port);  // 1 carrier detect on, 0 off, -1 not open
     // Queues the bytes without waiting; -1 (nothing queued) when the line is down or the
-    // transmit buffer has no room for all of them.
+    // transmit buffer has no room for all of them. The terminal's own sends (keys,
+    // replies) go this way, through port_send_byte.
+    int port_queue(int port, const uint8_t* bytes, size_t n);
+    // Queues all the bytes, waiting for room as needed (reading the line meanwhile) up to
+    // sendTimeout_ms; for bulk senders such as file transfers. -1 time-out.
     int port_send(int port, const uint8_t* bytes, size_t n);
     int port_flush_tx(int port);  // waits until queued bytes went out; -1 time-out
     // Why the line last failed to start or ended ("" when it did not), for the user.
     const std::string& port_error(int port) const;
+    // Why the last port_check found no port.
+    const std::string& port_check_error() const { return checkError_; }
     // The host's terminal on an exec: line: erase character and window size.
     int port_set_host_terminal(int port, uint8_t erase, int rows, int cols);
     bool port_is_open(int port) const;
@@ -119,7 +125,7 @@ class Engine {
     void setLineSetting(int port, LineSetting setting);
     const LineSetting& lineSetting(int port) const;
 
-    // How long port_flush_tx may wait for the line before it times out.
+    // How long port_send and port_flush_tx may wait for the line before they time out.
     int sendTimeout_ms = 5000;
 
   private:
@@ -140,6 +146,7 @@ class Engine {
     pc::Machine* machine_ = nullptr;
     int idleId_ = 0;
     int exitHookId_ = 0;
+    std::string checkError_;
     int xctLinks_ = 0;
     int xckLinks_ = 0;
     std::array<Timer, kTimers> timers_{};

@@ -50,7 +50,7 @@ constexpr uint8_t kBackspaceByte = 8;
 void speakerOn(Tavik& t, uint16_t divisor);
 
 constexpr uint8_t kNoticeAttr = 0x4E;
-constexpr int kNoticeHalf = 35;  // each half of the bottom row beside the indicators
+constexpr size_t kNoticeHalf = 35;  // each half of the bottom row beside the indicators
 
 std::string lineName(Tavik& t, int port) {
     const kits::serial::LineSetting& s = serialEngine(t).lineSetting(port);
@@ -70,18 +70,6 @@ std::string lineName(Tavik& t, int port) {
     return name;
 }
 
-// A line problem on standard error: at once, or when the display is given back if
-// standard error is a terminal (which the display may be using).
-void reportError(Tavik& t, const std::string& text) {
-    if (t.pc.dos.stderrIsTerminal()) {
-        t.link.deferredErrors.push_back(text);
-        return;
-    }
-    t.pc.dos.setErrorStream(true);
-    t.pc.dos.write(text);
-    t.pc.dos.setErrorStream(false);
-}
-
 void drawNoticeHalf(Tavik& t, int row, int slot, std::string text) {
     text.resize(kNoticeHalf, ' ');
     putString(t, 1, row, labelColumn(t, slot), text.c_str(), kNoticeAttr);
@@ -92,6 +80,7 @@ void drawLineNotice(Tavik& t, kits::serial::LineKind kind) {
     std::string what, again;
     if (!t.link.lineFailure.empty()) {
         what = "Line down: " + t.link.lineFailure;
+        if (what.size() > kNoticeHalf) what = "Down: " + t.link.lineFailure;  // a long reason
         again = "Ctrl-PgUp: try again  Alt-X: exit";
     } else if (kind == kits::serial::LineKind::Tcp) {
         what = "Line down: the connection closed.";
@@ -107,6 +96,19 @@ void drawLineNotice(Tavik& t, kits::serial::LineKind kind) {
 }
 
 }  // namespace
+
+void reportLineProblem(Tavik& t, int port, const std::string& reason) {
+    const std::string text = "tavik: " + lineName(t, port) + ": " + reason + "\n";
+    // At once, or when the display is given back if standard error is a terminal (which
+    // the display may be using).
+    if (t.pc.dos.stderrIsTerminal()) {
+        t.link.deferredErrors.push_back(text);
+        return;
+    }
+    t.pc.dos.setErrorStream(true);
+    t.pc.dos.write(text);
+    t.pc.dos.setErrorStream(false);
+}
 
 void ringBell(Tavik& t) {
     int v = t.config.volume;
@@ -208,7 +210,7 @@ int openCommPort(Tavik& t) {
         std::string reason = serialEngine(t).port_error(port);
         if (reason.empty()) reason = "cannot be opened";
         t.link.lineFailure = reason;
-        reportError(t, "tavik: " + lineName(t, port) + ": " + reason + "\n");
+        reportLineProblem(t, port, reason);
     }
     t.link.openPort = static_cast<int16_t>(port);
     followHostScreen(t);

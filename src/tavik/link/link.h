@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tavik {
 
@@ -31,6 +32,8 @@ void serviceLine(Tavik& t);
 // The exec: host's terminal follows the host screen: the erase character is what
 // Backspace sends, the window the host rows and columns (SIGWINCH when they change).
 void followHostScreen(Tavik& t);
+// A line that cannot work, with the system's reason, on standard error.
+void reportLineProblem(Tavik& t, int port, const std::string& reason);
 // Line problems kept for standard error until the display is given back.
 void printDeferredErrors(Tavik& t);
 

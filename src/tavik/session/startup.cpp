@@ -574,6 +574,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 21-22. A link must exist; the configured one is opened.
     int anyPort = t.config.commPort;
     if (!findPresentPort(t, anyPort)) {
+        const int configured = t.config.commPort;
+        if (configured >= 0 && configured <= 3 && port_check(t, configured) != 0)
+            reportLineProblem(t, configured, serialEngine(t).port_check_error());
         portBox(t);
         t.config.commPort = 4;  // no serial port is open, none is closed at exit
         t.session.exitRequested = true;
@@ -583,6 +586,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
             if (port_check(t, t.config.commPort) == 0)
                 openCommPort(t);
             else {
+                reportLineProblem(t, t.config.commPort, serialEngine(t).port_check_error());
                 portNotFound(t);
                 startupSetup(t);
             }

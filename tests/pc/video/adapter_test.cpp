@@ -47,6 +47,10 @@ struct WriteCase {
     Planes expected;  // offset 1 afterwards
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // clang-format off
 const WriteCase kWriteCases[] = {
     {"mode0_plain", {0, 0, 0, 0}, {0x11, 0x22, 0x33, 0x44}, 0x0F, 0, 0, 0, 0, 0xFF, 0x5A,

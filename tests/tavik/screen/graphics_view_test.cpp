@@ -19,6 +19,10 @@ struct GraphicsFamily {
     int refreshInterval;
 };
 
+void PrintTo(const GraphicsFamily& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class GraphicsFamilies : public ::testing::TestWithParam<GraphicsFamily> {
   protected:
     ScreenRig r{GetParam().kind};

@@ -72,6 +72,10 @@ struct Family {
     const char* name;
     AdapterKind kind;
 };
+// The name alone: the raw bytes gtest would print hold padding nobody set.
+void PrintTo(const Family& f, std::ostream* os) {
+    *os << f.name;
+}
 class Repaint : public ::testing::TestWithParam<Family> {};
 
 TEST_P(Repaint, PictureAtRestIsAFullRepaintOfTheModel) {

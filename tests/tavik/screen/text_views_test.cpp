@@ -16,6 +16,11 @@ struct TextFamily {
     uint16_t segment;
 };
 
+// The name alone: the raw bytes gtest would print hold padding nobody set.
+void PrintTo(const TextFamily& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class TextFamilies : public ::testing::TestWithParam<TextFamily> {};
 
 // A known model (colours, a line-drawing cell stored as its PC code, a blinking cell)

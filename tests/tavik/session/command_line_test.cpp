@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
 #include "tavik/session/start_options.h"
 #include "tavik/session/startup.h"
 
@@ -198,27 +199,10 @@ TEST(CommandLine, EveryOptionAndItsValues) {
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using support::ProgramRun;
 
-// Runs the real program with a clean environment plus `env`.
-RunResult runTavik(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    std::string cmd = "env -i PATH=/usr/bin:/bin TAVIK_DISPLAY=none TAVIK_CLOCK=virtual";
-    for (const auto& e : env) cmd += " '" + e + "'";
-    cmd += " " TAVIK_BINARY_DIR "/src/tavik";
-    for (const auto& a : args) cmd += " '" + a + "'";
-    cmd += " 2>&1 </dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+ProgramRun runTavik(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return support::runProgram(args, env);
 }
 
 std::string usageText() {
@@ -250,19 +234,40 @@ void expectBox(const std::string& out, const char* first, const char* second, co
 
 }  // namespace
 
-TEST(ProgramStart, BadOptionPrintsTheLineAndTheUsageAndExits255) {
-    RunResult r = runTavik({"-z"});
+TEST(ProgramStart, BadOptionPrintsTheLineAndTheUsageOnStandardErrorAndExits255) {
+    ProgramRun r = runTavik({"-z"});
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_EQ(r.out, "\nUnknown command line option \"-z\"\n\n" + usageText());
+    EXPECT_EQ(r.err, "\nUnknown command line option \"-z\"\n\n" + usageText());
+    EXPECT_EQ(r.out, "");
 
     // -1 prints its figure as soon as it is read, ahead of a later bad option.
     r = runTavik({"-1", "-z"});
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_EQ(r.out, "0.454545\n\nUnknown command line option \"-z\"\n\n" + usageText());
+    EXPECT_EQ(r.out, "0.454545\n");
+    EXPECT_EQ(r.err, "\nUnknown command line option \"-z\"\n\n" + usageText());
 
     r = runTavik({"-q", "-d"});
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_EQ(r.out.rfind("\nUnknown command line option \"-d\"\n\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.err.rfind("\nUnknown command line option \"-d\"\n\n", 0), 0u) << r.err;
+    // "--help" is no option of the terminal's own: only on its own is it understood.
+    r = runTavik({"--bogus"});
+    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.err.rfind("\nUnknown command line option \"--bogus\"\n\n", 0), 0u) << r.err;
+}
+
+TEST(ProgramStart, HelpAndVersionAnswerOnStandardOutputAndExit0) {
+    for (const auto& args : {std::vector<std::string>{"--help"},
+                             std::vector<std::string>{"-q", "--help", "-z"}}) {
+        ProgramRun r = runTavik(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, usageText());
+        EXPECT_EQ(r.err, "");
+    }
+    ProgramRun r = runTavik({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("TAVIK-G ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(ProgramStart, FailedChecksPrintTheirBoxAndExit255) {
@@ -270,13 +275,13 @@ TEST(ProgramStart, FailedChecksPrintTheirBoxAndExit255) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     std::string dir = tmpl;
 
-    RunResult r = runTavik({"-d", "/nonexistent"});
+    ProgramRun r = runTavik({"-d", "/nonexistent"});
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_EQ(r.out.rfind("checking /nonexistent\n", 0), 0u) << r.out;
-    for (const char* l : kDirectoryBox) EXPECT_NE(r.out.find(l), std::string::npos) << l;
+    EXPECT_EQ(r.out, "checking /nonexistent\n");
+    for (const char* l : kDirectoryBox) EXPECT_NE(r.err.find(l), std::string::npos) << l;
     // The box sits at console rows 5..9 from column 12: without a terminal, new lines and
     // eleven spaces put it there.
-    EXPECT_NE(r.out.find("\n\n\n           ╔"), std::string::npos);
+    EXPECT_NE(r.err.find("\n\n\n           ╔"), std::string::npos);
 
     r = runTavik({}, {"TAVIKDIR=/nonexistent/"});
     EXPECT_EQ(r.exitCode, 255);
@@ -286,19 +291,19 @@ TEST(ProgramStart, FailedChecksPrintTheirBoxAndExit255) {
     r = runTavik({}, {"TAVIKDIR=C:"});
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_EQ(r.out.rfind("checking C:\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("DOS directory."), std::string::npos);
+    EXPECT_NE(r.err.find("DOS directory."), std::string::npos);
 
     r = runTavik({"-d", dir, "-s", "missing.def"});
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_NE(r.out.find("checking " + dir + "/missing.def\n"), std::string::npos) << r.out;
-    expectBox(r.out, "ERROR: Unable to access the configuration setup",
+    expectBox(r.err, "ERROR: Unable to access the configuration setup",
               "file specified or the option specified was not a", "valid DOS filename.");
 
     // A directory where the file should be; a bare root.
     r = runTavik({"-d", dir, "-t", dir});
     EXPECT_EQ(r.exitCode, 255);
     EXPECT_NE(r.out.find("checking " + dir + "\n"), std::string::npos);
-    expectBox(r.out, "ERROR: Unable to access the telephone directory",
+    expectBox(r.err, "ERROR: Unable to access the telephone directory",
               "file specified or the option specified was not a", "valid DOS filename.");
     r = runTavik({"-s", "/"});
     EXPECT_EQ(r.exitCode, 255);
@@ -310,7 +315,7 @@ TEST(ProgramStart, FailedChecksPrintTheirBoxAndExit255) {
     fclose(f);
     r = runTavik({"-d" + file});
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_NE(r.out.find("DOS directory."), std::string::npos);
+    EXPECT_NE(r.err.find("DOS directory."), std::string::npos);
 
     std::string cmd = "rm -rf '" + dir + "'";
     EXPECT_EQ(system(cmd.c_str()), 0);

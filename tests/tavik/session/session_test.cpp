@@ -152,7 +152,8 @@ TEST_F(Session, ABurstIsTakenAtMost512BytesAPassInOrder) {
 }
 
 TEST_F(Session, ScreenSaverBlanksAndAKeyOnlyWakesIt) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     for (int i = 0; i < 3; ++i) mainLoopPass(t);
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
@@ -174,7 +175,8 @@ TEST_F(Session, ScreenSaverBlanksAndAKeyOnlyWakesIt) {
 }
 
 TEST_F(Session, ReceivedDataWakesABlankedScreen) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     mainLoopPass(t);
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
@@ -186,7 +188,8 @@ TEST_F(Session, ReceivedDataWakesABlankedScreen) {
 }
 
 TEST_F(Session, LockedKeyboardKeepsKeysButCtrlBreakStillBreaks) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     t.session.keyboardLocked = true;
     m.keyboard.push('a', 0x1E);
     m.keyboard.push('b', 0x30);
@@ -299,7 +302,8 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
     applyFactoryDefaults(c);
     c.keyClick = 1;
     ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     auto clicks = [&] {
         int n = 0;
         for (const auto& tone : m.speaker.log())
@@ -319,7 +323,10 @@ TEST_F(Session, KeyClicksForEachKeySentButNotForTheKeyThatWakesTheScreen) {
 }
 
 TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    // The line is raw before the keys go, so that it echoes nothing itself: its CR waits
+    // in the engine's buffer, and the clock does not move meanwhile.
+    for (int i = 0; i < 5000 && port_rx_count(t, 0) == 0; ++i) usleep(1000);
     // Right after start-up (the keyboard slot still runs its first 18 ticks) and later.
     for (uint8_t ch : {'a', 'b'}) {
         m.keyboard.push(ch, 0x1E);
@@ -329,7 +336,7 @@ TEST_F(Session, AKeyIsHandledOnThePassThatSeesIt) {
     m.keyboard.pressCtrlBreak();
     mainLoopPass(t);
     EXPECT_FALSE(m.keyboard.ctrlBreakPending());
-    receive(2);
+    receive(3);
     EXPECT_EQ(row(0).substr(0, 2), "ab");
 }
 
@@ -369,7 +376,8 @@ TEST_F(RealTimeSession, TheGraphicsViewStillBlinksItsCursorWhileIdle) {
 }
 
 TEST_F(Session, CtrlBreakWakesABlankedScreen) {
-    ASSERT_EQ(start("stty raw -echo; exec cat"), 0);
+    ASSERT_EQ(start("stty raw -echo; printf '\\r'; exec cat"), 0);
+    receive(1);  // the line is raw now: nothing sent is echoed by the line itself
     m.clock.advanceTicks(kScreenSaver_ticks + 1);
     mainLoopPass(t);
     ASSERT_TRUE(t.session.viewHeld);

@@ -38,6 +38,10 @@ struct EditCase {
     int wantWarnings = 0;
     const char* allowed = kLetters;
 };
+// The name alone: the raw bytes gtest would print hold padding nobody set.
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const pc::KeyPair kIns = ext(kScanIns), kDel = ext(kScanDel), kLeft = ext(kScanLeft),
                   kRight = ext(kScanRight), kHome = ext(kScanHome), kEnd = ext(kScanEnd);
