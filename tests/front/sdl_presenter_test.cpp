@@ -183,6 +183,45 @@ TEST_F(SdlNoDisplay, PresentsOnlyChangedPicturesAndOpensAudioAtTheFirstSound) {
     machine_.out(0x61, 0x00);
 }
 
+// Changes faster than frames are worth drawing: frames are put off, never dropped; the
+// last picture is on the window soon after the changes stop, even while the program
+// would sleep for seconds.
+TEST(SdlPacing, ThePictureAtRestIsShownAfterAFlood) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pc::Machine machine{pc::TimeMode::Real};
+    auto presenter = SdlPresenter::create(machine);
+    if (!presenter) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        presenter = SdlPresenter::create(machine);
+    }
+    ASSERT_TRUE(presenter) << SDL_GetError();
+    ASSERT_TRUE(machine.video.setMode(0x12));
+    for (uint32_t i = 0; i < 2000; ++i) {
+        machine.video.writeA000((i * 37) % 38400, static_cast<uint8_t>(i));
+        machine.clock.service();
+        machine.clock.wake();
+        machine.clock.idle();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    pc::Frame shown;
+    const pc::Frame expected = renderAdapter(machine.video);
+    bool same = false;
+    while (!same && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        // A long sleep, ended by the presenter for its frame; the idle callbacks that
+        // draw it run before the next sleep (skipped here).
+        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
+        machine.clock.wake();
+        machine.clock.idle();
+        same = presenter->readBack(shown) && shown.rgb == expected.rgb;
+    }
+    EXPECT_TRUE(same);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    presenter.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     SquareWave w(44100);
     std::vector<int16_t> buf(4410);
