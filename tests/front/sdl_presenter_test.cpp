@@ -5,6 +5,7 @@
 #include "front/sdl_presenter.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -248,25 +249,30 @@ using support::readFile;
 // A DISPLAY naming no running X server (a stale setting) starts no window: SDL's drivers
 // that show nothing count only when asked for by name.
 TEST(SdlDisplay, ADeadDisplayStartsNoWindow) {
-    int dead = 90;
-    while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
-    const char* saved = std::getenv("DISPLAY");
-    const std::string savedDisplay = saved ? saved : "";
-    setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    pc::Machine machine{pc::TimeMode::Virtual};
-    EXPECT_EQ(SdlPresenter::create(machine), nullptr);
-    // The automatic choice goes on to the next presenter (none here: no terminal).
-    unsetenv("TAVIK_DISPLAY");
-    auto chosen = attachPresenter(machine);
-    EXPECT_NE(chosen->kind(), DisplayKind::Sdl);
-    if (saved)
-        setenv("DISPLAY", savedDisplay.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
-    unsetenv("SDL_AUDIODRIVER");
+    // In a child process: SDL's probing of the other video drivers leaves allocations of
+    // the system's libraries behind, and the environment stays the test's own.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int dead = 90;
+        while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
+        setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("TAVIK_DISPLAY");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pc::Machine machine{pc::TimeMode::Virtual};
+        if (SdlPresenter::create(machine)) _exit(1);
+        // The automatic choice goes on to the next presenter (none here: no terminal).
+        if (attachPresenter(machine)->kind() == DisplayKind::Sdl) _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "a window started on a dead display";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the window was chosen on a dead display";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {
