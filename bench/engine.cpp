@@ -1,8 +1,13 @@
 // Throughput of the emulation engine: fixed corpora through interpretBlock (and the
 // per-byte interpretByte entry) with the screen model and its periodic refreshes, in the
-// graphics view (what a VGA gets) and in the CGA text view. Prints MB/s per corpus.
+// graphics view (what a VGA gets) and in the CGA text view, beside libvterm (parser,
+// state and screen) on the same bytes. Prints MB/s per corpus and the ratios to libvterm.
 //
-//   bench_engine [seconds-per-figure]
+//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH]
+//
+// --corpora DIR adds the four files plain, colour, edit and scroll of DIR (as written by
+// the shared corpora script), --file PATH one file of any content; the generated corpora
+// are measured as well.
 //
 // The corpora: plain text lines, text with frequent colour changes, full-screen editing
 // (cursor addressing, erase, insert and delete lines and characters), scrolling inside a
@@ -35,6 +40,11 @@
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
+#include "tavik/screen/fonts.h"
+
+extern "C" {
+#include <vterm.h>
+}
 
 using namespace tavik;
 
@@ -186,8 +196,46 @@ struct Context {
         }
         initModel(t);
         buildParserTables(t);
+        // The graphics view draws the real glyphs (the fonts of the build's data folder).
+        if (isGraphicsView(t)) {
+            t.paths.configDirectory = TAVIK_BINARY_DIR "/data";
+            loadFonts(t);
+        }
     }
 };
+
+// libvterm 0.1.4 with its parser, state and screen (80 x 24, no callbacks), fed the same
+// blocks of 512 bytes.
+double runVterm(const std::string& corpus, double seconds) {
+    VTerm* vt = vterm_new(24, 80);
+    vterm_set_utf8(vt, 0);
+    VTermScreen* screen = vterm_obtain_screen(vt);
+    vterm_screen_reset(screen, 1);
+    size_t total = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    do {
+        for (size_t off = 0; off < corpus.size(); off += 512) {
+            const size_t n = std::min<size_t>(512, corpus.size() - off);
+            vterm_input_write(vt, corpus.data() + off, n);
+        }
+        total += corpus.size();
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } while (elapsed < seconds);
+    vterm_free(vt);
+    return static_cast<double>(total) / elapsed / 1e6;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return true;
+}
 
 // Feeds the corpus in blocks of 512 bytes (what the main loop takes per pass) for at
 // least `seconds`, with a refresh of the view every `refreshEvery` bytes.
@@ -222,15 +270,32 @@ double run(int displayMode, const std::string& corpus, double seconds, bool perB
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 1.0;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> files;  // name, path
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--corpora" || a == "--file") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (a == "--file") {
+                files.emplace_back("file " + v.substr(v.find_last_of('/') + 1), v);
+            } else {
+                for (const char* n : {"plain", "colour", "edit", "scroll"}) files.emplace_back(std::string("file ") + n, v + "/" + n);
+            }
+        } else {
+            args.push_back(a);
+        }
+    }
+    const double seconds = !args.empty() ? std::atof(args[0].c_str()) : 1.0;
     // bench_engine SECONDS CORPUS [VIEW]: one corpus (the start of its name: plain,
-    // colour, full, region, ncurses) in one view (gfx, cga, byte, model), for profiling.
-    const std::string only = argc > 2 ? argv[2] : "";
-    const std::string view = argc > 3 ? argv[3] : "";
+    // colour, full, region, ncurses, file) in one view (vterm, gfx, cga, byte, model), for
+    // profiling.
+    const std::string only = args.size() > 1 ? args[1] : "";
+    const std::string view = args.size() > 2 ? args[2] : "";
     std::mt19937 rng(615);
     struct Corpus {
         const char* name;
         std::string bytes;
+        std::string label;  // the name when not a literal
     };
     std::vector<Corpus> corpora;
     auto wanted = [&](const char* name) { return only.empty() || std::string(name).rfind(only, 0) == 0; };
@@ -251,27 +316,50 @@ int main(int argc, char** argv) {
             std::printf("recorded ncurses output: %zu bytes (less, vim, dialog, nano)\n", recorded.size());
         }
     }
+    for (const auto& [name, path] : files) {
+        if (!wanted(name.c_str())) continue;
+        std::string bytes;
+        if (!readFile(path, bytes) || bytes.empty()) {
+            std::fprintf(stderr, "bench_engine: cannot read %s\n", path.c_str());
+            return 1;
+        }
+        corpora.push_back({"", std::move(bytes)});
+        corpora.back().label = name;
+    }
 
     // The periodic refresh of the main loop comes every 1 to 6 ticks (55 to 330 ms); at
     // these rates that is many megabytes. Every 64 KiB is a generous stand-in.
     const size_t refreshEvery = 64 * 1024;
     const size_t never = SIZE_MAX;
-    auto figure = [&](const char* which, auto measure) {
+    auto figure = [&](const char* which, double& value, auto measure) {
+        value = 0;
         if (!view.empty() && view != which) return std::string(14, ' ');
+        value = measure();
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%14.1f", measure());
+        std::snprintf(buf, sizeof buf, "%14.1f", value);
         return std::string(buf);
     };
-    std::printf("%-22s %14s %14s %14s %14s\n", "corpus (MB/s)", "graphics view", "CGA text", "per byte (gfx)",
-                "model only");
+    auto ratio = [](double ours, double theirs) {
+        char buf[32];
+        if (ours > 0 && theirs > 0)
+            std::snprintf(buf, sizeof buf, "%9.1fx", ours / theirs);
+        else
+            std::snprintf(buf, sizeof buf, "%10s", "");
+        return std::string(buf);
+    };
+    std::printf("%-22s %14s %14s %14s %14s %14s %10s %10s\n", "corpus (MB/s)", "libvterm", "graphics view",
+                "model only", "CGA text", "per byte (gfx)", "gfx/vterm", "model/vt");
     for (const Corpus& c : corpora) {
-        const std::string g = figure("gfx", [&] { return run(kModeGraphics, c.bytes, seconds, false, refreshEvery); });
-        const std::string t = figure("cga", [&] { return run(kModeCga, c.bytes, seconds, false, refreshEvery); });
-        const std::string b = figure("byte", [&] { return run(kModeGraphics, c.bytes, seconds, true, refreshEvery); });
+        double vv, gv, mv, tv, bv;
+        const std::string v = figure("vterm", vv, [&] { return runVterm(c.bytes, seconds); });
+        const std::string g = figure("gfx", gv, [&] { return run(kModeGraphics, c.bytes, seconds, false, refreshEvery); });
         // Monochrome text view, no periodic refresh: the engine and the model alone (the
         // view hooks of that family do nothing on a scroll).
-        const std::string m = figure("model", [&] { return run(kModeMono, c.bytes, seconds, false, never); });
-        std::printf("%-22s %s %s %s %s\n", c.name, g.c_str(), t.c_str(), b.c_str(), m.c_str());
+        const std::string m = figure("model", mv, [&] { return run(kModeMono, c.bytes, seconds, false, never); });
+        const std::string t = figure("cga", tv, [&] { return run(kModeCga, c.bytes, seconds, false, refreshEvery); });
+        const std::string b = figure("byte", bv, [&] { return run(kModeGraphics, c.bytes, seconds, true, refreshEvery); });
+        std::printf("%-22s %s %s %s %s %s %s %s\n", c.label.empty() ? c.name : c.label.c_str(), v.c_str(), g.c_str(),
+                    m.c_str(), t.c_str(), b.c_str(), ratio(gv, vv).c_str(), ratio(mv, vv).c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "front/presenter.h"
 #include "front/text_view.h"
 #include "pc/machine.h"
+#include "tavik/link/link.h"
 #include "tavik/screen/video.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
         presenter = front::attachPresenter(machine);
         if (presenter) presenter->setGlyphTextSource(glyphTextOf(*t));
     });
-    if (code == 0) {
+    if (code == tavik::kStartupAnswered) {
+        code = 0;
+    } else if (code == 0) {
         tavik::runMainLoop(*t);
         if (presenter) presenter->holdSnapshot();  // the session's last screen
         // The display is given back before the console report of the shutdown.
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     }
     machine.runExitHooks();
     presenter.reset();
+    tavik::printDeferredErrors(*t);
     t.reset();
     return code;
 }

@@ -24,12 +24,6 @@ bool endsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 }  // namespace
 
@@ -73,28 +67,16 @@ Snapshot takeSnapshot(const pc::VideoAdapter& video, const std::string& path, bo
 }
 
 bool saveSnapshot(const Snapshot& snap, const std::string& path, std::string& error) {
+    // Written so that a FIFO nobody reads (or any other file that does not take the
+    // bytes) gives an error instead of holding up the end of the program.
     if (snap.png) {
         if (snap.frame.width_px <= 0 || snap.frame.height_px <= 0) {
             error = "the adapter shows no picture";
             return false;
         }
-        if (!pc::writeFramePng(snap.frame, path)) {
-            error = path + ": cannot be written";
-            return false;
-        }
-        return true;
+        return pc::writeFramePng(snap.frame, path, error);
     }
-    File f(std::fopen(path.c_str(), "wb"));
-    if (!f) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    if (std::fwrite(snap.text.data(), 1, snap.text.size(), f.get()) != snap.text.size() ||
-        std::fflush(f.get()) != 0) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    return pc::writeFileBounded(path, snap.text, error);
 }
 
 bool writeSnapshot(const pc::VideoAdapter& video, const std::string& path, bool attrs,

@@ -271,6 +271,27 @@ TtyPresenter::TtyPresenter(pc::Machine& machine, int inFd, int outFd)
 bool TtyPresenter::start() {
     keysFromTerminal_ = in_ >= 0 && ::isatty(in_) == 1;
     if (out_ < 0 && !keysFromTerminal_) return false;
+    if (!takeTerminal()) return false;
+
+    if (keysFromTerminal_)
+        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
+    else if (in_ >= 0)
+        script_ = std::make_unique<ScriptFeeder>(machine_, in_);
+    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
+    exitHook_ = machine_.addExitHook([this] {
+        exitHook_ = 0;
+        restore();
+    });
+    // The shell gets the user's terminal only where this presenter shows the screen on it.
+    if (out_ >= 0)
+        machine_.dos.setShellHandover(
+            [this](const std::string& shell, const std::string& dir) { return runShell(shell, dir); });
+    return true;
+}
+
+// The terminal in raw mode on the alternate screen, with the signal handlers that put it
+// back on every way out.
+bool TtyPresenter::takeTerminal() {
     const int modeFd = keysFromTerminal_ ? in_ : out_;
     termios mode{};
     if (::tcgetattr(modeFd, &mode) != 0) return false;
@@ -290,20 +311,11 @@ bool TtyPresenter::start() {
     installSignalHandlers();
     active_ = true;
     if (out_ >= 0) writeAll(kEnter);
-
-    if (keysFromTerminal_)
-        watchId_ = machine_.clock.watch(in_, POLLIN, [this](short) { readKeys(); });
-    else if (in_ >= 0)
-        script_ = std::make_unique<ScriptFeeder>(machine_, in_);
-    idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
-    exitHook_ = machine_.addExitHook([this] {
-        exitHook_ = 0;
-        restore();
-    });
     return true;
 }
 
 TtyPresenter::~TtyPresenter() {
+    machine_.dos.setShellHandover({});
     if (exitHook_) machine_.removeExitHook(exitHook_);
     if (watchId_) machine_.clock.unwatch(watchId_);
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);

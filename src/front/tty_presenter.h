@@ -64,6 +64,9 @@ class TtyPresenter : public Presenter {
   private:
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
     bool start();
+    bool takeTerminal();
+    // The command interpreter on the user's terminal (tty_shell.cpp).
+    int runShell(const std::string& shell, const std::string& dir);
     void readKeys();
     void queueKeys(const std::vector<KeyStroke>& keys);
     void deliverBacklog();

@@ -1,6 +1,9 @@
 #include "pc/dos.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #ifndef TAVIK_DATADIR
@@ -86,6 +90,65 @@ std::string dataDirectory() {
 
 Dos::Dos() {
     tty_ = ::isatty(STDOUT_FILENO) == 1;
+    errTty_ = ::isatty(STDERR_FILENO) == 1;
+}
+
+int openRegularFile(std::string_view path, int flags, unsigned mode) {
+    const std::string p = nativePath(path);
+    int fd = ::open(p.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool writeFileBounded(const std::string& path, std::string_view data, std::string& error,
+                      int timeout_ms) {
+    const std::string p = nativePath(path);
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A FIFO with nobody reading it cannot even be opened without blocking.
+        error = path + ": " + (errno == ENXIO ? "nobody reads it" : std::strerror(errno));
+        return false;
+    }
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    auto elapsed_ms = [&start] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    };
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            error = path + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        const long left = timeout_ms - elapsed_ms();
+        pollfd pfd{fd, POLLOUT, 0};
+        if (left <= 0 || ::poll(&pfd, 1, static_cast<int>(left)) <= 0) {
+            error = path + ": nobody reads it";
+            ::close(fd);
+            return false;
+        }
+    }
+    if (::close(fd) != 0) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> Dos::getEnv(const char* name) const {
@@ -122,13 +185,14 @@ void Dos::captureConsole(bool on, bool asTerminal) {
 
 void Dos::out(std::string_view bytes) {
     if (capture_) {
-        captured.append(bytes);
+        (errorStream_ ? capturedErrors : captured).append(bytes);
         return;
     }
+    const int fd = errorStream_ ? STDERR_FILENO : STDOUT_FILENO;
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(STDOUT_FILENO, p, left);
+        ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             return;  // console gone: nothing to do about it
@@ -189,7 +253,7 @@ static bool terminalForm(bool tty, bool capture, bool captureAsTerminal) {
 void Dos::gotoXY(int row, int col) {
     if (row < 1) row = 1;
     if (col < 1) col = 1;
-    if (terminalForm(tty_, capture_, captureAsTerminal_)) {
+    if (terminalForm(errorStream_ ? errTty_ : tty_, capture_, captureAsTerminal_)) {
         char seq[32];
         std::snprintf(seq, sizeof seq, "\x1b[%d;%dH", row, col);
         out(seq);
@@ -212,7 +276,7 @@ void Dos::gotoXY(int row, int col) {
 
 void Dos::setColour(uint8_t attr) {
     colour_ = attr;
-    if (!terminalForm(tty_, capture_, captureAsTerminal_)) return;
+    if (!terminalForm(errorStream_ ? errTty_ : tty_, capture_, captureAsTerminal_)) return;
     if (attr == 7) {  // the console's own colours: the terminal's defaults
         out("\x1b[0m");
         return;
@@ -226,13 +290,13 @@ void Dos::setColour(uint8_t attr) {
 }
 
 void Dos::clear() {
-    if (terminalForm(tty_, capture_, captureAsTerminal_)) out("\x1b[2J\x1b[H");
+    if (terminalForm(errorStream_ ? errTty_ : tty_, capture_, captureAsTerminal_)) out("\x1b[2J\x1b[H");
     row_ = 1;
     col_ = 1;
 }
 
 void Dos::setCursorShape(int startLine, int endLine) {
-    if (!terminalForm(tty_, capture_, captureAsTerminal_)) return;
+    if (!terminalForm(errorStream_ ? errTty_ : tty_, capture_, captureAsTerminal_)) return;
     // An underline shape (start line 6 or more) is the terminal's underline cursor; the
     // rest is a block. A start line with bit 5 set hides the cursor.
     if (startLine & 0x20) {

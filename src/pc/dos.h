@@ -30,6 +30,17 @@ std::string nativePath(std::string_view path);
 // The UTF-8 form of one code page 437 byte (control bytes below 32 stay themselves).
 std::string_view cp437ToUtf8(uint8_t ch);
 
+// Opens a regular file (flags as open(2), O_CLOEXEC added) without ever blocking on
+// something else of that name: a FIFO, a device or a directory gives -1 (errno EINVAL),
+// as a missing file does (ENOENT). The descriptor is blocking again once open.
+int openRegularFile(std::string_view path, int flags, unsigned mode = 0644);
+
+// Writes `data` to `path` (created or truncated). A FIFO or a device is written too, but
+// never waited for more than timeout_ms in all: nobody reading is an error. False with
+// the reason in `error` ("PATH: reason").
+bool writeFileBounded(const std::string& path, std::string_view data, std::string& error,
+                      int timeout_ms = 3000);
+
 class Dos {
   public:
     Dos();
@@ -57,11 +68,18 @@ class Dos {
     void setCursorShape(int startLine, int endLine);
     void flush();
     bool stdoutIsTerminal() const { return tty_; }
+    bool stderrIsTerminal() const { return errTty_ && !capture_; }
+
+    // While on, console output goes to standard error (errors and the usage text), laid
+    // out for a terminal when standard error is one.
+    void setErrorStream(bool on) { errorStream_ = on; }
 
     // Tests: keep console output in `captured` (UTF-8 as written, escape sequences
-    // included when `asTerminal`) instead of writing to standard output.
+    // included when `asTerminal`) and what goes to standard error in `capturedErrors`
+    // instead of writing them out.
     void captureConsole(bool on, bool asTerminal = false);
     std::string captured;
+    std::string capturedErrors;
 
     // Ctrl-C (SIGINT). Once a handler is installed the signal no longer ends the program:
     // it is delivered to the handler on the main thread, from the next idle or service of
@@ -71,13 +89,23 @@ class Dos {
     void raiseCtrlC() { ctrlCPending_ = true; }
     void deliverPending();
 
+    // Running the command interpreter (pc/shell.h): a presenter that owns the user's
+    // terminal hands it to the shell. The function runs `shell` in `dir`, waits for it
+    // and returns its exit status (-1 when it could not start).
+    using ShellHandover = std::function<int(const std::string& shell, const std::string& dir)>;
+    void setShellHandover(ShellHandover fn) { shellHandover_ = std::move(fn); }
+    const ShellHandover& shellHandover() const { return shellHandover_; }
+
   private:
     void out(std::string_view bytes);
 
     bool tty_ = false;
+    bool errTty_ = false;
+    bool errorStream_ = false;
     bool capture_ = false;
     bool captureAsTerminal_ = false;
     uint8_t colour_ = 7;
+    ShellHandover shellHandover_;
     int row_ = 1;  // console position (tracked for the non-terminal layout)
     int col_ = 1;
     bool ctrlCPending_ = false;

@@ -60,7 +60,10 @@ bool videoOut(V& video, uint16_t port, uint8_t v) {
 Machine::Machine(TimeMode mode) : clock(mode) {
     speaker.attachClock(&clock);
     // Ctrl-C and the other signals are acted on from every idle of the clock.
-    clock.addIdleCallback([this] { handlePendingSignals(); });
+    clock.addIdleCallback([this] {
+        handlePendingSignals();
+        speaker.service();
+    });
 }
 
 Machine::~Machine() {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+
+#include "pc/dos.h"
 
 namespace pc {
 
@@ -256,23 +259,31 @@ void renderFrame(const VideoAdapter& video, const RomFonts& fonts, const RenderP
     }
 }
 
-bool writeFramePng(const Frame& frame, const std::string& path) {
+namespace {
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), n);
+}
+
+void flushNothing(png_structp) {}
+
+}  // namespace
+
+bool encodeFramePng(const Frame& frame, std::string& out) {
+    out.clear();
     if (frame.width_px <= 0 || frame.height_px <= 0) return false;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &out, appendPngBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width_px),
                  static_cast<png_uint_32>(frame.height_px), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -284,7 +295,21 @@ bool writeFramePng(const Frame& frame, const std::string& path) {
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return true;
+}
+
+bool writeFramePng(const Frame& frame, const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!encodeFramePng(frame, bytes)) {
+        error = path + ": no picture to write";
+        return false;
+    }
+    return writeFileBounded(path, bytes, error);
+}
+
+bool writeFramePng(const Frame& frame, const std::string& path) {
+    std::string error;
+    return writeFramePng(frame, path, error);
 }
 
 }  // namespace pc

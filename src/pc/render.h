@@ -81,7 +81,11 @@ RenderPhase renderPhaseAt(uint64_t elapsed_ms);
 void renderFrame(const VideoAdapter& video, const RomFonts& fonts, const RenderPhase& phase,
                  Frame& frame);
 
-// Writes a frame as an 8-bit RGB PNG. Returns false when the file cannot be written.
+// A frame as the bytes of an 8-bit RGB PNG; false for an empty frame.
+bool encodeFramePng(const Frame& frame, std::string& out);
+// Writes a frame as an 8-bit RGB PNG (as writeFileBounded writes). Returns false, with
+// the reason in `error`, when the file cannot be written.
+bool writeFramePng(const Frame& frame, const std::string& path, std::string& error);
 bool writeFramePng(const Frame& frame, const std::string& path);
 
 }  // namespace pc

@@ -51,6 +51,7 @@ void Speaker::portOut(uint16_t port, uint8_t value) {
             break;
         }
         case 0x61: {
+            gateOffTick_ = 0;
             bool was = sounding();
             port61_ = value;
             bool now = sounding();
@@ -61,6 +62,11 @@ void Speaker::portOut(uint16_t port, uint8_t value) {
         default:
             break;
     }
+}
+
+void Speaker::service() {
+    if (gateOffTick_ == 0 || !clock_ || clock_->ticks() < gateOffTick_) return;
+    portOut(0x61, static_cast<uint8_t>(port61_ & ~3));
 }
 
 void Speaker::startTone() {

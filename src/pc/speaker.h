@@ -31,6 +31,12 @@ class Speaker {
     uint16_t divisor() const { return divisor_; }
     uint32_t frequency_hz() const;
 
+    // A one-shot gate: the speaker switches itself off once the clock reaches `tick`
+    // (any write of port 0x61 cancels it). `service` acts on it; the machine calls it
+    // from every idle of the clock.
+    void gateOffAt(uint64_t tick) { gateOffTick_ = tick; }
+    void service();
+
     const std::vector<Tone>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
@@ -45,6 +51,7 @@ class Speaker {
     uint16_t latch_ = 0;
     bool lowNext_ = true;  // the next 0x42 write is the low byte
     bool open_ = false;    // a tone of the log is still sounding
+    uint64_t gateOffTick_ = 0;  // 0: no timed gate
     std::vector<Tone> log_;
 };
 

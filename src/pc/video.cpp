@@ -292,6 +292,73 @@ void VideoAdapter::writeText(uint16_t segment, size_t offset, std::span<const ui
     ++changes_;
 }
 
+void VideoAdapter::fillA000(uint32_t offset, uint32_t count, uint8_t value) {
+    if (count == 0) return;
+    const uint32_t mask = seq_.map_mask32;
+    const uint32_t data = writeData(value) & mask;
+    uint32_t* p = planes_.get();
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t& cell = p[(offset + i) & 0xFFFF];
+        cell = (cell & ~mask) | data;
+    }
+    changes_ += count;
+}
+
+bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
+    if (gfx_.write_mode != 1 || src > kPlaneBytes || dst > kPlaneBytes || count > kPlaneBytes - src ||
+        count > kPlaneBytes - dst)
+        return false;
+    if (count == 0) return true;
+    uint32_t* p = planes_.get();
+    // The last byte read loads the latches: the last of the range copying downwards, the
+    // first copying upwards. Nothing has overwritten it by then.
+    const uint32_t last = dst < src ? p[src + count - 1] : p[src];
+    const uint32_t mask = seq_.map_mask32;
+    if (mask == 0xFFFFFFFFu) {
+        std::memmove(p + dst, p + src, count * sizeof(uint32_t));
+    } else if (dst < src) {
+        for (uint32_t i = 0; i < count; ++i) p[dst + i] = (p[dst + i] & ~mask) | (p[src + i] & mask);
+    } else {
+        for (uint32_t i = count; i-- > 0;) p[dst + i] = (p[dst + i] & ~mask) | (p[src + i] & mask);
+    }
+    latch_ = last;
+    changes_ += count;
+    return true;
+}
+
+bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
+                                   uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
+                                   uint8_t fullPlanes) {
+    if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
+    if (!writesPlainly()) return false;
+    if (rows < 0 || (rows > 0 && offset + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes)) return false;
+    // Every group writes its own planes; a plane in two groups gets the later group's byte.
+    const uint8_t groups[4] = {zeroPlanes, patternPlanes, inversePlanes, fullPlanes};
+    uint32_t keep = 0xFFFFFFFFu, pat = 0, inv = 0, full = 0;  // the zero group: neither
+    int written = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (groups[k] == 0) continue;
+        const uint32_t m = expandPlaneBits(groups[k] & 0x0F);
+        pat &= ~m, inv &= ~m, full &= ~m, keep &= ~m;
+        if (k == 1) pat |= m;
+        if (k == 2) inv |= m;
+        if (k == 3) full |= m;
+        ++written;
+    }
+    uint32_t* p = planes_.get();
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t b = 0x01010101u * pattern[y];
+        uint32_t& cell = p[offset + static_cast<uint32_t>(y) * stride];
+        cell = (cell & keep) | (b & pat) | (~b & inv) | full;
+    }
+    // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
+    // then 0x0F.
+    seq_.index = 2;
+    seq_.write(2, 0x0F);
+    changes_ += static_cast<uint64_t>(written) * (static_cast<uint64_t>(rows) + 1) + 1;
+    return true;
+}
+
 uint8_t VideoAdapter::readStatus() {
     const uint32_t phase = status_reads_++ % kFrameReads;
     attr_.flip_flop_data = false;

@@ -133,6 +133,35 @@ class VideoAdapter {
 
     inline uint8_t readA000(uint32_t offset);
     inline void writeA000(uint32_t offset, uint8_t value);
+
+    // Fast paths of the planar memory. Each leaves memory, latches and registers exactly
+    // as the byte-wise writes it stands for (tests compare the two), and grows changes().
+    //
+    // writeA000 of one value at `count` consecutive offsets (wrapping at 64 KiB), in any
+    // state of the controllers: the latches do not change while writing, so every byte
+    // gets the same data.
+    void fillA000(uint32_t offset, uint32_t count, uint8_t value);
+    // The latched copy of `count` bytes from `src` to `dst`: for each byte readA000(src +
+    // i) then writeA000(dst + i, any), in the order that reads every byte before it is
+    // overwritten. Only in write mode 1 and with both ranges inside the 64 KiB; false
+    // (nothing done) otherwise.
+    bool copyA000Latched(uint32_t src, uint32_t dst, uint32_t count);
+    // A character cell of `rows` pixel rows from `offset`, one pattern byte a row, `stride`
+    // bytes apart, drawn as four groups of planes: for each group with planes, the map
+    // mask set to them through the sequencer ports (index 2), then every row written with
+    // 0x00 (zeroPlanes), the pattern (patternPlanes), its inverse (inversePlanes) or 0xFF
+    // (fullPlanes); at the end the map mask is 0x0F. Only on an EGA or VGA while the
+    // graphics controller writes plainly (write mode 0, no set/reset, no rotation, replace,
+    // all bits); false (nothing done) otherwise, or when a row leaves the 64 KiB.
+    // True while the graphics controller writes plainly (as drawPatternA000 needs): a
+    // write of a byte then stores that byte in the planes of the map mask.
+    bool writesPlainly() const {
+        return gfx_.write_mode == 0 && gfx_.enable_set_reset == 0 && gfx_.rotate_count == 0 && gfx_.function == 0 &&
+               gfx_.bit_mask == 0xFF;
+    }
+    bool drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
+                         uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
+                         uint8_t fullPlanes);
     // Direct views for the renderer and tests (no latches, no masks).
     uint8_t plane(int p, uint32_t offset) const {
         return static_cast<uint8_t>(planes_[offset & 0xFFFF] >> ((p & 3) * 8));
@@ -179,6 +208,9 @@ class VideoAdapter {
     static uint8_t rotateRight(uint8_t v, uint8_t n) {
         return n ? static_cast<uint8_t>((v >> n) | (v << (8 - n))) : v;
     }
+    // The four plane bytes (byte p = plane p) a CPU write of `value` produces before the
+    // map mask, from the graphics controller and the latches.
+    inline uint32_t writeData(uint8_t value) const;
     void powerOn();
     void loadModeRegisters(bool clear_memory);
     void programCursorShape();
@@ -216,7 +248,7 @@ inline uint8_t VideoAdapter::readA000(uint32_t offset) {
     return static_cast<uint8_t>(~(diff | (diff >> 8) | (diff >> 16) | (diff >> 24)));
 }
 
-inline void VideoAdapter::writeA000(uint32_t offset, uint8_t value) {
+inline uint32_t VideoAdapter::writeData(uint8_t value) const {
     const GraphicsController& g = gfx_;
     uint32_t data;
     switch (g.write_mode) {
@@ -248,6 +280,11 @@ inline void VideoAdapter::writeA000(uint32_t offset, uint8_t value) {
             break;
         }
     }
+    return data;
+}
+
+inline void VideoAdapter::writeA000(uint32_t offset, uint8_t value) {
+    const uint32_t data = writeData(value);
     uint32_t& cell = planes_[offset & 0xFFFF];
     cell = (cell & ~seq_.map_mask32) | (data & seq_.map_mask32);
     ++changes_;

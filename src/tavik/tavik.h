@@ -6,12 +6,14 @@
 #pragma once
 
 #include "tavik/config/config_record.h"
+#include "tavik/emulation/graphics_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
 #include "tavik/print/print_state.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_state.h"
 #include "tavik/screen/video_state.h"
+#include "tavik/setup/setup_state.h"
 #include "tavik/session/key_state.h"
 #include "tavik/session/session_state.h"
 #include "tavik/session/start_options.h"
@@ -37,8 +39,10 @@ struct Tavik {
     VideoState video;         // display mode, fonts, palettes, cursor (screen/)
     StatusState status;       // the bottom lines (screen/)
     ParserState parser;       // the escape-sequence interpreter (emulation/)
+    GraphicsCommandState graphics;  // host drawing commands (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
+    SetupState setup;         // the setup screens (setup/)
 };
 
 }  // namespace tavik

@@ -40,9 +40,9 @@ public:
         machine.dos.captureConsole(true);
         machine.video.setKind(pc::AdapterKind::Cga);
         setenv("TAVIKDIR", configDir.c_str(), 1);
-        char arg0[] = "tavik", arg1[] = "-c";
-        char* argv[] = {arg0, arg1, nullptr};
-        started = tavik::startup(t, 2, argv, [&] {
+        char arg0[] = "tavik", arg1[] = "-c", arg2[] = "-q";
+        char* argv[] = {arg0, arg1, arg2, nullptr};
+        started = tavik::startup(t, 3, argv, [&] {
                       t.link.serial.setLineSetting(0, {kits::serial::LineKind::Exec, full, false});
                   }) == 0;
     }

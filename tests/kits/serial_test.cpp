@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -105,6 +107,43 @@ TEST(SerialLineSetting, ParsesEachKind) {
         EXPECT_EQ(s.kind, tc.kind) << (tc.value ? tc.value : "(unset)");
         EXPECT_EQ(s.target, tc.target);
         EXPECT_EQ(s.defaultDevice, tc.defaultDevice);
+    }
+}
+
+TEST(SerialLineSetting, MalformedValuesAreNamedWellFormedOnesPass) {
+    struct Case {
+        const char* value;
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {nullptr, true},
+        {"", true},
+        {"none", true},
+        {"/dev/ttyUSB0", true},
+        {"\\dev\\ttyS1", true},
+        {"/dev/nonexistent", true},  // well formed; it fails when it is opened
+        {"exec:/bin/sh", true},
+        {"tcp:127.0.0.1:1", true},
+        {"tcp:[::1]:2323", true},
+        {"tcp:host:telnet", true},
+        {"tcp:nohost.invalid:23", true},
+        {"bogus", false},
+        {"ttyS0", false},
+        {"exec:", false},
+        {"exec:   ", false},
+        {"tcp:", false},
+        {"tcp:HOST", false},
+        {"tcp:host:", false},
+        {"tcp::23", false},
+        {"tcp:host:0", false},
+        {"tcp:host:65536", false},
+        {"tcp:host:99999999999", false},
+        {"tcp:host:2 3", false},
+    };
+    for (const auto& tc : cases) {
+        std::string problem = lineSettingProblem(tc.value);
+        EXPECT_EQ(problem.empty(), tc.wellFormed) << (tc.value ? tc.value : "(unset)") << ": "
+                                                  << problem;
     }
 }
 
@@ -300,6 +339,132 @@ TEST(SerialExec, DroppingDtrHangsUpAndRaisingItStartsAgain) {
     unlink(pidFile);
 }
 
+// The pid a host wrote into a file, once it is there.
+int pidFromFile(const std::string& path) {
+    for (int i = 0; i < 400; ++i) {
+        if (FILE* f = fopen(path.c_str(), "r")) {
+            int pid = 0;
+            bool ok = fscanf(f, "%d", &pid) == 1;
+            fclose(f);
+            if (ok && pid > 0) return pid;
+        }
+        usleep(5000);
+    }
+    return -1;
+}
+
+bool processGone(int pid) {
+    for (int i = 0; i < 400; ++i) {
+        if (kill(pid, 0) != 0) return true;
+        usleep(5000);
+    }
+    return false;
+}
+
+TEST(SerialExec, AHostThatIgnoresHangUpIsEndedBeforeTheNextStartsAndAtClose) {
+    Rig r;
+    char dir[] = "/tmp/tavik-hup-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string pids = std::string(dir) + "/pid";
+    // Each start appends its pid; the host ignores SIGHUP (the ignoring survives exec).
+    r.line(0, LineKind::Exec,
+           "trap '' HUP; echo $$ >> " + pids + "; stty raw -echo; printf up; exec sleep 100");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 2), "up");
+    const int first = pidFromFile(pids);
+    ASSERT_GT(first, 0);
+    // Ctrl-PgUp: DTR down (the hang-up is ignored), then up: the first host is ended
+    // before the second starts.
+    ASSERT_EQ(r.e.port_set_dtr(0, 0), 0);
+    ASSERT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.readFor(0, 2), "up");
+    EXPECT_TRUE(processGone(first)) << "the first host still runs";
+    int second = -1;
+    for (int i = 0; i < 400 && second <= 0; ++i) {
+        FILE* f = fopen(pids.c_str(), "r");
+        int a = 0, b = 0;
+        if (f && fscanf(f, "%d %d", &a, &b) == 2) second = b;
+        if (f) fclose(f);
+        if (second <= 0) usleep(5000);
+    }
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(kill(second, 0), 0);
+    // Closing the port ends the second one too.
+    EXPECT_EQ(r.e.port_close(0), 0);
+    EXPECT_TRUE(processGone(second));
+    std::string cmd = std::string("rm -rf ") + dir;
+    (void)std::system(cmd.c_str());
+}
+
+TEST(SerialExec, TheMachinesExitHooksEndTheHosts) {
+    Rig r;
+    char pidFile[] = "/tmp/tavik-pid-XXXXXX";
+    close(mkstemp(pidFile));
+    r.line(1, LineKind::Exec,
+           std::string("trap '' HUP TERM; echo $$ > ") + pidFile + "; exec sleep 100");
+    ASSERT_EQ(r.e.port_open(1, 0), 0);
+    const int pid = pidFromFile(pidFile);
+    ASSERT_GT(pid, 0);
+    // What a signal's way out runs (the program ends there without unwinding).
+    r.m.runExitHooks();
+    EXPECT_TRUE(processGone(pid));
+    unlink(pidFile);
+}
+
+TEST(SerialExec, SendsToAHostThatNeverReadsQueueThenAreRefusedWithoutWaiting) {
+    Rig r;
+    r.line(0, LineKind::Exec, "stty raw -echo; printf up; exec sleep 100");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 2), "up");
+    const auto start = Clock::now();
+    size_t queued = 0, refused = 0;
+    // Far more than the pseudo-terminal and the transmit buffer hold together; the old
+    // send waited seconds for every byte that did not fit.
+    for (int i = 0; i < 200000; ++i) {
+        if (r.e.port_send_byte(0, 'k') == 0)
+            ++queued;
+        else
+            ++refused;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    EXPECT_GE(queued, kTxBufferBytes);  // the buffer took its share first
+    EXPECT_GT(refused, 0u);
+    // A send that does not fit whole is refused whole.
+    uint8_t block[64] = {};
+    EXPECT_EQ(r.e.port_send(0, block, sizeof block), -1);
+    EXPECT_EQ(r.e.port_carrier(0), 1);  // the line itself is fine
+    r.e.port_close(0);
+}
+
+TEST(SerialExec, TheHostsTerminalTakesTheEraseCharacterAndWindowSize) {
+    Rig r;
+    // The host reports its terminal at start and on every SIGWINCH.
+    r.line(0, LineKind::Exec,
+           "report() { printf '[%s %s]' \"$(stty size)\" "
+           "\"$(stty -a | tr ';' '\\n' | grep -w erase | tr -d ' ')\"; }; "
+           "trap report WINCH; stty -echo -icanon; report; "
+           "while :; do sleep 0.05; done");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    auto expectReport = [&r](const std::string& want) {
+        EXPECT_EQ(r.readFor(0, want.size()), want);
+    };
+    expectReport("[24 80 erase=^?]");
+    ASSERT_EQ(r.e.port_set_host_terminal(0, 8, 24, 132), 0);
+    expectReport("[24 132 erase=^H]");
+    ASSERT_EQ(r.e.port_set_host_terminal(0, 8, 25, 80), 0);
+    expectReport("[25 80 erase=^H]");
+    // The same size again: no signal.
+    ASSERT_EQ(r.e.port_set_host_terminal(0, 8, 25, 80), 0);
+    EXPECT_EQ(r.readFor(0, 1, 0.3), "");
+    // DTR down and up: the new host starts with what the line was given.
+    ASSERT_EQ(r.e.port_set_dtr(0, 0), 0);
+    ASSERT_EQ(r.e.port_set_dtr(0, 1), 0);
+    expectReport("[25 80 erase=^H]");
+    EXPECT_NE(r.e.port_set_host_terminal(3, 8, 24, 80), 0);  // not open
+    r.e.port_close(0);
+}
+
 TEST(SerialExec, SevenBitLineClearsBitSeven) {
     Rig r;
     r.line(0, LineKind::Exec, "stty raw -echo; printf '\\341\\342'; exec cat");
@@ -421,8 +586,32 @@ TEST(SerialTcp, HostFlowControlHoldsTransmission) {
     r.e.port_close(0);
 }
 
-TEST(SerialTcp, RefusedConnectionFailsTheOpen) {
+// A listener on a given loopback port (0: any), or fd -1 when the port is taken.
+int listenOn(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 1) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Accepts one connection within a few seconds, or -1.
+int acceptWithin(int listenFd, int ms = 5000) {
+    pollfd p{listenFd, POLLIN, 0};
+    if (poll(&p, 1, ms) != 1) return -1;
+    return accept(listenFd, nullptr, nullptr);
+}
+
+TEST(SerialTcp, RefusedConnectionLeavesThePortOpenWithoutCarrierAndDtrTriesAgain) {
     Listener l;
+    const int portNumber = l.port;
     std::string target = l.target();
     close(l.fd);
     l.fd = -1;
@@ -430,7 +619,57 @@ TEST(SerialTcp, RefusedConnectionFailsTheOpen) {
     r.line(0, LineKind::Tcp, target);
     EXPECT_EQ(r.e.port_check(0), 0);  // configured: present
     EXPECT_EQ(r.e.port_open(0, 0), -1);
-    EXPECT_FALSE(r.e.port_is_open(0));
+    // Open all the same, without carrier or DSR, with the system's reason.
+    EXPECT_TRUE(r.e.port_is_open(0));
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_dsr(0), 0);
+    EXPECT_EQ(r.e.port_error(0), std::strerror(ECONNREFUSED));
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
+    // Raising DTR again while nobody listens still fails; once a peer listens it connects.
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    l.fd = listenOn(portNumber);
+    ASSERT_GE(l.fd, 0) << "port " << portNumber << " was taken meanwhile";
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    EXPECT_EQ(r.e.port_error(0), "");
+    int c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(r.e.port_send_byte(0, 'x'), 0);
+    char got = 0;
+    pollfd p{c, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    EXPECT_EQ(read(c, &got, 1), 1);
+    EXPECT_EQ(got, 'x');
+    close(c);
+    r.e.port_close(0);
+}
+
+TEST(SerialTcp, PeerCloseDropsCarrierAndDsrAndDtrConnectsAgain) {
+    Listener l;
+    Rig r;
+    r.line(0, LineKind::Tcp, l.target());
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    int c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(write(c, "bye", 3), 3);
+    close(c);
+    EXPECT_EQ(r.readFor(0, 3), "bye");  // what came before the close is kept
+    for (int i = 0; i < 200 && r.e.port_carrier(0) != 0; ++i) r.m.clock.idle();
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+    EXPECT_EQ(r.e.port_dsr(0), 0);
+    EXPECT_NE(r.e.port_send_byte(0, 'x'), 0);
+    // Ctrl-PgUp: DTR down, then up: a new connection.
+    EXPECT_EQ(r.e.port_set_dtr(0, 0), 0);
+    EXPECT_EQ(r.e.port_set_dtr(0, 1), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 1);
+    c = acceptWithin(l.fd);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(write(c, "again", 5), 5);
+    EXPECT_EQ(r.readFor(0, 5), "again");
+    close(c);
+    r.e.port_close(0);
 }
 
 TEST(SerialDevice, LineSettingsReachTermios) {

@@ -205,6 +205,9 @@ class ExecLine : public Line {
             ::close(fd_);
             fd_ = -1;
         }
+        // A program that outlived its hang-up (it ignores SIGHUP) is ended before the new
+        // one starts, as closing the line ends it.
+        if (pid_ > 0) stop();
         std::string terminfo = pc::dataDirectory() + "/terminfo:";
         if (const char* old = std::getenv("TERMINFO_DIRS")) terminfo += old;
         // A locale given for every category at once is split up below so that only the
@@ -212,8 +215,8 @@ class ExecLine : public Line {
         const char* allEnv = std::getenv("LC_ALL");
         const std::string allCategories = allEnv ? allEnv : "";
         winsize ws{};
-        ws.ws_row = 24;
-        ws.ws_col = 80;
+        ws.ws_row = static_cast<unsigned short>(rows_);
+        ws.ws_col = static_cast<unsigned short>(cols_);
         int master = -1;
         pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
         if (pid < 0) {
@@ -226,6 +229,12 @@ class ExecLine : public Line {
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            // The line editing erases with what the terminal's Backspace sends.
+            termios tio{};
+            if (::tcgetattr(STDIN_FILENO, &tio) == 0) {
+                tio.c_cc[VERASE] = erase_;
+                ::tcsetattr(STDIN_FILENO, TCSANOW, &tio);
+            }
             ::setenv("TERM", "615cmt-102k", 1);
             ::setenv("TERMINFO_DIRS", terminfo.c_str(), 1);
             // The line is a 16-colour terminal whatever the user's own terminal can do:
@@ -286,6 +295,27 @@ class ExecLine : public Line {
         return r;
     }
 
+    void setHostTerminal(uint8_t erase, int rows, int cols) override {
+        if (rows < 1 || cols < 1) return;
+        const bool resized = rows != rows_ || cols != cols_;
+        erase_ = erase;
+        rows_ = rows;
+        cols_ = cols;
+        if (fd_ < 0) return;
+        termios tio{};
+        if (::tcgetattr(fd_, &tio) == 0 && tio.c_cc[VERASE] != erase) {
+            tio.c_cc[VERASE] = erase;
+            ::tcsetattr(fd_, TCSANOW, &tio);
+        }
+        if (resized) {
+            // The kernel tells the program's foreground group with SIGWINCH.
+            winsize ws{};
+            ws.ws_row = static_cast<unsigned short>(rows);
+            ws.ws_col = static_cast<unsigned short>(cols);
+            ::ioctl(fd_, TIOCSWINSZ, &ws);
+        }
+    }
+
     bool running() const override { return fd_ >= 0; }
     bool carrier() const override {
         const_cast<ExecLine*>(this)->reap();
@@ -316,6 +346,9 @@ class ExecLine : public Line {
 
     std::string command_;
     pid_t pid_ = -1;
+    uint8_t erase_ = 0x7F;
+    int rows_ = 24;
+    int cols_ = 80;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -374,6 +407,16 @@ class TcpLine : public Line {
     void stop() override {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
+    }
+
+    // The peer's close (or a broken connection) ends the line: carrier and DSR drop.
+    ssize_t readSome(uint8_t* buf, size_t n) override {
+        ssize_t r = Line::readSome(buf, n);
+        if (r < 0) {
+            error = "connection closed";
+            stop();
+        }
+        return r;
     }
 
     // Dropping DTR closes the connection, raising it connects again.

@@ -44,6 +44,11 @@ class Line {
     virtual void setBreak(bool on) { (void)on; }
     virtual bool dsr() const { return running(); }
     virtual bool carrier() const { return running(); }
+    // The host's terminal on a line that has one (a pseudo-terminal): the erase character
+    // of its line editing and its window size. Kept for the next start as well.
+    virtual void setHostTerminal(uint8_t erase, int rows, int cols) {
+        (void)erase, (void)rows, (void)cols;
+    }
 
     // Lines without a UART keep 7-bit data in software: bit 7 is cleared both ways.
     virtual bool masksSevenBits() const { return true; }

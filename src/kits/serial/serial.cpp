@@ -122,6 +122,30 @@ LineSetting parseLineSetting(int port, const char* value) {
     return s;
 }
 
+std::string lineSettingProblem(const char* value) {
+    if (!value || !*value) return "";
+    const std::string v(value);
+    if (v == "none") return "";
+    if (v.rfind("exec:", 0) == 0) {
+        if (v.find_first_not_of(" \t", 5) == std::string::npos) return "exec: needs a command";
+        return "";
+    }
+    if (v.rfind("tcp:", 0) == 0) {
+        std::string host, port;
+        if (!splitHostPort(v.substr(4), host, port)) return "expected tcp:HOST:PORT";
+        const bool digits = port.find_first_not_of("0123456789") == std::string::npos;
+        if (digits ? (port.size() > 5 || std::stoi(port) < 1 || std::stoi(port) > 65535)
+                   : port.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") !=
+                         std::string::npos)
+            return "the port must be a number from 1 to 65535 or a service name";
+        return "";
+    }
+    if (pc::nativePath(v).front() != '/')
+        return "expected a device path (/dev/...), exec:COMMAND, tcp:HOST:PORT or none";
+    return "";
+}
+
 Engine::Engine() {
     for (int p = 0; p < kPorts; ++p)
         settings_[static_cast<size_t>(p)] = parseLineSetting(p, nullptr);
@@ -144,14 +168,22 @@ int Engine::comm_init(pc::Machine& machine, int buffers) {
         settings_[static_cast<size_t>(p)] = parseLineSetting(p, v ? v->c_str() : nullptr);
     }
     if (!idleId_) idleId_ = machine.clock.addIdleCallback([this] { pumpAll(); });
+    // Every way out ends the programs on the lines, a signal included.
+    if (!exitHookId_) exitHookId_ = machine.addExitHook([this] { stopLines(); });
     return 0;
+}
+
+void Engine::stopLines() {
+    for (auto& st : ports_)
+        if (st) st->line->stop();
 }
 
 int Engine::comm_release() {
     for (int p = 0; p < kPorts; ++p)
         if (ports_[static_cast<size_t>(p)]) port_close(p);
     if (machine_ && idleId_) machine_->clock.removeIdleCallback(idleId_);
-    idleId_ = 0;
+    if (machine_ && exitHookId_) machine_->removeExitHook(exitHookId_);
+    idleId_ = exitHookId_ = 0;
     return 0;
 }
 
@@ -244,7 +276,7 @@ LineKind Engine::port_kind(int port) const {
 
 int Engine::port_check(int port) {
     if (!validPort(port)) return -1;
-    if (port_is_open(port)) return 0;
+    if (port_is_open(port) && ports_[static_cast<size_t>(port)]->line->running()) return 0;
     const LineSetting& s = settings_[static_cast<size_t>(port)];
     switch (s.kind) {
         case LineKind::None:
@@ -279,14 +311,42 @@ int Engine::port_open(int port, int rtsCts) {
             line = makeTcpLine(s.target);
             break;
     }
-    if (!line || !line->start()) return -1;
+    if (!line) return -1;
+    // A line that cannot start now stays open as a port without carrier: raising DTR (or
+    // opening the port again) tries again, and port_error tells why it failed.
+    const bool started = line->start();
     auto st = std::make_unique<PortState>();
     st->line = std::move(line);
     st->open = true;
+    st->ended = !started;
     st->dtr = st->rts = true;
     st->line->setRtsCts(rtsCts == 1);
     ports_[static_cast<size_t>(port)] = std::move(st);
     updateWatch(port);
+    return started ? 0 : -1;
+}
+
+const std::string& Engine::port_error(int port) const {
+    static const std::string none;
+    return port_is_open(port) ? ports_[static_cast<size_t>(port)]->line->error : none;
+}
+
+int Engine::port_set_host_terminal(int port, uint8_t erase, int rows, int cols) {
+    if (!port_is_open(port)) return -1;
+    ports_[static_cast<size_t>(port)]->line->setHostTerminal(erase, rows, cols);
+    return 0;
+}
+
+int Engine::port_reopen(int port, int rtsCts) {
+    if (!port_is_open(port)) return port_open(port, rtsCts);
+    PortState& st = *ports_[static_cast<size_t>(port)];
+    if (st.ended || !st.line->running()) {
+        port_close(port);
+        return port_open(port, rtsCts);
+    }
+    // The line stays connected: only its handshake changes here, and the caller sets the
+    // speed, the data format, the modem lines and the flow control again.
+    st.line->setRtsCts(rtsCts == 1);
     return 0;
 }
 
@@ -324,6 +384,10 @@ int Engine::port_set_dtr(int port, int on) {
     PortState& st = *ports_[static_cast<size_t>(port)];
     bool was = st.line->running();
     st.dtr = on != 0;
+    if (st.dtr && !was) {
+        st.line->error.clear();
+        st.line->start();  // a line that failed or ended tries again
+    }
     st.line->setDtr(st.dtr);
     if (st.line->running() != was || (st.dtr && st.ended)) {
         // Hung up or connected again: a fresh line.
@@ -507,27 +571,17 @@ int Engine::port_send(int port, const uint8_t* bytes, size_t n) {
     if (!port_is_open(port)) return -1;
     PortState& st = *ports_[static_cast<size_t>(port)];
     if (!st.line->running()) return -1;
-    const bool mask = st.dataBits == 7 && st.line->masksSevenBits();
-    size_t done = 0;
-    uint64_t deadline = 0;
-    while (done < n) {
-        while (done < n && st.tx.room() > 0) {
-            st.tx.push(mask ? uint8_t(bytes[done] & 0x7F) : bytes[done]);
-            ++done;
-        }
-        flushSome(port);
-        if (done == n) break;
-        // The queue is full: wait for the line, reading it meanwhile so that a peer that
-        // is itself blocked writing to us can go on.
-        if (!deadline) deadline = now_ms() + static_cast<uint64_t>(sendTimeout_ms);
-        if (now_ms() >= deadline || !st.line->running()) {
-            updateWatch(port);
-            return -1;
-        }
-        pollfd p{st.line->fd(), static_cast<short>(POLLOUT | (st.rx.room() ? POLLIN : 0)), 0};
-        ::poll(&p, 1, 10);
-        pump(port);
+    // A send never waits for the line: what the line cannot take now waits in the
+    // transmit buffer. A send that does not fit whole is refused whole, so that a host
+    // that stops reading (or holds the line) cannot stop the terminal.
+    flushSome(port);
+    if (st.tx.room() < n) {
+        updateWatch(port);
+        return -1;
     }
+    const bool mask = st.dataBits == 7 && st.line->masksSevenBits();
+    for (size_t i = 0; i < n; ++i) st.tx.push(mask ? uint8_t(bytes[i] & 0x7F) : bytes[i]);
+    flushSome(port);
     updateWatch(port);
     return 0;
 }

@@ -48,6 +48,9 @@ struct LineSetting {
 
 // Parses one TAVIK_COMn value ("" or unset gives the default device of the port).
 LineSetting parseLineSetting(int port, const char* value);
+// What is wrong with a TAVIK_COMn value, or "" when it is well formed (a well-formed line
+// may still fail to open).
+std::string lineSettingProblem(const char* value);
 
 class Line;  // one back end (serial.cpp)
 
@@ -78,6 +81,11 @@ class Engine {
     // Ports 0..3.
     int port_check(int port);             // 0 present
     int port_open(int port, int rtsCts);  // 0 open, -1 failed
+    // port_open for a port that may be open already: an open line that is still connected
+    // stays so (a program on an exec: line keeps running, a TCP stream stays up, a device
+    // is not closed, so DTR does not drop), with its received bytes; only the handshake is
+    // set anew. A closed or ended line is opened as port_open does.
+    int port_reopen(int port, int rtsCts);
     int port_set_line(int port, int speedCode, int parity, int data, int stop);
     int port_set_dtr(int port, int on);
     int port_set_rts(int port, int on);
@@ -85,7 +93,7 @@ class Engine {
     int port_flow_off(int port, int mode);  // 1, 2 or 3 (both)
     int32_t port_rx_count(int port);
     int port_read(int port, uint8_t* buffer, int& count);  // count in/out; -1 error
-    int port_send_byte(int port, uint8_t byte);            // 0 sent, -1 time-out
+    int port_send_byte(int port, uint8_t byte);            // 0 queued, -1 refused
     int port_break(int port, int on);
     int port_dsr(int port);  // -1 when DSR is on, else 0
     int port_close(int port);
@@ -94,8 +102,14 @@ class Engine {
 
     // Beyond the library's table, for the status line and transfers.
     int port_carrier(int port);  // 1 carrier detect on, 0 off, -1 not open
-    int port_send(int port, const uint8_t* bytes, size_t n);  // bytes queued; -1 time-out
+    // Queues the bytes without waiting; -1 (nothing queued) when the line is down or the
+    // transmit buffer has no room for all of them.
+    int port_send(int port, const uint8_t* bytes, size_t n);
     int port_flush_tx(int port);  // waits until queued bytes went out; -1 time-out
+    // Why the line last failed to start or ended ("" when it did not), for the user.
+    const std::string& port_error(int port) const;
+    // The host's terminal on an exec: line: erase character and window size.
+    int port_set_host_terminal(int port, uint8_t erase, int rows, int cols);
     bool port_is_open(int port) const;
     LineKind port_kind(int port) const;
 
@@ -104,7 +118,7 @@ class Engine {
     void setLineSetting(int port, LineSetting setting);
     const LineSetting& lineSetting(int port) const;
 
-    // How long a send may wait for room on the line before it times out.
+    // How long port_flush_tx may wait for the line before it times out.
     int sendTimeout_ms = 5000;
 
   private:
@@ -116,6 +130,7 @@ class Engine {
 
     bool validPort(int port) const { return port >= 0 && port < kPorts; }
     void pumpAll();  // the idle hook: read every open line into its buffer
+    void stopLines();  // the exit hook: every line stopped, its program ended
     void pump(int port);
     void applyFlow(int port);
     void updateWatch(int port);
@@ -123,6 +138,7 @@ class Engine {
 
     pc::Machine* machine_ = nullptr;
     int idleId_ = 0;
+    int exitHookId_ = 0;
     int xctLinks_ = 0;
     int xckLinks_ = 0;
     std::array<Timer, kTimers> timers_{};

@@ -3,10 +3,12 @@
 #include "tavik/config/config_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "pc/dos.h"
@@ -206,7 +208,9 @@ void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes])
 }
 
 void loadConfig(ConfigRecord& c, const std::string& path) {
-    int fd = ::open(pc::nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is read: anything else of the name (a FIFO, a device) counts
+    // as missing, so that nothing can hold up the start.
+    int fd = pc::openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         applyFactoryDefaults(c);
         return;
@@ -247,28 +251,91 @@ void loadConfig(Tavik& t) {
     loadConfig(t.config, configFilePath(t));
 }
 
-int saveConfig(const ConfigRecord& c, const std::string& path) {
-    int fd = ::open(pc::nativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
-    unsigned char data[kConfigFileBytes];
-    encodeConfig(c, data);
+namespace {
+
+// Writes all of `data` to fd; false on any failure (errno tells which).
+bool writeAll(int fd, const unsigned char* data, size_t size) {
     size_t done = 0;
-    bool ok = true;
-    while (done < sizeof data) {
-        ssize_t r = ::write(fd, data + done, sizeof data - done);
+    while (done < size) {
+        ssize_t r = ::write(fd, data + done, size - done);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) {
-            ok = false;
-            break;
+        if (r < 0) return false;
+        if (r == 0) {
+            errno = ENOSPC;
+            return false;
         }
         done += static_cast<size_t>(r);
     }
-    if (::close(fd) != 0) ok = false;
-    return ok ? 0 : -1;
+    return true;
 }
 
-int saveConfig(Tavik& t) {
-    return saveConfig(t.config, configFilePath(t));
+// The file a save replaces: a symbolic link is followed, so that the link stays.
+std::string replacedFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return path;
+    std::string target = real;
+    std::free(real);
+    return target;
+}
+
+}  // namespace
+
+int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber) {
+    // The new file is written beside the old one and renamed over it, so that a crash or
+    // a full disk leaves either the old file or the new one, never a part of it.
+    const std::string target = replacedFile(pc::nativePath(path));
+    auto fail = [&](int err) {
+        if (errorNumber) *errorNumber = err;
+        return -1;
+    };
+    unsigned char data[kConfigFileBytes];
+    encodeConfig(c, data);
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or a pipe named as the file cannot be replaced: it is written to, if
+        // something reads it (opening never waits for a reader).
+        int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return fail(errno);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        int err = writeAll(fd, data, sizeof data) ? 0 : errno;
+        if (::close(fd) != 0 && err == 0) err = errno;
+        if (err != 0) return fail(err);
+        if (errorNumber) *errorNumber = 0;
+        return 0;
+    }
+
+    // The temporary file: a new name beside the target, created with 0644 less the umask;
+    // it keeps the permissions of the file it replaces.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        static unsigned serial = 0;
+        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return fail(errno);
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0;
+    int err = 0;
+    if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, data, sizeof data) || ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        return fail(err);
+    }
+    if (errorNumber) *errorNumber = 0;
+    return 0;
+}
+
+int saveConfig(Tavik& t, int* errorNumber) {
+    return saveConfig(t.config, configFilePath(t), errorNumber);
 }
 
 std::string joinConfigPath(const std::string& directory, const std::string& name) {

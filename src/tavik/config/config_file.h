@@ -23,10 +23,12 @@ void applyFactoryDefaults(Tavik& t);
 void loadConfig(Tavik& t);
 void loadConfig(ConfigRecord& c, const std::string& path);
 
-// Writes the record to configFilePath (481 bytes). Returns 0 when the file was written
-// whole, -1 when it could not be created or a write failed (callers may ignore it).
-int saveConfig(Tavik& t);
-int saveConfig(const ConfigRecord& c, const std::string& path);
+// Writes the record to configFilePath (481 bytes) at once: a temporary file in the same
+// directory, then renamed over the old one, so that a failure leaves the old file whole.
+// Returns 0 when the new file is in place, -1 when it could not be written (the old file
+// stays, nothing is left behind); `errorNumber` then gets the errno of the failure.
+int saveConfig(Tavik& t, int* errorNumber = nullptr);
+int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber = nullptr);
 
 // The record in its file form and back (for tests and the host's save command).
 void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes]);

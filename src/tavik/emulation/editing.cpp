@@ -17,14 +17,6 @@ namespace {
 
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Moves `count` rows' cells and sets from row `from` to row `to` (overlap handled by the
-// caller's order), marking the target dirty over `cols`.
-void moveRow(ScreenModel& m, int from, int to, int cols) {
-    std::memcpy(m.cell(to, 0), m.cell(from, 0), static_cast<size_t>(cols) * 2);
-    std::memcpy(&m.setOf(to, 0), &m.setOf(from, 0), static_cast<size_t>(cols));
-    m.markDirty(to, 0, cols);
-}
-
 bool insideRegion(const ScreenModel& m) {
     return m.cursorRow >= m.scrollTop && m.cursorRow <= m.scrollBottom && validRow(m.cursorRow) &&
            m.scrollBottom < kTableRows;
@@ -209,14 +201,12 @@ void deleteLines(Tavik& t) {
     m.wrapPending = false;
     if (!insideRegion(m) || !m.allocated) return;
     m.cursorCol = 0;
-    alignRows(t);
-    const int cols = modelColumns(t);
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
         for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
         return;
     }
-    for (int r = m.cursorRow + pn; r <= m.scrollBottom; ++r) moveRow(m, r, r - pn, cols);
+    moveRows(t, m.cursorRow, m.scrollBottom, pn, true);
     for (int i = 0; i < pn; ++i) blankRow(t, m.scrollBottom - i);
 }
 
@@ -225,14 +215,12 @@ void insertLines(Tavik& t) {
     ScreenModel& m = t.screen;
     const int pn = readByte(t, 1, 1);
     if (!insideRegion(m) || !m.allocated) return;
-    alignRows(t);
-    const int cols = modelColumns(t);
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
         for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
         return;
     }
-    for (int r = m.scrollBottom - pn; r >= m.cursorRow; --r) moveRow(m, r, r + pn, cols);
+    moveRows(t, m.cursorRow, m.scrollBottom, pn, false);
     for (int i = 0; i < pn; ++i) blankRow(t, m.cursorRow + i);
 }
 
@@ -247,7 +235,6 @@ void eraseInLine(Tavik& t) {
         blankRow(t, m.cursorRow);
         return;
     }
-    refreshView(t, false);
     alignRows(t);
     if (ps == 0)
         fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
@@ -266,17 +253,14 @@ void eraseInDisplay(Tavik& t) {
         const int row = std::clamp(m.cursorRow, 0, kTableRows - 1);
         const int col = std::clamp(m.cursorCol, 0, cols);
         if (ps == 0) {
-            refreshView(t, false);
             const uint8_t attr = defaultAttr(t);
             fillSpaces(m, row, col, cols, attr);
             for (int r = row + 1; r <= m.hostRows && r < kTableRows; ++r) fillSpaces(m, r, 0, cols, attr);
         } else if (ps == 1) {
-            refreshView(t, false);
             const uint8_t attr = defaultAttr(t);
             for (int r = 0; r < row; ++r) fillSpaces(m, r, 0, cols, attr);
             fillSpaces(m, row, 0, std::min(col + 1, cols), attr);
         } else if (ps == 2) {
-            refreshView(t, false);
             clearScreen(t, m.currentAttr);
         }
     }

@@ -15,6 +15,7 @@
 
 #include "pc/machine.h"
 #include "tavik/emulation/editing.h"
+#include "tavik/emulation/graphics.h"
 #include "tavik/emulation/modes.h"
 #include "tavik/emulation/reports.h"
 #include "tavik/link/link.h"
@@ -295,6 +296,70 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     return n;
 }
 
+// A control sequence ESC [ of digits and semicolons and one final byte, read whole from
+// data[0..count) at the ground state: the parameters are put where the byte-wise steps
+// would leave them (the pushed ones on the stack, the last one's digits still in the
+// digit string) and the final's action is run, exactly as interpretByte would do one
+// byte after another. Returns the bytes taken, or 0 when the sequence is anything else
+// (an intermediate, a private marker, long numbers, no final yet, a final without an
+// action): the byte-wise path then takes it from its ESC.
+size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
+    constexpr size_t kMaxDigits = 5;   // a number of up to five digits needs no truncation
+    constexpr int kMaxParams = 16;     // far from the stack's limit
+    if (count < 3 || data[1] != '[') return 0;
+    ParserState& p = t.parser;
+    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
+    int16_t values[kMaxParams];
+    size_t pushed = 0;
+    size_t digits = 0;
+    int32_t value = 0;
+    uint8_t state = kCsiEntry;
+    size_t j = 2;
+    for (; j < count; ++j) {
+        const uint8_t b = data[j];
+        if (b >= '0' && b <= '9') {
+            if (++digits > kMaxDigits) return 0;
+            value = value * 10 + (b - '0');
+            state = kCsiParam;
+        } else if (b == ';') {
+            if (pushed == static_cast<size_t>(kMaxParams)) return 0;
+            values[pushed++] = digits ? static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)) : int16_t{-1};
+            digits = 0;
+            value = 0;
+            state = kCsiNext;
+        } else {
+            break;
+        }
+    }
+    if (j >= count || j >= static_cast<size_t>(kMaxSequenceLength)) return 0;
+    const uint8_t final = data[j];
+    const uint8_t action = p.transitions[state][p.charClass[final]];
+    if (final == ESC || action < 192 || isCollecting(action) || action == kActDigit || action == kActSemicolon ||
+        takesFinalDigit(action))
+        return 0;
+
+    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+    if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
+    int length = 0;
+    for (size_t k = 2, n = 0; k < j; ++k) {
+        if (data[k] == ';') {
+            p.paramStack[static_cast<size_t>(++p.paramTop)] = values[n++];
+            p.paramRead = 0;
+            length = 0;
+            p.digitString[0] = 0;
+        } else {
+            p.digitString[static_cast<size_t>(length++)] = static_cast<char>(data[k]);
+            p.digitString[static_cast<size_t>(length)] = 0;
+        }
+    }
+    p.digitLength = length;
+    p.sequenceLength = static_cast<int>(j);
+    p.currentChar = final;
+    p.parserState = action;
+    runAction(t, action);
+    return j + 1;
+}
+
 }  // namespace
 
 void consoleMessage(Tavik& t, const char* text) { t.pc.dos.write(text); }
@@ -336,7 +401,7 @@ void groundCharacter(Tavik& t, uint8_t b) {
 
     switch (b) {
     case 7:  // BEL
-        if (t.config.volume != 0) warningTone(t);
+        if (t.config.volume != 0) ringBell(t);
         break;
     case 8:  // BS
         m.wrapPending = false;
@@ -423,14 +488,13 @@ void runAction(Tavik& t, int code) {
     case kActNothing:
     case kActKeypadNumeric:
     case kActKeypadApplication:
-    case kActImageName:
         clearParams(t);
         p.parserState = kGround;
         return;
-    case kActGraphics:  // graphics commands: parameters consumed, nothing drawn
-        finishParams(t, 0, kParamStackSize);
-        clearParams(t);
-        return;
+
+    // Host graphics: the command, then the bytes of an image it announced.
+    case kActGraphics: graphicsCommand(t); return;
+    case kActImageName: graphicsImageByte(t); return;
 
     // Cursor, editing, erase and scroll.
     case kActIndex: indexAction(t); break;
@@ -553,7 +617,7 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     size_t i = 0;
     while (i < count) {
         if (p.parserState == kGround) {
-            const size_t n = printRun(t, data + i, count - i);
+            const size_t n = data[i] == ESC ? controlSequence(t, data + i, count - i) : printRun(t, data + i, count - i);
             if (n != 0) {
                 i += n;
                 continue;

@@ -403,6 +403,24 @@ uint8_t swapColourFields(uint8_t attr, bool keepIntensity) {
     return static_cast<uint8_t>(kept | ((attr & 0x07) << 4) | ((attr >> 4) & 0x07));
 }
 
+// After a reset reloaded the settings: the display mode that shows the reloaded column
+// count (the real 132-column text mode for 132 columns with wideMode, else the mode
+// chosen at start-up), set up again when it is not the one up.
+void displayFollowsColumns(Tavik& t) {
+    const bool wide = t.config.columns == 132 && t.config.wideMode != 0;
+    if (wide == (t.video.displayMode == kModeWide)) return;
+    if (wide) {
+        t.video.displayMode = kModeWide;
+        setupVideo(t, false);
+    } else {
+        t.video.displayMode = t.video.startMode == kModeWide ? kModeCga : t.video.startMode;
+        setupVideo(t, false);
+        if (t.video.displayMode != kModeCga) setPalette(t, 0);
+    }
+    refreshView(t, true);
+    applyBottomLine(t);
+}
+
 void fullReset(Tavik& t) {
     // The screen is cleared under the settings in force, before they are reloaded: the
     // reloaded column count may be narrower than the one the host was using.
@@ -416,6 +434,7 @@ void fullReset(Tavik& t) {
     loadConfig(t);
     keepColumnsValid(t);
     t.keys.activeLabelBank = kUserBank;
+    displayFollowsColumns(t);
     drawIndicators(t);
     // The rendition from the reloaded colours, without the reverse swap.
     t.screen.currentAttr = normaliseAttr(t, plainDefaultAttr(t));

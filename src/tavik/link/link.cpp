@@ -3,10 +3,14 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "pc/machine.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/serial_services.h"
+#include "tavik/screen/output.h"
+#include "tavik/screen/screen_model.h"
+#include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
 
@@ -39,7 +43,123 @@ bool serialPort(int commPort) {
     return commPort >= 0 && commPort < kNetworkPort;
 }
 
+// Backspace sends BS under every setting (Swap Delete/Del moves DEL between Del and
+// Ctrl-Backspace only), so BS is what the host's line editing erases with.
+constexpr uint8_t kBackspaceByte = 8;
+
+void speakerOn(Tavik& t, uint16_t divisor);
+
+constexpr uint8_t kNoticeAttr = 0x4E;
+constexpr int kNoticeHalf = 35;  // each half of the bottom row beside the indicators
+
+std::string lineName(Tavik& t, int port) {
+    const kits::serial::LineSetting& s = serialEngine(t).lineSetting(port);
+    std::string name = "COM" + std::to_string(port + 1);
+    switch (s.kind) {
+        case kits::serial::LineKind::Exec:
+            return name + " (exec:" + s.target + ")";
+        case kits::serial::LineKind::Tcp:
+            return name + " (tcp:" + s.target + ")";
+        case kits::serial::LineKind::Device:
+            return name + " (" + s.target + ")";
+        case kits::serial::LineKind::None:
+            break;
+    }
+    return name;
+}
+
+// A line problem on standard error: at once, or when the display is given back if
+// standard error is a terminal (which the display may be using).
+void reportError(Tavik& t, const std::string& text) {
+    if (t.pc.dos.stderrIsTerminal()) {
+        t.link.deferredErrors.push_back(text);
+        return;
+    }
+    t.pc.dos.setErrorStream(true);
+    t.pc.dos.write(text);
+    t.pc.dos.setErrorStream(false);
+}
+
+void drawNoticeHalf(Tavik& t, int row, int slot, std::string text) {
+    text.resize(kNoticeHalf, ' ');
+    putString(t, 1, row, labelColumn(t, slot), text.c_str(), kNoticeAttr);
+}
+
+void drawLineNotice(Tavik& t, kits::serial::LineKind kind) {
+    if (t.session.viewHeld || t.screen.displayBlanked) return;
+    std::string what, again;
+    if (!t.link.lineFailure.empty()) {
+        what = "Line down: " + t.link.lineFailure;
+        again = "Ctrl-PgUp: try again  Alt-X: exit";
+    } else if (kind == kits::serial::LineKind::Tcp) {
+        what = "Line down: the connection closed.";
+        again = "Ctrl-PgUp: connect  Alt-X: exit";
+    } else {
+        what = "Line down: the host program ended.";
+        again = "Ctrl-PgUp: start again  Alt-X: exit";
+    }
+    const int row = labelRows(t)[0];
+    drawNoticeHalf(t, row, 1, what);
+    drawNoticeHalf(t, row, 5, again);
+    t.link.noticeShown = true;
+}
+
 }  // namespace
+
+void ringBell(Tavik& t) {
+    int v = t.config.volume;
+    if (v < 0 || v >= int(kWarningTicksOfVolume.size())) return;
+    int ticks = kWarningTicksOfVolume[static_cast<size_t>(v)];
+    if (ticks <= 0) {
+        if (ticks == 0) tone(t, 660, 0);  // a click takes no time
+        return;
+    }
+    if (t.pc.speaker.sounding()) return;  // merged with the sound that is playing
+    speakerOn(t, static_cast<uint16_t>(1193280L / 660));
+    t.pc.speaker.gateOffAt(t.pc.clock.ticks() + static_cast<uint64_t>(ticks));
+}
+
+void followHostScreen(Tavik& t) {
+    const int port = t.link.openPort;
+    if (!serialPort(port) || serialEngine(t).port_kind(port) != kits::serial::LineKind::Exec)
+        return;
+    const int rows = t.screen.hostRows;
+    const int cols = modelColumns(t);
+    if (rows == t.link.hostTermRows && cols == t.link.hostTermCols) return;
+    t.link.hostTermRows = rows;
+    t.link.hostTermCols = cols;
+    serialEngine(t).port_set_host_terminal(port, kBackspaceByte, rows, cols);
+}
+
+void serviceLine(Tavik& t) {
+    followHostScreen(t);
+    const int port = t.link.openPort;
+    if (!serialPort(port) || t.config.commPort != port) return;
+    const kits::serial::LineKind kind = serialEngine(t).port_kind(port);
+    if (port_carrier(t, port) == 1) {
+        t.link.lineFailure.clear();
+        if (t.link.noticeShown) {
+            t.link.noticeShown = false;
+            drawLabels(t);
+            drawIndicators(t);
+        }
+        return;
+    }
+    // A host line (a program, a connection) is down without carrier; a device's
+    // carrier is its modem's business, so only a failure to open it is shown.
+    const bool hostLine =
+        kind == kits::serial::LineKind::Exec || kind == kits::serial::LineKind::Tcp;
+    if (t.link.lineFailure.empty() && !hostLine) return;
+    drawLineNotice(t, kind);
+}
+
+void printDeferredErrors(Tavik& t) {
+    if (t.link.deferredErrors.empty()) return;
+    t.pc.dos.setErrorStream(true);
+    for (const std::string& e : t.link.deferredErrors) t.pc.dos.write(e);
+    t.pc.dos.setErrorStream(false);
+    t.link.deferredErrors.clear();
+}
 
 LineCodes lineCodesFor(int speed, int sendParity) {
     LineCodes c{};
@@ -63,7 +183,10 @@ int openCommPort(Tavik& t) {
     const ConfigRecord& c = t.config;
     LineCodes codes = lineCodesFor(c.speed, c.sendParity);
 
-    if (serialPort(t.link.openPort)) {
+    // The port that is open already keeps its line (the host does not hang up when the
+    // terminal changes its settings); any other one is closed.
+    const bool sameLine = serialPort(t.link.openPort) && t.link.openPort == c.commPort;
+    if (serialPort(t.link.openPort) && !sameLine) {
         port_close(t, t.link.openPort);
         t.link.openPort = -1;
     }
@@ -73,8 +196,19 @@ int openCommPort(Tavik& t) {
 
     const int port = c.commPort;
     const bool rtsCts = c.flowControl == 2 || c.flowControl == 3;
-    if (port_open(t, port, rtsCts ? 1 : 0) != 0) t.session.flag(2, 0x04);
+    t.link.lineFailure.clear();
+    t.link.hostTermRows = t.link.hostTermCols = 0;
+    const int opened =
+        sameLine ? port_reopen(t, port, rtsCts ? 1 : 0) : port_open(t, port, rtsCts ? 1 : 0);
+    if (opened != 0) {
+        t.session.flag(2, 0x04);
+        std::string reason = serialEngine(t).port_error(port);
+        if (reason.empty()) reason = "cannot be opened";
+        t.link.lineFailure = reason;
+        reportError(t, "tavik: " + lineName(t, port) + ": " + reason + "\n");
+    }
     t.link.openPort = static_cast<int16_t>(port);
+    followHostScreen(t);
 
     port_set_line(t, port, codes.speedCode, codes.parity, codes.dataCode, 0);
     port_set_dtr(t, port, 1);
@@ -108,7 +242,12 @@ int sendByte(Tavik& t, uint8_t b) {
     if (t.config.sendParity == 4) b &= 0x7F;
     if (t.config.sendParity == 3) b |= 0x80;
     int r = port_send_byte(t, t.config.commPort, b);
-    if (r != 0) t.session.flag(2, 0x10);
+    if (r != 0) {
+        t.session.flag(2, 0x10);
+        // A line that is up but cannot take more (the host stopped reading, or holds the
+        // line with flow control) refuses the byte: the bell says so.
+        if (port_carrier(t, t.config.commPort) == 1) ringBell(t);
+    }
     return r;
 }
 

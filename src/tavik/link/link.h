@@ -19,6 +19,21 @@ int sendByte(Tavik& t, uint8_t b);
 // byte through sendByte. Returns the last send's result (0 for an empty text).
 int sendString(Tavik& t, const char* s);
 
+// The host's bell (BEL): the warning tone, but without waiting for its end. A bell that
+// comes while the speaker sounds is merged with it, so a host cannot queue bells.
+void ringBell(Tavik& t);
+
+// The open line as the user sees it, on every status pass: the exec: host's terminal
+// follows the host screen, and a line that is down (its host program ended, its
+// connection closed, or it could not be opened) shows a notice on the bottom row, which
+// goes once the line is up again.
+void serviceLine(Tavik& t);
+// The exec: host's terminal follows the host screen: the erase character is what
+// Backspace sends, the window the host rows and columns (SIGWINCH when they change).
+void followHostScreen(Tavik& t);
+// Line problems kept for standard error until the display is given back.
+void printDeferredErrors(Tavik& t);
+
 void tone(Tavik& t, int frequency_hz, int ticks);  // ticks <= 0: a click
 void keyClickSound(Tavik& t);
 void warningTone(Tavik& t);  // 660 Hz, its length follows `volume`

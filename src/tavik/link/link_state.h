@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "kits/serial/serial.h"
 
@@ -15,6 +17,16 @@ struct LinkState {
     kits::serial::Engine serial;         // the serial kit's engine, tick timers and Ctrl-Break
     int16_t openPort = -1;               // 0..3 the serial port open now, -1 none
     std::array<uint8_t, 512> receive{};  // the main loop's receive buffer (also the network's)
+
+    // The open line as the user is shown it (serviceLine).
+    std::string lineFailure;  // why the line could not be opened or connected
+    bool noticeShown = false;  // the line-down notice is on the bottom row
+    // The host's terminal as the exec: line was last told it (followHostScreen).
+    int hostTermRows = 0;
+    int hostTermCols = 0;
+    // Line problems for standard error, kept until the display is given back when
+    // standard error is the terminal the display uses.
+    std::vector<std::string> deferredErrors;
 
     // The TCP/IP session's part of the link, set by the network connection layer when it
     // is there (null until then):

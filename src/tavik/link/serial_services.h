@@ -57,6 +57,9 @@ inline int port_check(Tavik& t, int port) {
 inline int port_open(Tavik& t, int port, int rtsCts) {
     return t.link.serial.port_open(port, rtsCts);
 }
+inline int port_reopen(Tavik& t, int port, int rtsCts) {
+    return t.link.serial.port_reopen(port, rtsCts);
+}
 inline int port_set_line(Tavik& t, int port, int speedCode, int parity, int data, int stop) {
     return t.link.serial.port_set_line(port, speedCode, parity, data, stop);
 }

@@ -2,6 +2,9 @@
 // renderer of the graphics view.
 #include "tavik/screen/fonts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -90,8 +93,13 @@ constexpr size_t kMaxFontFile = 8u << 20;  // more than any font file can need
 
 // Reads a whole file (up to kMaxFontFile bytes); false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Only a regular file: a FIFO of the name must not hold up the start.
+    int fd = pc::openRegularFile(path, O_RDONLY);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     out.clear();
     uint8_t buf[16384];
     size_t n;
@@ -128,6 +136,19 @@ int loadFonts(Tavik& t) {
     return ok ? 0 : -1;
 }
 
+namespace {
+
+// What the presenters that show the graphics view as text learn of a drawn glyph.
+void recordDrawn(VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bool underline, int row, int col) {
+    if (type == kGlyphLineCursor || row >= kDrawnRows) return;
+    const int set = slot / 4;
+    const bool rightHalf = (slot & 3) != 0 && ch >= 128;
+    v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
+        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), attr, underline};
+}
+
+}  // namespace
+
 void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int row, int col) {
     VideoState& v = t.video;
     const int h = v.cellHeight;
@@ -148,6 +169,18 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     const auto& masks = v.planeMasks[attr];
     pc::VideoAdapter& a = t.pc.video;
     const uint32_t base = static_cast<uint32_t>(row * h * 80 + col);
+    // The adapter's fast path draws the same bytes in one pass (the underline row is a
+    // row of foreground, as the two extra writes below make it); the line cursor leaves
+    // the planes of the groups "neither" and "both" alone.
+    uint8_t pattern[kGlyphRows];
+    std::memcpy(pattern, glyph, static_cast<size_t>(h));
+    if (underline) pattern[underlineRow] = 0xFF;
+    const bool line = type == kGlyphLineCursor;
+    if (a.drawPatternA000(base + static_cast<uint32_t>(firstRow * 80), 80, pattern + firstRow, h - firstRow,
+                          line ? 0 : masks[0], masks[1], masks[2], line ? 0 : masks[3])) {
+        recordDrawn(v, type, slot, ch, givenAttr, underline, row, col);
+        return;
+    }
     for (int k = 0; k < 4; ++k) {
         if (type == kGlyphLineCursor && (k == 0 || k == 3)) continue;
         const uint8_t mask = masks[static_cast<size_t>(k)];
@@ -177,13 +210,7 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     }
     t.pc.out(0x3C4, 2);
     t.pc.out(0x3C5, 0x0F);
-
-    if (type != kGlyphLineCursor && row < kDrawnRows) {
-        const int set = slot / 4;
-        const bool rightHalf = (slot & 3) != 0 && ch >= 128;
-        v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] = DrawnCell{
-            rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), givenAttr, underline};
-    }
+    recordDrawn(v, type, slot, ch, givenAttr, underline, row, col);
 }
 
 }  // namespace tavik

@@ -105,24 +105,29 @@ void refreshGraphics(Tavik& t, bool force) {
             t.session.flag(kDiagDisplayReg, kDiagBadLineAttr);
             continue;
         }
-        const int cells = la == 0 ? kViewCols : kViewCols / 2;
-        const uint8_t* rowCells = s.cell(row, pan);
-        const uint8_t* rowSets = &s.setOf(row, pan);
+        // A double-size row is as wide as two normal ones: the window at `pan` shows its
+        // cells pan / 2 to (pan + 79) / 2, cell c in screen columns 2c - pan and 2c - pan + 1.
+        const int first = la == 0 ? pan : pan / 2;
+        const int cells = la == 0 ? kViewCols : (pan + kViewCols - 1) / 2 - first + 1;
+        const uint8_t* rowCells = s.cell(row, first);
+        const uint8_t* rowSets = &s.setOf(row, first);
         if (anyBlinking(rowCells, cells)) v.blinkSeen = true;
-        uint8_t* dirty = &s.dirtyOf(row, pan);  // the row's mark written out
+        uint8_t* dirty = &s.dirtyOf(row, first);  // the row's mark written out
+        const int cursorCell = v.cursorDrawn && row == v.cursorRow ? v.cursorCol + pan - first : -1;
         for (int j = force ? 0 : nextDirty(dirty, 0, cells); j < cells;
              j = force ? j + 1 : nextDirty(dirty, j + 1, cells)) {
             dirty[j] = 0;
             const uint8_t* c = rowCells + 2 * j;
             // Redrawing the cell under the drawn cursor takes the cursor away.
-            if (v.cursorDrawn && row == v.cursorRow && j == v.cursorCol) v.cursorDrawn = false;
+            if (j == cursorCell) v.cursorDrawn = false;
             const int fontIndex = rowSets[j] * 4 + la;
             if (la == 0) {
                 drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, j);
             } else {
-                drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, 2 * j);
-                drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row,
-                          2 * j + 1);
+                const int left = 2 * (first + j) - pan;
+                if (left >= 0) drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, left);
+                if (left + 1 < kViewCols)
+                    drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row, left + 1);
             }
         }
     }

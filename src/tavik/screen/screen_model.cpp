@@ -65,22 +65,18 @@ inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
     for (; i < n; ++i) dst[i] = v;
 }
 
-// Moves the model rows top..bottom by one place over their first `cols` cells, as a
-// scroll does, by turning the placement: up, row top + 1 comes to top and the stored row
-// of top comes to bottom (to be blanked); down, the mirror image. The rows are aligned
-// (splitCol is cols or kModelCols).
-void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up) {
+// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
+// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
+// placement: up, row top + by comes to top and the stored rows of top.. come to the
+// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
+// or kModelCols).
+void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
     uint8_t* first = m.rowMap.data() + top;
-    const size_t moved = static_cast<size_t>(bottom - top);
-    if (up) {
-        const uint8_t freed = first[0];
-        std::memmove(first, first + 1, moved);
-        first[moved] = freed;
-    } else {
-        const uint8_t freed = first[moved];
-        std::memmove(first + 1, first, moved);
-        first[0] = freed;
-    }
+    uint8_t* last = m.rowMap.data() + bottom + 1;
+    if (up)
+        std::rotate(first, first + by, last);
+    else
+        std::rotate(first, last - by, last);
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
@@ -282,10 +278,22 @@ void clearScreen(Tavik& t, uint8_t attr) {
 
 void blankRow(Tavik& t, int row) {
     if (!t.screen.allocated || !validRow(row)) return;
-    refreshView(t, false);
     alignRows(t);
     fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
     applyBottomLine(t);
+}
+
+void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
+    ScreenModel& m = t.screen;
+    if (!m.allocated || top < 0 || bottom >= kTableRows || top > bottom || count <= 0) return;
+    count = std::min(count, bottom - top + 1);
+    const int cols = modelColumns(t);
+    alignRows(t);
+    turnRows(m, top, bottom, cols, up, count);
+    if (up)
+        for (int r = top; r <= bottom - count; ++r) m.markDirty(r, 0, cols);
+    else
+        for (int r = top + count; r <= bottom; ++r) m.markDirty(r, 0, cols);
 }
 
 void scrollRegionUp(Tavik& t) {

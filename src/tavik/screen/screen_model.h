@@ -241,6 +241,12 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set);
 void clearScreen(Tavik& t, uint8_t attr);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
+// Moves the rows top..bottom (inside the tables) `count` places up (the first count rows
+// come round to the bottom) or down (the last count rows come round to the top), over
+// modelColumns cells, as a line delete or insert does; the rows that received another's
+// cells are marked dirty, those that came round are the caller's to blank. The view is
+// not told: the dirty cells show the change.
+void moveRows(Tavik& t, int top, int bottom, int count, bool up);
 // Scroll the region scrollTop..scrollBottom by one row; the new row is blank in
 // currentAttr. The view follows through the hooks of screen/video.h.
 void scrollRegionUp(Tavik& t);

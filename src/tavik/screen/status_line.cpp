@@ -197,7 +197,56 @@ void drawKeyNames(Tavik& t, int row) {
     }
 }
 
+namespace {
+
+// Everything the drawing of the label area reads: the display and layout, the settings,
+// the rendition the display writes honour, the line attributes of the bottom rows and the
+// eight labels of the active bank. Returns false when no key can be made (the display
+// writes would not simply overwrite).
+bool labelKey(Tavik& t, std::array<uint8_t, StatusState::kLabelKeyBytes>& key) {
+    if (isGraphicsView(t) && !t.pc.video.writesPlainly()) return false;
+    size_t n = 0;
+    auto put = [&](int v) { key[n++] = static_cast<uint8_t>(v); };
+    const ScreenModel& s = t.screen;
+    put(t.video.displayMode), put(t.video.labelLayout), put(t.video.cellHeight), put(t.video.fontsLoaded);
+    put(t.video.videoText >> 8), put(t.video.videoWide >> 8), put(t.config.columns), put(t.config.wideMode);
+    put(t.config.labels), put(t.config.labelStatusLine), put(t.config.encoding), put(t.config.suppressSnow);
+    put(t.status.statusShowsHost), put(s.concealed), put(s.attrReversed), put(s.underline);
+    for (int r = 24; r < kTableRows; ++r) put(s.lineAttr[static_cast<size_t>(r)]);
+    put(t.keys.activeLabelBank);
+    for (int k = 0; k < 8; ++k) {
+        const FKeyRecord& r = activeRecord(t, k);
+        std::memcpy(&key[n], r.label, FKeyRecord::kLabelChars);
+        n += FKeyRecord::kLabelChars;
+    }
+    std::memset(&key[n], 0, key.size() - n);
+    return true;
+}
+
+void drawLabelArea(Tavik& t);
+
+}  // namespace
+
 void drawLabels(Tavik& t) {
+    StatusState& st = t.status;
+    std::array<uint8_t, StatusState::kLabelKeyBytes> key;
+    const bool keyed = labelKey(t, key);
+    if (keyed && st.labelsDrawnValid && st.labelsDrawnChanges == t.pc.video.changes() && key == st.labelsDrawnKey) {
+        t.video.screenRow = st.labelsDrawnScreenRow;
+        t.video.screenCol = st.labelsDrawnScreenCol;
+        return;
+    }
+    drawLabelArea(t);
+    st.labelsDrawnValid = keyed;
+    st.labelsDrawnKey = key;
+    st.labelsDrawnChanges = t.pc.video.changes();
+    st.labelsDrawnScreenRow = t.video.screenRow;
+    st.labelsDrawnScreenCol = t.video.screenCol;
+}
+
+namespace {
+
+void drawLabelArea(Tavik& t) {
     if (thirtyRowGraphics(t)) return;
     const auto rows = labelRows(t);
     const bool labelsOn = t.config.labels != 0;
@@ -241,6 +290,8 @@ void drawLabels(Tavik& t) {
         putSpaces(t, 24, labelColumn(t, 5), 35, kBlankAttr);
     }
 }
+
+}  // namespace
 
 void drawIndicators(Tavik& t) {
     if (thirtyRowGraphics(t)) return;

@@ -2,6 +2,7 @@
 // labels, the connection clock, and the last on-line state found.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tavik {
@@ -11,6 +12,15 @@ struct StatusState {
     bool statusRedraw = false;     // the host's status line must be copied again
     bool onLine = false;           // last on-line state found by drawIndicators
     uint32_t connectStart_ms = 0;  // millisecond clock when the connection time starts
+
+    // The label area as last drawn: what it was drawn from and the adapter's change count
+    // right after, so that drawing it again from the same inputs onto an untouched display
+    // can be left out (it would write the same bytes again).
+    static constexpr size_t kLabelKeyBytes = 192;
+    bool labelsDrawnValid = false;
+    uint64_t labelsDrawnChanges = 0;
+    std::array<uint8_t, kLabelKeyBytes> labelsDrawnKey{};
+    int labelsDrawnScreenRow = 0, labelsDrawnScreenCol = 0;
 };
 
 }  // namespace tavik

@@ -176,8 +176,7 @@ void fillPixelRows(Tavik& t, int y0, int rows, uint8_t attr) {
         const uint8_t planes = pass == 0 ? ones : zeros;
         if (planes == 0) continue;
         seqWrite(t.pc, 2, planes);
-        const uint8_t value = pass == 0 ? 0xFF : 0x00;
-        for (uint32_t o = begin; o < end; ++o) a.writeA000(o, value);
+        a.fillA000(begin, end - begin, pass == 0 ? 0xFF : 0x00);
     }
     seqWrite(t.pc, 2, 0x0F);
 }
@@ -200,7 +199,9 @@ void movePixelRows(Tavik& t, int from, int to, int rows) {
     const int n = rows * 80;
     const uint32_t src = static_cast<uint32_t>(from) * 80u;
     const uint32_t dst = static_cast<uint32_t>(to) * 80u;
-    if (to < from) {
+    if (n <= 0 || a.copyA000Latched(src, dst, static_cast<uint32_t>(n))) {
+        // moved in one copy
+    } else if (to < from) {
         for (int i = 0; i < n; ++i) {
             a.readA000(src + static_cast<uint32_t>(i));
             a.writeA000(dst + static_cast<uint32_t>(i), 0);
@@ -351,14 +352,25 @@ int setupVideo(Tavik& t, bool reallocate) {
 
 namespace {
 
+int panOf(const Tavik& t) { return std::clamp(t.screen.panColumn, 0, kModelCols - 80); }
+
+// The screen column of the graphics view where the cursor column `col` (the model column
+// less the pan) shows on `row`: a double-size row is twice as wide, and the window pans
+// over it as over the others (its cell c in screen columns 2c - pan and 2c - pan + 1).
+int cursorScreenColumn(const Tavik& t, int row, int col) {
+    const int la = row >= 0 && row < kTableRows ? t.screen.lineAttr[static_cast<size_t>(row)] : 0;
+    return la == 0 ? col : 2 * (col + panOf(t)) - panOf(t);
+}
+
 // Draws the model cell behind screen position (row, col) of the graphics view, as the
-// cursor (swapped colours, bit 3 set) or normally.
+// cursor (swapped colours, bit 3 set) or normally; on a double-size row both halves of
+// the cell that are on the screen.
 void drawCellAt(Tavik& t, int row, int col, bool asCursor) {
     if (row < 0 || row >= kTableRows || col < 0 || col >= kDrawnCols) return;
     const ScreenModel& s = t.screen;
     const int la = s.lineAttr[static_cast<size_t>(row)];
-    const int pan = std::clamp(s.panColumn, 0, kModelCols - 80);
-    const int modelCol = la == 0 ? pan + col : pan + col / 2;
+    const int pan = panOf(t);
+    const int modelCol = la == 0 ? pan + col : (pan + col) / 2;
     if (modelCol >= kModelCols || la > 3) return;
     const uint8_t* c = s.cell(row, modelCol);
     uint8_t attr = c[1];
@@ -371,9 +383,9 @@ void drawCellAt(Tavik& t, int row, int col, bool asCursor) {
     if (la == 0) {
         drawGlyph(t, type, fontIndex, c[0], attr, row, col);
     } else {
-        const int left = (col / 2) * 2;
-        drawGlyph(t, type, fontIndex, c[0], attr, row, left);
-        drawGlyph(t, type, fontIndex, static_cast<uint8_t>(c[0] + 128), attr, row, left + 1);
+        const int left = 2 * modelCol - pan;
+        if (left >= 0) drawGlyph(t, type, fontIndex, c[0], attr, row, left);
+        if (left + 1 < kDrawnCols) drawGlyph(t, type, fontIndex, static_cast<uint8_t>(c[0] + 128), attr, row, left + 1);
     }
 }
 
@@ -384,11 +396,10 @@ void showCursor(Tavik& t, int row, int col) {
     VideoState& v = t.video;
     if (isGraphicsView(t)) {
         if (v.cursorDrawn && (v.cursorRow != row || v.cursorCol != col)) hideCursor(t);
-        if (row < 0 || row >= kTableRows || col < 0 || col >= kDrawnCols) return;
-        const int la = t.screen.lineAttr[static_cast<size_t>(row)];
         // On a double row the cursor covers both halves of the model cell.
-        const int screenCol = la == 0 ? col : col * 2;
-        drawCellAt(t, row, screenCol, true);
+        const int screenCol = cursorScreenColumn(t, row, col);
+        if (row < 0 || row >= kTableRows || screenCol < -1 || screenCol >= kDrawnCols) return;
+        drawCellAt(t, row, std::max(screenCol, 0), true);
         v.cursorDrawn = true;
         v.cursorLine = t.config.cursorType == 0;
         v.cursorRow = row;
@@ -404,10 +415,7 @@ void hideCursor(Tavik& t) {
     VideoState& v = t.video;
     if (isGraphicsView(t)) {
         if (t.session.viewHeld || !v.cursorDrawn) return;
-        const int la = v.cursorRow >= 0 && v.cursorRow < kTableRows
-                           ? t.screen.lineAttr[static_cast<size_t>(v.cursorRow)]
-                           : 0;
-        drawCellAt(t, v.cursorRow, la == 0 ? v.cursorCol : v.cursorCol * 2, false);
+        drawCellAt(t, v.cursorRow, std::max(cursorScreenColumn(t, v.cursorRow, v.cursorCol), 0), false);
         v.cursorDrawn = false;
         return;
     }
@@ -420,7 +428,8 @@ bool drawnLineCursor(const Tavik& t, int& row, int& col) {
     if (!isGraphicsView(t) || !v.cursorDrawn || !v.cursorLine) return false;
     if (v.cursorRow < 0 || v.cursorRow >= kTableRows) return false;
     row = v.cursorRow;
-    col = t.screen.lineAttr[static_cast<size_t>(row)] == 0 ? v.cursorCol : v.cursorCol * 2;
+    col = cursorScreenColumn(t, row, v.cursorCol);
+    if (col == -1) col = 0;  // only the right half is on the screen
     return col >= 0 && col < kDrawnCols;
 }
 
@@ -440,16 +449,17 @@ void updateCursor(Tavik& t) {
     putString(t, 1, markerRow, 38, pan == 0 ? "!" : " ", pan == 0 ? 0x07 : 0x0F);
     const bool atRight = t.config.columns - pan == 80;
     putString(t, 1, markerRow, 41, atRight ? "!" : " ", atRight ? 0x07 : 0x0F);
-    if (s.cursorCol - pan >= 0 && s.cursorVisible && s.cursorCol <= pan + 79) {
+    const int shownAt = isGraphicsView(t) ? cursorScreenColumn(t, s.cursorRow, s.cursorCol - pan) : s.cursorCol - pan;
+    if (shownAt >= (isGraphicsView(t) ? -1 : 0) && s.cursorVisible && shownAt <= 79) {
         showCursor(t, s.cursorRow, s.cursorCol - pan);
         return;
     }
     hideCursor(t);
     if (t.session.viewHeld || s.displayBlanked) return;
     if (t.status.statusShowsHost && t.video.displayMode == kModeCga) return;
-    if (pan > s.cursorCol)
+    if (shownAt < 0)
         putString(t, 1, markerRow, 38, "<", 0x07);
-    else if (s.cursorCol > pan + 79)
+    else if (shownAt > 79)
         putString(t, 1, markerRow, 41, ">", 0x07);
 }
 
@@ -498,11 +508,34 @@ void shiftDrawnRows(Tavik& t, bool up, uint8_t fill) {
     }
 }
 
+// Before the pixels of the region move: a drawn cursor inside it is taken away, so that
+// its picture does not travel with the rows (the next refresh draws it where it belongs).
+void cursorOutOfRegion(Tavik& t) {
+    const VideoState& v = t.video;
+    if (v.cursorDrawn && v.cursorRow >= t.screen.scrollTop && v.cursorRow <= t.screen.scrollBottom) hideCursor(t);
+}
+
+// After the pixels of the region moved one row: a row whose line attribute is not the one
+// of the row its pixels came from shows them at the wrong size (the line attributes stay
+// with the screen rows), so it is marked to be drawn again.
+void redrawRowsOfOtherSize(Tavik& t, bool up) {
+    ScreenModel& s = t.screen;
+    const int top = s.scrollTop, bottom = s.scrollBottom;
+    if (top < 0 || bottom < top || bottom >= kTableRows) return;
+    const int cols = modelColumns(t);
+    for (int r = top; r <= bottom; ++r) {
+        const int from = up ? r + 1 : r - 1;
+        if (from < top || from > bottom) continue;  // the blank row, dirty already
+        if (s.lineAttr[static_cast<size_t>(r)] != s.lineAttr[static_cast<size_t>(from)]) s.markDirty(r, 0, cols);
+    }
+}
+
 }  // namespace
 
 void smoothScrollUp(Tavik& t) {
     int top = 0, height = 0;
     if (!regionPixels(t, top, height)) return;
+    cursorOutOfRegion(t);
     const int step = scrollStep(t);
     const uint8_t fill = static_cast<uint8_t>(t.screen.currentAttr & 0x77);
     for (int done = 0; done + step <= t.video.cellHeight; done += step) {
@@ -510,11 +543,13 @@ void smoothScrollUp(Tavik& t) {
         fillPixelRows(t, top + height - step, step, fill);
     }
     shiftDrawnRows(t, true, fill);
+    redrawRowsOfOtherSize(t, true);
 }
 
 void smoothScrollDown(Tavik& t) {
     int top = 0, height = 0;
     if (!regionPixels(t, top, height)) return;
+    cursorOutOfRegion(t);
     const int step = scrollStep(t);
     const uint8_t fill = static_cast<uint8_t>(t.screen.currentAttr & 0x77);
     for (int done = 0; done + step <= t.video.cellHeight; done += step) {
@@ -522,6 +557,7 @@ void smoothScrollDown(Tavik& t) {
         fillPixelRows(t, top, step, fill);
     }
     shiftDrawnRows(t, false, fill);
+    redrawRowsOfOtherSize(t, false);
 }
 
 namespace {

@@ -176,6 +176,7 @@ int mainLoopPass(Tavik& t) {
     // 1. Status line.
     if (expired(t, kSlotStatus)) {
         drawIndicators(t);
+        serviceLine(t);
         t.session.changedSinceIndicators = false;
         timer_set(t, kSlotStatus, 3);
     }
@@ -198,6 +199,7 @@ int mainLoopPass(Tavik& t) {
         t.session.refreshPlacesCursor = false;
         wakeView(t);
         interpretBlock(t, t.link.receive.data(), static_cast<size_t>(n));
+        followHostScreen(t);
         t.session.changedSinceIndicators = true;
         timer_set(t, kSlotSaver, kScreenSaver_ticks);
     } else {

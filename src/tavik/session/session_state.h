@@ -22,6 +22,7 @@ struct SessionState {
     std::string netHostName;           // the current network host, shown on the status line
     int blinkPhase = 0;                // which palette the graphics view's blinking cells use
     uint16_t consoleColour = 7;        // console text colour remembered at start-up
+    int emulationMode = 0;             // 0: AT&T 615CMT-102k, the only one (Alt-E)
     bool changedSinceIndicators = false;  // keys or bytes were handled since the last update
 
     // Twenty 16-bit words of error bits, never cleared; printed at exit with -1.

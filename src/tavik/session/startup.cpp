@@ -20,6 +20,8 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/keyboard.h"
 #include "tavik/session/main_loop.h"
+#include "tavik/session/small_screens.h"
+#include "tavik/setup/setup.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -245,8 +247,54 @@ constexpr CheckBox kDirectoryFileBox = {{"ERROR: Unable to access the telephone 
                                          "file specified or the option specified was not a",
                                          "valid DOS filename."}};
 
+// Errors and the usage text go to standard error while one of these lives.
+struct ErrorStream {
+    pc::Dos& dos;
+    explicit ErrorStream(pc::Dos& d) : dos(d) { dos.setErrorStream(true); }
+    ~ErrorStream() { dos.setErrorStream(false); }
+    ErrorStream(const ErrorStream&) = delete;
+    ErrorStream& operator=(const ErrorStream&) = delete;
+};
+
+void printUsage(pc::Dos& dos) {
+    for (const char* const* line = kUsageLines; *line; ++line) dos.write(*line);
+}
+
+// --help and --version, understood before anything else: the usage text or the version
+// on standard output. True when one of them was given.
+bool answeredInformationOption(Tavik& t, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            printUsage(t.pc.dos);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            t.pc.dos.write("TAVIK-G " TAVIK_VERSION "\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+// The line settings TAVIK_COM1..TAVIK_COM4 must be well formed: the first one that is not
+// is reported on standard error. True when all are.
+bool lineSettingsWellFormed(Tavik& t) {
+    for (int port = 0; port < kits::serial::kPorts; ++port) {
+        const std::string name = "TAVIK_COM" + std::to_string(port + 1);
+        auto value = t.pc.dos.getEnv(name.c_str());
+        if (!value) continue;
+        std::string problem = kits::serial::lineSettingProblem(value->c_str());
+        if (problem.empty()) continue;
+        ErrorStream err(t.pc.dos);
+        t.pc.dos.write(name + "=" + *value + ": " + problem + "\n");
+        return false;
+    }
+    return true;
+}
+
 void printConsoleBox(Tavik& t, const CheckBox& box) {
     pc::Dos& dos = t.pc.dos;
+    ErrorStream err(dos);
     constexpr int kInner = 53;
     dos.setColour(kBoxAttr);
     dos.gotoXY(5, 12);
@@ -329,19 +377,6 @@ bool ethernetBox(Tavik& t) {
     }
 }
 
-// Whether any link exists: up to nine tries from commPort on, stepping through the
-// ports (after 4 comes 0); TCP/IP counts when the network is available.
-bool anyLinkExists(Tavik& t, int commPort) {
-    int port = (commPort >= 0 && commPort <= 4) ? commPort : 0;
-    const int start = port;
-    for (int tries = 0; tries < 9; ++tries) {
-        if (port == 4 ? t.session.kernelAvailable : port_check(t, port) == 0) return true;
-        port = port == 4 ? 0 : port + 1;
-        if (port == start) return false;
-    }
-    return false;
-}
-
 // The model's status row filled with spaces in the default attribute, the model
 // cleared with it, and the status line drawn.
 void clearModelAndStatus(Tavik& t) {
@@ -359,11 +394,13 @@ void clearModelAndStatus(Tavik& t) {
     drawIndicators(t);
 }
 
-// Setup from a port problem, once the setup screens exist.
+// Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
     t.screen.displayBlanked = false;
     int mode = t.video.displayMode;
+    t.video.displayMode = plainTextMode(t);
+    setupVideo(t, false);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
     t.video.displayMode = mode;
@@ -384,6 +421,7 @@ void installCtrlCHandler(Tavik& t) {
 
 int startup(Tavik& t, int argc, char** argv, const std::function<void()>& beforeDisplay) {
     pc::Dos& dos = t.pc.dos;
+    if (answeredInformationOption(t, argc, argv)) return kStartupAnswered;
 
     // 1. The console colour is remembered; the console cleared.
     t.session.consoleColour = dos.colour();
@@ -400,6 +438,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 3. Program-wide start values.
     initKeyTables(t);
     buildParserTables(t);
+    installSmallScreens(t);
+    installSetup(t);
 
     // 4-6. The command line.
     std::vector<std::string> args;
@@ -407,8 +447,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     ParseResult parsed = parseCommandLine(args, t.options);
     for (int i = 0; i < parsed.ratioPrints; ++i) dos.printf("%3f\n", 5.0 / 11.0);
     if (!parsed.ok) {
+        ErrorStream err(dos);
         dos.printf("\nUnknown command line option \"%s\"\n\n", parsed.badArgument.c_str());
-        for (const char* const* line = kUsageLines; *line; ++line) dos.write(*line);
+        printUsage(dos);
         return 255;
     }
     if (parsed.directoryGiven) t.paths.configDirectory = parsed.directory;
@@ -457,13 +498,16 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 12. Ctrl-C sends byte 3 to the host.
     installCtrlCHandler(t);
 
-    // 13-15. The serial engine and its links.
+    // 13-15. The serial engine and its links, on well-formed line settings.
+    if (!lineSettingsWellFormed(t)) return 255;
     if (comm_init(t, 16) < 0) {
+        ErrorStream err(dos);
         dos.write("error allocating memory for communications buffer\n");
         return 255;
     }
     int links = xct_link(t);
     if (links != 1) {
+        ErrorStream err(dos);
         if (links > 1) {
             dos.write("error nested xct_link(), reboot machine as soon as possible\n");
             for (int i = 0; i < links; ++i) xct_unlink(t);
@@ -475,6 +519,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     }
     links = xck_link(t);
     if (links != 1) {
+        ErrorStream err(dos);
         if (links > 1) {
             dos.write("error nested xck_link(), reboot machine as soon as possible\n");
             for (int i = 0; i < links; ++i) xck_unlink(t);
@@ -506,8 +551,10 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     initModel(t);
     clearModelAndStatus(t);
 
-    // 18. The display again, in real 132 columns when the settings ask for it.
+    // 18. The welcome screen (not in quiet mode), then the display again, in real 132
+    // columns when the settings ask for it.
     int chosenMode = t.video.displayMode;
+    if (!t.options.quiet) startupWelcome(t);
     if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != kModeColourNoWide) {
         t.video.displayMode = kModeWide;
         if (setupVideo(t, false) != 0) {
@@ -529,7 +576,8 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     }
 
     // 21-22. A link must exist; the configured one is opened.
-    if (!anyLinkExists(t, t.config.commPort)) {
+    int anyPort = t.config.commPort;
+    if (!findPresentPort(t, anyPort)) {
         portBox(t);
         t.config.commPort = 4;  // no serial port is open, none is closed at exit
         t.session.exitRequested = true;
@@ -577,6 +625,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
 
 int runTavik(Tavik& t, int argc, char** argv, const std::function<void()>& beforeDisplay) {
     int code = startup(t, argc, argv, beforeDisplay);
+    if (code == kStartupAnswered) return 0;
     if (code != 0) {
         t.link.serial.comm_release();
         return code;

@@ -30,8 +30,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, StartOptions&
 // The usage text, one line each, as printed after a bad option.
 extern const char* const kUsageLines[];
 
+// What startup returns after --help or --version: the answer is printed and the program
+// ends with exit code 0.
+constexpr int kStartupAnswered = -1;
+
 // Runs start-up (everything before the main loop). Returns 0 to go on into the main
-// loop, or 255 when the program must end at once with that exit code. `beforeDisplay`
+// loop, 255 when the program must end at once with that exit code, or kStartupAnswered. `beforeDisplay`
 // runs once the checks have passed, just before the display is set up (the program entry
 // attaches its presenter there, so that console messages before it stay readable).
 int startup(Tavik& t, int argc, char** argv, const std::function<void()>& beforeDisplay = {});

@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -355,4 +357,71 @@ TEST(ConfigRange, OutOfRangeValuesNeverIndexATable) {
     }
     EXPECT_EQ(clampIndex(3, 3, 1), 1);
     EXPECT_EQ(clampIndex(2, 3, 1), 2);
+}
+
+namespace {
+
+// Files of the directory other than the configuration file itself.
+std::vector<std::string> strayFiles(const std::string& dir, const std::string& keep) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != keep) out.push_back(e.path().filename().string());
+    return out;
+}
+
+}  // namespace
+
+// A save that fails half-way (here: the file size limit stops the write) leaves the old
+// file as it was and no temporary file beside it, and says why.
+TEST_F(ConfigFileTest, FailedSaveLeavesTheOldFileWhole) {
+    ConfigRecord before;
+    applyFactoryDefaults(before);
+    ASSERT_EQ(saveConfig(before, path), 0);
+    const std::vector<unsigned char> old = readAll(path);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        int err = 0;
+        const bool failed = saveConfig(distinctRecord(), path, &err) == -1 && err == EFBIG;
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports the write failure";
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_TRUE(strayFiles(dir, "tavik.def").empty());
+}
+
+TEST_F(ConfigFileTest, SaveReplacesTheFileKeepingItsModeAndLink) {
+    ConfigRecord c = distinctRecord();
+    ASSERT_EQ(saveConfig(c, path), 0);
+    chmod(path.c_str(), 0600);
+    const std::string link = dir + "/link.def";
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    c.speed = 3;
+    ASSERT_EQ(saveConfig(c, link), 0);
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    ConfigRecord back;
+    loadConfig(back, path);
+    EXPECT_EQ(back.speed, 3);
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto stray = strayFiles(dir, "tavik.def");
+    EXPECT_EQ(stray, std::vector<std::string>{"link.def"});
+}
+
+TEST_F(ConfigFileTest, SaveFailuresGiveTheirReason) {
+    const ConfigRecord c = distinctRecord();
+    int err = 0;
+    EXPECT_EQ(saveConfig(c, dir + "/no/such/dir/tavik.def", &err), -1);
+    EXPECT_EQ(err, ENOENT);
+    EXPECT_EQ(saveConfig(c, dir, &err), -1);
+    EXPECT_EQ(err, EISDIR);
+    EXPECT_EQ(saveConfig(c, "/dev/full", &err), -1);
+    EXPECT_EQ(err, ENOSPC);
 }

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "pc/machine.h"
+#include "tavik/config/config_file.h"
+#include "tavik/emulation/interpreter.h"
+#include "tavik/screen/screen_model.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
@@ -252,4 +255,40 @@ TEST(LinkDelay, DelaysCountTicksAndAKeyEndsTheKeyDelay) {
     Tavik t2(m2);
     delayTicks(t2, 10);
     EXPECT_EQ(t2.session.diag[3] & 0x08, 0x08);
+}
+
+TEST(LinkBell, BellsDoNotWaitAndOneThatComesWhileABellSoundsIsMerged) {
+    pc::Machine m(pc::TimeMode::Virtual);
+    Tavik t(m);
+    ASSERT_EQ(bringUpLink(t), 0);
+    applyFactoryDefaults(t.config);
+    initModel(t);
+    t.config.volume = 7;  // the longest bell: 2 ticks
+    const auto& log = m.speaker.log();
+    const uint64_t start = m.clock.ticks();
+    const std::string bells(200, '\a');
+    interpretBlock(t, reinterpret_cast<const uint8_t*>(bells.data()), bells.size());
+    // No time passed, one tone sounds for all of them.
+    EXPECT_EQ(m.clock.ticks(), start);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].divisor, 1193280 / 660);
+    EXPECT_TRUE(m.speaker.sounding());
+    // It ends by itself after its ticks, while the program goes on waiting.
+    for (int i = 0; i < 3; ++i) m.clock.idle();
+    EXPECT_FALSE(m.speaker.sounding());
+    EXPECT_EQ(log[0].length_ticks, 2u);
+    // A bell after it has ended is a new one; a silent volume rings nothing.
+    interpretByte(t, '\a');
+    EXPECT_EQ(log.size(), 2u);
+    for (int i = 0; i < 3; ++i) m.clock.idle();
+    t.config.volume = 8;
+    ringBell(t);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_FALSE(m.speaker.sounding());
+    // A tone of a local command cancels the bell's gate and plays its own length.
+    t.config.volume = 7;
+    ringBell(t);
+    tone(t, 880, 3);
+    EXPECT_EQ(log.back().length_ticks, 3u);
+    EXPECT_FALSE(m.speaker.sounding());
 }

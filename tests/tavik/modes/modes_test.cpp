@@ -131,6 +131,45 @@ TEST(Modes, ColumnsSwitchUsesTheReal132ColumnTextMode) {
     EXPECT_EQ(term.screenRow(0).substr(0, 4), "left") << "repainted after the mode change\n" << term.screenText();
 }
 
+// A reset that brings back fewer columns (the screen alignment resets first, as does
+// ESC c) takes the display out of the real 132-column mode; a reset that keeps 132 keeps
+// it. Either way the rows show with the stride of the mode that is up.
+TEST(Modes, DisplayModeFollowsTheColumnsAfterAReset) {
+    struct Case {
+        const char* name;
+        const char* reset;
+        int16_t savedColumns;
+        int mode;
+        uint16_t biosColumns;
+    };
+    const Case cases[] = {
+        {"alignment, 80 saved", "\x1b#8", 80, tavik::kModeCga, 80},
+        {"full reset, 80 saved", "\x1b" "cEEEE\r\nEEEE", 80, tavik::kModeCga, 80},
+        {"alignment, 132 saved", "\x1b#8", 132, tavik::kModeWide, 132},
+    };
+    for (const Case& c : cases) {
+        Terminal term(pc::AdapterKind::Vga);
+        auto& t = term.t;
+        tavik::ConfigRecord saved = t.config;
+        saved.wideMode = 1;
+        saved.wideVideoMode = 0x23;
+        saved.columns = c.savedColumns;
+        ASSERT_EQ(tavik::saveConfig(saved, tavik::configFilePath(t)), 0) << c.name;
+        t.config.wideMode = 1;
+        t.config.wideVideoMode = 0x23;
+        t.video.displayMode = t.video.startMode = tavik::kModeCga;
+        ASSERT_EQ(tavik::setupVideo(t, true), 0);
+        term.feed("\x1b[?3h");
+        ASSERT_EQ(t.video.displayMode, tavik::kModeWide) << c.name;
+        term.show(c.reset);
+        EXPECT_EQ(t.config.columns, c.savedColumns) << c.name;
+        EXPECT_EQ(t.video.displayMode, c.mode) << c.name;
+        EXPECT_EQ(term.machine.video.modeInfo().columns, c.biosColumns) << c.name;
+        EXPECT_EQ(term.screenRow(1).substr(0, 4), "EEEE") << c.name << "\n" << term.screenText();
+        EXPECT_EQ(term.screenRow(0).substr(0, 4), "EEEE") << c.name << "\n" << term.screenText();
+    }
+}
+
 TEST(Modes, BottomLinesSurviveTheSwitchToTheReal132ColumnTextMode) {
     // Setting the real 132-column text mode wipes the display; the labels, which live
     // only on the display, must come back with it.

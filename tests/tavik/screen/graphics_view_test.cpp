@@ -2,6 +2,8 @@
 // read back as colour numbers per pixel, on the EGA (12-row cells) and the VGA (16).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "screen_fixture.h"
 
 namespace tavik::test {
@@ -116,6 +118,40 @@ TEST_P(GraphicsFamilies, PanWindowOn132Columns) {
     refreshView(r.t, true);
     EXPECT_EQ(r.cellBits(4, 0, 7, 0), r.glyph(0, 'P'));
     EXPECT_EQ(r.cellBits(4, 79, 7, 0), r.glyph(0, 'Q'));
+}
+
+// A double-width row of 132 columns is 66 cells wide, as wide as two normal rows: the
+// window pans over it as over the others, so every cell shows at one of the two pan
+// positions of the toggle (and at every step between), both halves beside each other.
+TEST_P(GraphicsFamilies, EveryCellOfADoubleWidthRowIsReachedByPanning) {
+    r.t.config.columns = 132;
+    r.t.screen.lineAttr[5] = kLineDoubleWidth;
+    auto code = [](int cell) { return static_cast<uint8_t>(33 + cell); };
+    for (int c = 0; c < 66; ++c) r.model(5, c, std::string(1, static_cast<char>(code(c))), 0x07);
+    std::vector<bool> seen(66, false);
+    for (int pan : {0, 52, 6, 13, 51}) {
+        r.t.screen.panColumn = pan;
+        refreshView(r.t, true);
+        for (int col = 0; col < 80; ++col) {
+            const int cell = (pan + col) / 2;
+            const int slot = kLineDoubleWidth;  // set 0, double width
+            const uint8_t ch = ((pan + col) & 1) ? static_cast<uint8_t>(code(cell) + 128) : code(cell);
+            ASSERT_EQ(r.cellBits(5, col, 7, 0), r.glyph(slot, ch)) << "pan " << pan << " screen column " << col;
+            if (pan == 0 || pan == 52) seen[static_cast<size_t>(cell)] = true;
+        }
+    }
+    for (int c = 0; c < 66; ++c) EXPECT_TRUE(seen[static_cast<size_t>(c)]) << "cell " << c;
+    // The cursor on such a row is drawn where its cell shows.
+    r.t.config.cursorType = 0;
+    r.t.session.refreshPlacesCursor = true;
+    r.t.screen.panColumn = 52;
+    r.t.screen.cursorRow = 5;
+    r.t.screen.cursorCol = 45;
+    refreshView(r.t, true);
+    int row = -1, col = -1;
+    ASSERT_TRUE(drawnLineCursor(r.t, row, col));
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(col, 2 * 45 - 52);
 }
 
 // The drawn cursor: the cell again with its colours exchanged (the renderer drops the

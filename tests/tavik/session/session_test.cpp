@@ -43,7 +43,7 @@ class SessionIn : public ::testing::Test {
         s.kind = kits::serial::LineKind::Exec;
         s.target = command;
         t.link.serial.setLineSetting(port, s);
-        std::vector<std::string> args = {"tavik"};
+        std::vector<std::string> args = {"tavik", "-q"};
         if (withDirectory) {
             args.push_back("-d");
             args.push_back(dir);
@@ -246,7 +246,7 @@ TEST_F(Session, ShutdownReportsTheRegistersThatWereSet) {
 TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     for (int p = 0; p < 4; ++p) t.link.serial.setLineSetting(p, kits::serial::LineSetting{});
     m.keyboard.push(13, 0x1C);  // the key that acknowledges the box
-    std::vector<std::string> args = {"tavik", "-d", dir};
+    std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
@@ -404,16 +404,17 @@ struct LinkOutcome {
 TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
     // clang-format off
     const LinkOutcome cases[] = {
-        // COM2 configured, only COM1 there: the not-found message, any key, then setup.
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        // COM2 configured, only COM1 there: the not-found message, any key, then setup,
+        // which moves on to COM1; leaving it (Alt-1) opens COM1.
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          1, 1, "ERROR: The configured communications port could not be found!", 0xF0, 0, 0, 0},
-        {1, {{'x', 0x2D}}, 1, -1, false,
+        {1, {{'x', 0x2D}, {0, 120}}, 0, 0, false,
          2, 1, "       Press any key to enter setup and reconfigure the port.", 0xF0, 0, 0, 0},
         // The network without its kernel: the Ethernet box; ESC ends, ENTER picks COM1;
         // other keys are passed over.
         {4, {{'x', 0x2D}, {27, 0x01}}, 4, -1, true,
          6, 14, "\xBA Unable to initialize the Ethernet TCP/IP kernel", 0x17, 5, 14, 0x17},
-        {4, {{13, 0x1C}}, 0, -1, false,
+        {4, {{13, 0x1C}, {0, 120}}, 0, 0, false,
          10, 24, " Press ENTER or ESC to continue. ", 0x47, 5, 14, 0x17},
         // Out of range: COM1; negative: no port at all, and nothing to report.
         {9, {}, 0, 0, false, -1, 0, nullptr, 0, 0, 0, 0},
@@ -443,7 +444,7 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
             shown.assign(text.begin(), text.end());
             for (const auto& k : tc.keys) pcm.keyboard.push(k);
         });
-        std::vector<std::string> args = {"tavik", "-c", "-d", dir};
+        std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);

@@ -1,0 +1,197 @@
+// The adapter's fast paths of the planar memory against the byte-wise writes they stand
+// for: random memory, random controller states, random ranges; afterwards memory, latches
+// and registers must be the same in both adapters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "pc/video.h"
+
+namespace {
+
+void out(pc::VideoAdapter& v, uint16_t port, uint8_t value) { ASSERT_TRUE(v.portOut(port, value)); }
+void seq(pc::VideoAdapter& v, uint8_t reg, uint8_t value) {
+    out(v, 0x3C4, reg);
+    out(v, 0x3C5, value);
+}
+void gc(pc::VideoAdapter& v, uint8_t reg, uint8_t value) {
+    out(v, 0x3CE, reg);
+    out(v, 0x3CF, value);
+}
+
+// Two VGA adapters with the same random planes and the same random controller state.
+struct Pair {
+    pc::VideoAdapter fast{pc::AdapterKind::Vga};
+    pc::VideoAdapter bytes{pc::AdapterKind::Vga};
+    std::mt19937 rng;
+
+    explicit Pair(uint32_t seed) : rng(seed) {
+        fast.setMode(0x12);
+        bytes.setMode(0x12);
+        for (pc::VideoAdapter* v : {&fast, &bytes}) {
+            std::mt19937 fill(seed);
+            for (int p = 0; p < 4; ++p) {
+                seq(*v, 2, static_cast<uint8_t>(1 << p));
+                for (uint32_t o = 0; o < pc::VideoAdapter::kPlaneBytes; ++o) v->writeA000(o, static_cast<uint8_t>(fill()));
+            }
+        }
+    }
+    void both(auto fn) {
+        fn(fast);
+        fn(bytes);
+    }
+    // Random controller state; plain: the graphics controller writes as the glyph
+    // renderer expects (write mode 0, no set/reset, no rotation, replace, all bits).
+    void randomState(bool plain, int writeMode) {
+        const uint8_t r[9] = {static_cast<uint8_t>(rng()), static_cast<uint8_t>(plain ? 0 : rng()),
+                              static_cast<uint8_t>(rng()), static_cast<uint8_t>(plain ? 0 : rng()),
+                              static_cast<uint8_t>(rng()), static_cast<uint8_t>((rng() & 0x78) | writeMode),
+                              static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                              static_cast<uint8_t>(plain ? 0xFF : rng())};
+        const uint8_t mapMask = static_cast<uint8_t>(rng() & 0x0F);
+        const uint32_t latchFrom = rng() & 0xFFFF;
+        both([&](pc::VideoAdapter& v) {
+            for (uint8_t reg = 0; reg < 9; ++reg) gc(v, reg, r[reg]);
+            seq(v, 2, mapMask);
+            v.readA000(latchFrom);
+        });
+    }
+    void expectSame(const std::string& what) {
+        for (uint32_t o = 0; o < pc::VideoAdapter::kPlaneBytes; ++o)
+            if (fast.packedPlanes(o) != bytes.packedPlanes(o)) {
+                ADD_FAILURE() << what << ": planes differ at offset " << o;
+                return;
+            }
+        EXPECT_EQ(fast.latches(), bytes.latches()) << what;
+        EXPECT_EQ(fast.sequencer().index, bytes.sequencer().index) << what;
+        for (uint8_t reg = 0; reg < 5; ++reg) EXPECT_EQ(fast.sequencer().read(reg), bytes.sequencer().read(reg)) << what;
+        for (uint8_t reg = 0; reg < 9; ++reg) EXPECT_EQ(fast.graphics().read(reg), bytes.graphics().read(reg)) << what;
+    }
+};
+
+TEST(PlanarFastPaths, FillMatchesByteWritesInEveryControllerState) {
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        Pair p(seed);
+        p.randomState(seed % 4 == 0, static_cast<int>(p.rng() & 3));
+        // Ranges near the end of the 64 KiB wrap as single writes do.
+        const uint32_t offset = seed % 5 == 0 ? 0xFFFF - (p.rng() & 0xFF) : p.rng() & 0xFFFF;
+        const uint32_t count = p.rng() % 3000;
+        const uint8_t value = static_cast<uint8_t>(p.rng());
+        const uint64_t before = p.fast.changes();
+        p.fast.fillA000(offset, count, value);
+        for (uint32_t i = 0; i < count; ++i) p.bytes.writeA000(offset + i, value);
+        p.expectSame("fill seed " + std::to_string(seed));
+        if (count > 0) {
+            EXPECT_GT(p.fast.changes(), before);
+        }
+    }
+}
+
+TEST(PlanarFastPaths, LatchedCopyMatchesReadWriteLoopInBothDirections) {
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        Pair p(seed);
+        p.randomState(false, 1);
+        if (seed % 3 == 0) p.both([](pc::VideoAdapter& v) { seq(v, 2, 0x0F); });
+        // Overlapping ranges half of the time, as a scroll moves its rows.
+        const uint32_t count = 1 + p.rng() % 8000;
+        const uint32_t src = p.rng() % (pc::VideoAdapter::kPlaneBytes - count);
+        const uint32_t dst = seed % 2 ? std::min<uint32_t>(src + (p.rng() % 1300), pc::VideoAdapter::kPlaneBytes - count)
+                                      : p.rng() % (pc::VideoAdapter::kPlaneBytes - count);
+        ASSERT_TRUE(p.fast.copyA000Latched(src, dst, count));
+        if (dst < src) {
+            for (uint32_t i = 0; i < count; ++i) {
+                p.bytes.readA000(src + i);
+                p.bytes.writeA000(dst + i, static_cast<uint8_t>(i));
+            }
+        } else {
+            for (uint32_t i = count; i-- > 0;) {
+                p.bytes.readA000(src + i);
+                p.bytes.writeA000(dst + i, static_cast<uint8_t>(i));
+            }
+        }
+        p.expectSame("copy seed " + std::to_string(seed));
+    }
+}
+
+TEST(PlanarFastPaths, LatchedCopyRefusesOtherWriteModesAndRangesPastTheEnd) {
+    Pair p(7);
+    for (int mode : {0, 2, 3}) {
+        p.randomState(false, mode);
+        EXPECT_FALSE(p.fast.copyA000Latched(0, 100, 50)) << "write mode " << mode;
+    }
+    p.randomState(false, 1);
+    EXPECT_FALSE(p.fast.copyA000Latched(0xFF00, 0, 0x200));
+    EXPECT_FALSE(p.fast.copyA000Latched(0, 0xFF00, 0x200));
+    p.expectSame("refused copies change nothing");
+}
+
+// The byte-wise drawing of a cell that drawPatternA000 stands for.
+void drawBytewise(pc::VideoAdapter& v, uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
+                  const uint8_t groups[4]) {
+    for (int k = 0; k < 4; ++k) {
+        if (groups[k] == 0) continue;
+        seq(v, 2, groups[k]);
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t b = k == 0 ? 0x00 : k == 1 ? pattern[y] : k == 2 ? static_cast<uint8_t>(~pattern[y]) : 0xFF;
+            v.writeA000(offset + static_cast<uint32_t>(y) * stride, b);
+        }
+    }
+    seq(v, 2, 0x0F);
+}
+
+TEST(PlanarFastPaths, PatternMatchesGroupByGroupWritesWhileTheControllerIsPlain) {
+    for (uint32_t seed = 1; seed <= 36; ++seed) {
+        Pair p(seed);
+        p.randomState(true, 0);
+        uint8_t groups[4];
+        if (seed % 3 == 0) {
+            // Any groups, overlapping ones included (the later group wins).
+            for (auto& g : groups) g = static_cast<uint8_t>(p.rng() & 0x0F);
+        } else {
+            // A partition of the planes by a foreground and background colour, as the glyph
+            // renderer makes one (sometimes without the two outer groups, as the line cursor).
+            const int fg = static_cast<int>(p.rng() & 15), bg = static_cast<int>(p.rng() & 15);
+            for (int k = 0; k < 4; ++k) {
+                groups[k] = 0;
+                for (int pl = 0; pl < 4; ++pl)
+                    if ((((fg >> pl) & 1) | (((bg >> pl) & 1) << 1)) == k) groups[k] |= static_cast<uint8_t>(1 << pl);
+            }
+            if (seed % 3 == 1) groups[0] = groups[3] = 0;
+        }
+        uint8_t pattern[16];
+        for (auto& b : pattern) b = static_cast<uint8_t>(p.rng());
+        const int rows = 1 + static_cast<int>(p.rng() % 16);
+        const uint32_t offset = p.rng() % (pc::VideoAdapter::kPlaneBytes - 80 * 16);
+        ASSERT_TRUE(p.fast.drawPatternA000(offset, 80, pattern, rows, groups[0], groups[1], groups[2], groups[3]));
+        drawBytewise(p.bytes, offset, 80, pattern, rows, groups);
+        p.expectSame("pattern seed " + std::to_string(seed));
+    }
+}
+
+TEST(PlanarFastPaths, PatternRefusesAControllerThatIsNotPlainAndAnotherCard) {
+    struct Case {
+        const char* name;
+        uint8_t reg, value;
+    };
+    const Case cases[] = {
+        {"write mode 2", 5, 0x02}, {"set/reset enabled", 1, 0x01}, {"rotation", 3, 0x01},
+        {"XOR with the latches", 3, 0x18}, {"bit mask", 8, 0x7F},
+    };
+    const uint8_t pattern[16] = {0xAA};
+    for (const Case& c : cases) {
+        Pair p(3);
+        p.randomState(true, 0);
+        p.both([&](pc::VideoAdapter& v) { gc(v, c.reg, c.value); });
+        EXPECT_FALSE(p.fast.drawPatternA000(160, 80, pattern, 16, 1, 2, 4, 8)) << c.name;
+        p.expectSame(c.name);
+    }
+    pc::VideoAdapter cga(pc::AdapterKind::Cga);
+    EXPECT_FALSE(cga.drawPatternA000(0, 80, pattern, 16, 1, 2, 4, 8));
+    Pair p(4);
+    p.randomState(true, 0);
+    EXPECT_FALSE(p.fast.drawPatternA000(0xFFF0, 80, pattern, 2, 1, 2, 4, 8)) << "a row past the 64 KiB";
+}
+
+}  // namespace

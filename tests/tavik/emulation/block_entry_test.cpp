@@ -1,0 +1,148 @@
+// The block entry (its fast paths for printable runs and whole control sequences) against
+// the byte entry: the same random host streams, cut into blocks at random places, must
+// leave the same model, interpreter state, replies and console output.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "support/host_script.h"
+
+using namespace tavik;
+using namespace tavik::test;
+
+namespace {
+
+// Streams rich in control sequences of digits and semicolons: short and long numbers,
+// empty parameters, many parameters, every final, sequences with an ESC or a control
+// inside, private markers, and text between them.
+std::string randomStream(std::mt19937& rng, size_t size) {
+    static const char kFinals[] = "ABCDEFHJKLMPZbcfhilmnpqrsvx@|:?>;0\x1b\x18\r";
+    std::string s;
+    while (s.size() < size) {
+        switch (rng() % 8) {
+        case 0:
+            for (int i = 0, n = static_cast<int>(rng() % 90); i < n; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
+            break;
+        case 1:
+            s += "\r\n";
+            break;
+        default: {
+            s += "\x1b[";
+            if (rng() % 10 == 0) s.push_back("?>"[rng() % 2]);
+            const int params = static_cast<int>(rng() % (rng() % 8 == 0 ? 24 : 4));
+            for (int i = 0; i < params; ++i) {
+                if (i) s.push_back(';');
+                const int kind = static_cast<int>(rng() % 6);
+                if (kind == 0) continue;  // an empty parameter
+                const uint32_t v = kind == 1 ? rng() : kind == 2 ? 65536 + rng() % 1000 : rng() % 40;
+                s += std::to_string(v);
+            }
+            s.push_back(kFinals[rng() % (sizeof kFinals - 1)]);
+            break;
+        }
+        }
+    }
+    return s;
+}
+
+struct Snapshot {
+    std::string cells, sets, dirty, replies, console;
+    std::string parser;
+    std::string model;
+};
+
+Snapshot snapshot(HostScript& h) {
+    Snapshot s;
+    const ScreenModel& m = h.t.screen;
+    for (int r = 0; r < kTableRows; ++r)
+        for (int c = 0; c < kModelCols; ++c) {
+            s.cells.push_back(static_cast<char>(h.ch(r, c)));
+            s.cells.push_back(static_cast<char>(h.attr(r, c)));
+            s.sets.push_back(static_cast<char>(h.set(r, c)));
+            s.dirty.push_back(h.dirty(r, c) ? '1' : '0');
+        }
+    s.replies = h.takeSent();
+    s.console = h.takeConsole();
+    const ParserState& p = h.t.parser;
+    s.parser = std::to_string(p.parserState) + " " + std::to_string(p.paramTop) + " " + std::to_string(p.paramRead) + " " +
+               std::to_string(p.readsExhausted) + " " + std::to_string(p.sequenceLength) + " " +
+               std::string(p.digitString.data(), static_cast<size_t>(p.digitLength));
+    for (int i = 0; i <= p.paramTop; ++i) s.parser += " " + std::to_string(p.paramStack[static_cast<size_t>(i)]);
+    s.model = std::to_string(m.cursorRow) + " " + std::to_string(m.cursorCol) + " " + std::to_string(m.wrapPending) + " " +
+              std::to_string(m.scrollTop) + " " + std::to_string(m.scrollBottom) + " " + std::to_string(m.currentAttr) +
+              " " + std::to_string(m.insertMode) + " " + std::to_string(m.originMode) + " " + std::to_string(m.underline) +
+              " " + std::to_string(m.concealed) + " " + std::to_string(m.attrReversed) + " " +
+              std::to_string(m.cursorVisible) + " " + std::to_string(m.g0Set) + std::to_string(m.g1Set) +
+              std::to_string(m.shiftOut) + " " + std::to_string(m.lastChar) + " " + std::to_string(h.t.config.columns);
+    for (uint8_t a : m.lineAttr) s.model += std::to_string(a);
+    return s;
+}
+
+void expectSame(const Snapshot& a, const Snapshot& b, const std::string& context) {
+    EXPECT_EQ(a.cells, b.cells) << context;
+    EXPECT_EQ(a.sets, b.sets) << context;
+    EXPECT_EQ(a.dirty, b.dirty) << context;
+    EXPECT_EQ(a.replies, b.replies) << context;
+    EXPECT_EQ(a.console, b.console) << context;
+    EXPECT_EQ(a.parser, b.parser) << context;
+    EXPECT_EQ(a.model, b.model) << context;
+}
+
+TEST(BlockEntry, LeavesWhatTheByteEntryLeavesForRandomStreams) {
+    for (int mode : {kModeCga, kModeGraphics, kModeMono}) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            std::mt19937 rng(seed * 31 + static_cast<uint32_t>(mode));
+            const std::string stream = randomStream(rng, 20000);
+            // Cut points: anywhere, so that sequences are split between blocks too.
+            std::vector<size_t> cuts;
+            for (size_t at = 0; at < stream.size(); at += 1 + rng() % 700) cuts.push_back(at);
+            cuts.push_back(stream.size());
+            const std::string context = "mode " + std::to_string(mode) + " seed " + std::to_string(seed);
+
+            HostScript bytes(mode);
+            bytes.pushEach(stream);
+            const Snapshot expected = snapshot(bytes);
+
+            HostScript blocks(mode);
+            g_sentBytes = &blocks.sent;
+            for (size_t i = 0; i + 1 < cuts.size(); ++i)
+                blocks.push(std::string_view(stream).substr(cuts[i], cuts[i + 1] - cuts[i]));
+            expectSame(expected, snapshot(blocks), context);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+// Cases where the whole-sequence path must step aside or match the byte-wise limits.
+TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
+    const char* const cases[] = {
+        "\x1b[5;10Hx",                                                 // plain
+        "\x1b[;;;5;Hx",                                                 // empty parameters
+        "\x1b[123456;2Hx",                                              // a number past five digits
+        "\x1b[12345678901;3Hx",                                         // past seven: the last seven count
+        "\x1b[99999;99999Hx",                                           // five digits, above a byte
+        "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20mx",     // more parameters than it takes
+        "\x1b[5\x1b[7Cx",                                               // an ESC inside
+        "\x1b[5\r;3Hx",                                                 // a control inside
+        "\x1b[?25lx\x1b[?25hy",                                         // a private marker
+        "\x1b[12;40",                                                   // no final yet
+        "\x1b[2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2H",  // past the sequence limit
+        "\x1b[3;4;5c",                                                  // a final of one state only
+        "\x1b[3;F\x1b[F",                                               // a final without an entry after parameters
+        "\x1b[6n\x1b[5;5H\x1b[6n",                                      // replies
+    };
+    for (const char* c : cases) {
+        HostScript bytes;
+        bytes.push("\x1b[3;3H");
+        bytes.pushEach(c);
+        const Snapshot expected = snapshot(bytes);
+        HostScript block;
+        g_sentBytes = &block.sent;
+        block.push("\x1b[3;3H");
+        block.push(c);
+        expectSame(expected, snapshot(block), std::string("case ") + c);
+    }
+}
+
+}  // namespace
