@@ -281,6 +281,7 @@ bool TtyPresenter::start() {
     exitHook_ = machine_.addExitHook([this] {
         exitHook_ = 0;
         restore();
+        tellSizeNeeded();
     });
     // The shell gets the user's terminal only where this presenter shows the screen on it.
     if (out_ >= 0)
@@ -321,6 +322,7 @@ TtyPresenter::~TtyPresenter() {
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);
     script_.reset();
     restore();
+    tellSizeNeeded();
 }
 
 void TtyPresenter::restore() {
@@ -328,11 +330,15 @@ void TtyPresenter::restore() {
     active_ = false;
     restoreTerminalNow();
     removeSignalHandlers();
-    if (needRows_ > 0)
-        std::fprintf(stderr,
-                     "tavik: the terminal was %d x %d; the screen needs %d x %d (columns x "
-                     "rows) to be seen whole\n",
-                     shortCols_, shortRows_, needCols_, needRows_);
+}
+
+void TtyPresenter::tellSizeNeeded() {
+    if (needRows_ == 0 || sizeTold_) return;
+    sizeTold_ = true;
+    std::fprintf(stderr,
+                 "tavik: the terminal was %d x %d; the screen needs %d x %d (columns x rows) "
+                 "to be seen whole\n",
+                 shortCols_, shortRows_, needCols_, needRows_);
 }
 
 void TtyPresenter::writeAll(const std::string& bytes) {

@@ -60,6 +60,8 @@ class TtyPresenter : public Presenter {
     void frame() override;
     // Puts the terminal back as it was (idempotent).
     void restore();
+    // Once, when the program ends: the size the screen needed, if the terminal was smaller.
+    void tellSizeNeeded();
 
   private:
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
@@ -87,6 +89,7 @@ class TtyPresenter : public Presenter {
     bool active_ = false;
     // The largest screen the terminal was too small for, and the terminal's size then.
     int needRows_ = 0, needCols_ = 0, shortRows_ = 0, shortCols_ = 0;
+    bool sizeTold_ = false;
 };
 
 }  // namespace front
