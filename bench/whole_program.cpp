@@ -227,8 +227,8 @@ int main(int argc, char** argv) {
 
     const double mb = static_cast<double>(bytes) / 1e6;
     std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of three)\n", mb);
-    std::printf("%-40s %9s %9s %9s %8s %6s\n", "", "start-up", "bare pty", "program", "MB/s",
-                "ratio");
+    std::printf("%-34s %9s %9s %9s %7s %6s %7s\n", "", "start-up", "bare pty", "program", "MB/s",
+                "ratio", "steady");
     bool allShown = true;
     barePty(file);  // warms the page cache
     struct Display {
@@ -241,11 +241,11 @@ int main(int argc, char** argv) {
     for (const Display& d : all) {
         if (displays.find(d.name) == std::string::npos) continue;
         if (d.tool && !haveProgram(d.tool)) {
-            std::printf("%-40s (%s is not installed)\n", d.label, d.tool);
+            std::printf("%-34s (%s is not installed)\n", d.label, d.tool);
             continue;
         }
         if (std::string(d.name) == "sdl" && x.pid < 0 && !x.start()) {
-            std::printf("%-40s (Xvfb did not start)\n", d.label);
+            std::printf("%-34s (Xvfb did not start)\n", d.label);
             continue;
         }
         std::remove(snapshot.c_str());
@@ -265,11 +265,14 @@ int main(int argc, char** argv) {
         }
         const bool shown = snapshotShows(snapshot, lastLine);
         allShown = allShown && shown;
-        std::printf("%-40s %8.3fs %8.3fs %8.3fs %8.1f %5.0f%%%s\n", d.label, startup, bare, whole,
-                    mb / whole, 100.0 * bare / whole, shown ? "" : "  (last line NOT shown)");
+        const double steady = whole > startup ? 100.0 * bare / (whole - startup) : 0.0;
+        std::printf("%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%%%s\n", d.label, startup, bare,
+                    whole, mb / whole, 100.0 * bare / whole, steady,
+                    shown ? "" : "  (last line NOT shown)");
         std::fflush(stdout);
     }
-    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn\n");
+    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn;\n"
+                "steady: the same without the program's start-up (its paced welcome included)\n");
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());
