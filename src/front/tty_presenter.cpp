@@ -396,6 +396,18 @@ void TtyPresenter::deliverBacklog() {
 }
 
 void TtyPresenter::idle() {
+    if (decoder_.pasting()) {
+        // A paste whose end marker never came must not take every later key as text.
+        const auto silence = std::chrono::milliseconds(kPasteSilence_ms);
+        const auto waited = std::chrono::steady_clock::now() - lastByte_;
+        if (waited >= silence) {
+            decoder_.endPaste();
+        } else {
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(silence - waited);
+            machine_.clock.wakeBy(machine_.clock.elapsed_ns() +
+                                  static_cast<uint64_t>(left.count()));
+        }
+    }
     if (decoder_.pending()) {
         const auto waited = std::chrono::steady_clock::now() - lastByte_;
         const auto window = std::chrono::milliseconds(kLoneEscape_ms);

@@ -158,4 +158,15 @@ TEST(TtyFacingATerminal, EscFollowedQuicklyByAKeyIsTheEscKey) {
     }
 }
 
+TEST(TtyFacingATerminal, APasteWhoseEndNeverComesEndsAfterASilence) {
+    PlayedTerminal term("tty");
+    ASSERT_TRUE(term.sawOutput("\x1b[?1049h")) << term.errors();
+    term.typeAndLetItBeRead("\x1b[200~ab");
+    // Inside the paste ESC x would be the Esc key and x; after the silence it is Alt-X.
+    std::this_thread::sleep_for(1300ms);
+    term.type("\x1bx");
+    ASSERT_EQ(term.end(), 0) << term.errors();
+    EXPECT_EQ(term.keys(), "1E61\n3062\n2D00\n");
+}
+
 }  // namespace
