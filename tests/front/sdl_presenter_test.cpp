@@ -209,11 +209,8 @@ TEST(SdlPacing, ThePictureAtRestIsShownAfterAFlood) {
     const pc::Frame expected = renderAdapter(machine.video);
     bool same = false;
     while (!same && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-        // A long sleep, ended by the presenter for its frame; the idle callbacks that
-        // draw it run before the next sleep (skipped here).
+        // A long sleep, ended by the presenter for its frame, which it draws then.
         machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
-        machine.clock.wake();
-        machine.clock.idle();
         same = presenter->readBack(shown) && shown.rgb == expected.rgb;
     }
     EXPECT_TRUE(same);
