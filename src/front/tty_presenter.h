@@ -37,6 +37,11 @@ class TtyPainter {
     void invalidate() { shadow_.clear(); }
 
   private:
+    // Scrolls the terminal where rows of the new screen are rows of the shadow moved up,
+    // moving the shadow with them; marks the rows that must be written whole.
+    void scrollLikeTheScreen(const TextScreen& screen, int rows, std::string& out,
+                             std::vector<bool>& repaint);
+
     std::vector<TextCell> shadow_;
     int rows_ = 0, cols_ = 0;
     bool monochrome_ = false, blink_ = true;
