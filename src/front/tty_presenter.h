@@ -1,7 +1,8 @@
 // The user's own xterm-compatible terminal as the display: the alternate screen in raw
 // mode, text memory in code page 437 glyphs (UTF-8) with the 16 PC colours and blink,
-// only the cells that changed written each frame, in one write; the terminal cursor
-// where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
+// only the cells that changed written each frame, in one write (rows that scrolled are
+// moved by the terminal with scroll margins, so a scroll costs only the new rows); the
+// terminal cursor where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
 // a burst (a paste) waits in the presenter while the BIOS keyboard queue is full, and
 // reading stops while that backlog is long, so the terminal itself holds the rest.
 // The terminal's own state comes back on every way out: the presenter's end, the
