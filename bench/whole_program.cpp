@@ -4,7 +4,10 @@
 // measures), in the same run. The terminal runs headless, in the terminal presenter
 // inside tmux, and in the window under Xvfb (each where its tool is installed).
 //
-//   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl]
+//   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl] [runs]
+//
+// Each figure is the best of `runs` (3) runs, the bare pseudo-terminal's and the program's
+// taken in turn, so that a busy machine disturbs both alike.
 //
 // The program's run ends when the host side has seen the terminal answer a cursor
 // position report sent after the file: the terminal answers in order, so by then every
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
     const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
     const std::string tavik = argc > 2 ? argv[2] : std::string(TAVIK_BINARY_DIR) + "/src/tavik";
     const std::string displays = argc > 3 ? argv[3] : "none,tty,sdl";
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
     if (access(tavik.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "no program at %s\n", tavik.c_str());
         return 1;
@@ -226,7 +230,7 @@ int main(int argc, char** argv) {
     VirtualX x;
 
     const double mb = static_cast<double>(bytes) / 1e6;
-    std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of three)\n", mb);
+    std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of %d)\n", mb, runs);
     std::printf("%-34s %9s %9s %9s %7s %6s %7s\n", "", "start-up", "bare pty", "program", "MB/s",
                 "ratio", "steady");
     bool allShown = true;
@@ -251,7 +255,7 @@ int main(int argc, char** argv) {
         std::remove(snapshot.c_str());
         const double startup = wholeProgram(tavik, empty, snapshot, d.name, x.display);
         double bare = 1e9, whole = 1e9;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < runs; ++i) {
             const double b = barePty(file);
             std::remove(snapshot.c_str());
             const double w = wholeProgram(tavik, file, snapshot, d.name, x.display);
