@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything and runs all tests: the normal build, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Usage: scripts/test.sh [--quick]
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a few seconds
+# (scripts/fuzz.sh). Usage: scripts/test.sh [--quick]
 #   --quick  only the normal build
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,8 +12,11 @@ jobs=$(nproc)
 
 if [ "${1:-}" != "--quick" ]; then
   "$here/scripts/setup.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVIK_SANITIZE=ON -DTAVIK_BUILD_BENCH=OFF
-  (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp" \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      ctest --output-on-failure -j "$jobs" --timeout 900 -LE nosan)
+  # The seeds and saved findings replay in both builds above (test_fuzz); here the
+  # fuzzers themselves run briefly from the seeds.
+  TAVIK_JOBS=$jobs "$here/scripts/fuzz.sh" --all "${TAVIK_FUZZ_SECONDS:-5}"
 fi
 echo "all tests passed"

@@ -87,8 +87,14 @@ ScriptLine parseScriptLine(std::string_view line) {
         const std::string chars(line.substr(5));
         r.kind = ScriptLine::Keys;
         for (size_t i = 0; i < chars.size();) {
+            const size_t at = i;
             const long c = decodeUtf8(chars, i);
-            if (c < 0) break;
+            if (c < 0) {
+                r.kind = ScriptLine::Error;
+                r.error = "not UTF-8 at character " + std::to_string(at + 1) + " of the text";
+                r.keys.clear();
+                return r;
+            }
             if (c < 128) {
                 auto s = strokeForAscii(static_cast<uint8_t>(c));
                 if (s) {

@@ -362,6 +362,7 @@ bool TtyPresenter::takeTerminal() {
     gSaved.active = 1;
     installSignalHandlers();
     active_ = true;
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = true;  // diagnostics keep off the screen
     if (out_ >= 0) writeAll(kEnter);
     return true;
 }
@@ -379,6 +380,7 @@ TtyPresenter::~TtyPresenter() {
 void TtyPresenter::restore() {
     if (!active_) return;
     active_ = false;
+    if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = false;
     restoreTerminalNow();
     removeSignalHandlers();
 }

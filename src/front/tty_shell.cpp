@@ -32,6 +32,11 @@ int TtyPresenter::runShell(const std::string& shell, const std::string& dir) {
             ::tcsetpgrp(termFd, ::getpgrp());
             ::signal(SIGTTOU, SIG_DFL);
         }
+        // The terminal is the shell's input, output and error output, whatever this
+        // program's own error output was redirected to.
+        if (termFd >= 0 && termFd != 0) ::dup2(termFd, 0);
+        ::dup2(out_, 1);
+        ::dup2(out_, 2);
         if (::chdir(dir.c_str()) != 0) (void)::chdir("/");
         const char* base = std::strrchr(shell.c_str(), '/');
         ::execl(shell.c_str(), base ? base + 1 : shell.c_str(), static_cast<char*>(nullptr));

@@ -222,6 +222,30 @@ void Dos::write(std::string_view cp437) {
     out(utf8);
 }
 
+void Dos::diagnostic(std::string_view text) {
+    if (capture_ || !consoleHeld) {
+        write(text);
+        return;
+    }
+    // Standard error on the presenter's own terminal would write over the screen too.
+    struct stat out {}, err {};
+    if (::fstat(STDERR_FILENO, &err) != 0) return;
+    if (::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == err.st_dev && out.st_ino == err.st_ino &&
+        out.st_rdev == err.st_rdev)
+        return;
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(STDERR_FILENO, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
 void Dos::printf(const char* fmt, ...) {
     char small[512];
     va_list ap;

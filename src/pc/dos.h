@@ -74,6 +74,12 @@ class Dos {
     // out for a terminal when standard error is one.
     void setErrorStream(bool on) { errorStream_ = on; }
 
+    // A diagnostic line of the running program: to standard output, unless a presenter
+    // shows the screen on that terminal (`consoleHeld`); then to standard error when that
+    // is somewhere else, and otherwise nowhere, so that it never lands on the user's screen.
+    void diagnostic(std::string_view text);
+    bool consoleHeld = false;  // set by a presenter that draws on standard output
+
     // Tests: keep console output in `captured` (UTF-8 as written, escape sequences
     // included when `asTerminal`) and what goes to standard error in `capturedErrors`
     // instead of writing them out.

@@ -47,13 +47,15 @@ AdapterKind adapterKindFromEnvironment() {
 }
 
 VideoAdapter::VideoAdapter(AdapterKind kind)
-    : kind_(kind),
-      planes_(new uint32_t[kPlaneBytes]()),
-      mono_text_(new uint8_t[kTextBytes]()),
-      colour_text_(new uint8_t[kTextBytes]()),
-      shadow_text_(new uint8_t[kTextBytes]()),
-      desqview_(envFlag("TAVIK_DESQVIEW")) {
+    : kind_(kind), desqview_(envFlag("TAVIK_DESQVIEW")) {
     powerOn();
+}
+
+void VideoAdapter::restoreFrom(const VideoAdapter& other) {
+    if (&other == this) return;
+    const uint64_t changes = changes_ > other.changes_ ? changes_ : other.changes_;
+    *this = other;
+    changes_ = changes + 1;  // whoever shows the card sees a change
 }
 
 void VideoAdapter::setKind(AdapterKind kind) {

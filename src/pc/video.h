@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,7 +68,10 @@ class VideoAdapter {
 
     explicit VideoAdapter(AdapterKind kind = adapterKindFromEnvironment());
     VideoAdapter(const VideoAdapter&) = delete;
-    VideoAdapter& operator=(const VideoAdapter&) = delete;
+
+    // Takes over the whole state of another card: kind, mode, registers, every memory, the
+    // cursor. For snapshots that a test or fuzzer returns to instead of setting up anew.
+    void restoreFrom(const VideoAdapter& other);
 
     AdapterKind kind() const { return kind_; }
     // Changes the card (a test builds each family): power-on state of that card, its
@@ -218,8 +222,26 @@ class VideoAdapter {
 
     AdapterKind kind_;
     const VideoModeInfo* mode_info_ = nullptr;
-    std::unique_ptr<uint32_t[]> planes_;
-    std::unique_ptr<uint8_t[]> mono_text_, colour_text_, shadow_text_;
+    // The card's memory: a fixed-size block on the heap, copied whole with the card.
+    template <typename T, size_t N>
+    class Memory {
+      public:
+        Memory() : p_(new T[N]()) {}
+        Memory& operator=(const Memory& o) {
+            std::copy_n(o.p_.get(), N, p_.get());
+            return *this;
+        }
+        T* get() const { return p_.get(); }
+        T& operator[](size_t i) const { return p_[i]; }
+
+      private:
+        std::unique_ptr<T[]> p_;
+    };
+    // Member by member, memory included: only through restoreFrom.
+    VideoAdapter& operator=(const VideoAdapter&) = default;
+
+    Memory<uint32_t, kPlaneBytes> planes_;
+    Memory<uint8_t, kTextBytes> mono_text_, colour_text_, shadow_text_;
     uint32_t latch_ = 0;
 
     Sequencer seq_;

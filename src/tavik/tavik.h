@@ -6,9 +6,11 @@
 #pragma once
 
 #include "tavik/config/config_record.h"
+#include "tavik/dial/dial_state.h"
 #include "tavik/emulation/graphics_state.h"
 #include "tavik/emulation/parser_state.h"
 #include "tavik/link/link_state.h"
+#include "tavik/net/net_state.h"
 #include "tavik/print/print_state.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_state.h"
@@ -43,6 +45,8 @@ struct Tavik {
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
     SetupState setup;         // the setup screens (setup/)
+    NetState net;             // the TCP/IP connection and its telnet state (net/)
+    DialState dial;           // dialing directory and modem strings (dial/)
 };
 
 }  // namespace tavik

@@ -76,7 +76,9 @@ TEST(ScriptLine, WaitsCommentsAndErrors) {
     EXPECT_EQ(parseScriptLine("# a comment").kind, ScriptLine::Nothing);
     EXPECT_EQ(parseScriptLine("F1\r").kind, ScriptLine::Keys);  // a DOS line end
     for (const char* bad : {"wait", "wait x", "wait -1", "wait 5x", "wait 99999999999999999999",
-                            "Hyper-X", "F13", "Ctrl-", "Shift-Break", "text \xe2\x82\xac"}) {
+                            "Hyper-X", "F13", "Ctrl-", "Shift-Break", "text \xe2\x82\xac",
+                            // Bytes that are not UTF-8 type nothing of the line, not the part before.
+                            "text ab\xff", "text \xc3", "text \x80x"}) {
         r = parseScriptLine(bad);
         EXPECT_EQ(r.kind, ScriptLine::Error) << bad;
         EXPECT_FALSE(r.error.empty()) << bad;

@@ -295,6 +295,35 @@ TEST(TtyInTmux, TheProgramShowsItsGraphicsViewAsItDrewIt) {
     s.sendKeys("M-x");
 }
 
+// Alt-G hands the user's terminal to a shell (its own modes, the normal screen), and the
+// terminal comes back with the host's screen when the shell ends.
+TEST(TtyInTmux, TheCommandShellTakesTheTerminalAndGivesItBack) {
+    NEED_TMUX();
+    TmuxSession s("shell");
+    run("tmux -L tavik-front-" + std::to_string(getpid()) +
+        "-shell -f /dev/null new-session -d -s t -x 100 -y 30 \"SHELL=/bin/sh PS1=ready: TAVIK_DISPLAY=tty "
+        "TAVIK_ADAPTER=cga TAVIK_COM1=\\\"exec:printf HOST-SCREEN; sleep 60\\\" '" TAVIK_BINARY_DIR
+        "/src/tavik' -q 2>" + s.file("stderr") + "; sleep 30\"");
+    auto waitFor = [&](const std::string& text) {
+        for (int waited = 0; waited < 10000; waited += 100) {
+            if (s.capture().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor("HOST-SCREEN")) << s.capture() << readFile(s.file("stderr"));
+    s.sendKeys("M-g");
+    ASSERT_TRUE(waitFor("ready:")) << s.capture();
+    EXPECT_FALSE(s.alternateScreen());
+    s.sendKeys("'echo shell-$((6*7))' Enter");
+    EXPECT_TRUE(waitFor("shell-42")) << s.capture();
+    s.sendKeys("exit Enter");
+    ASSERT_TRUE(waitFor("HOST-SCREEN")) << s.capture();
+    EXPECT_TRUE(s.alternateScreen());
+    EXPECT_EQ(s.capture().find("shell-42"), std::string::npos);
+    s.sendKeys("M-x");
+}
+
 struct WayOut {
     const char* what;
     int sig;             // 0: Alt-X

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kits/serial/lines.h"
+#include "kits/serial/modem.h"
 #include "pc/machine.h"
 
 namespace kits::serial {
@@ -79,6 +80,7 @@ class Ring {
 
 struct Engine::PortState {
     std::unique_ptr<Line> line;
+    LineSetting setting;  // what the line was made from
     bool open = false;
     bool ended = false;  // the line gave end of file or an error; nothing more to read
     bool drained = false;  // the last read took all the line had
@@ -113,6 +115,9 @@ LineSetting parseLineSetting(int port, const char* value) {
     if (v.rfind("exec:", 0) == 0) {
         s.kind = LineKind::Exec;
         s.target = v.substr(5);
+    } else if (v.rfind("modem:", 0) == 0 || v == "modem") {
+        s.kind = LineKind::Modem;
+        s.target = v.size() > 6 ? v.substr(6) : "";
     } else if (v.rfind("tcp:", 0) == 0) {
         s.kind = LineKind::Tcp;
         s.target = v.substr(4);
@@ -290,6 +295,8 @@ int Engine::port_check(int port) {
             std::string h, p;
             return splitHostPort(s.target, h, p) ? 0 : -1;
         }
+        case LineKind::Modem:
+            return 0;
     }
     return -1;
 }
@@ -311,6 +318,9 @@ int Engine::port_open(int port, int rtsCts) {
         case LineKind::Tcp:
             line = makeTcpLine(s.target);
             break;
+        case LineKind::Modem:
+            line = makeModemLine(s.target);
+            break;
     }
     if (!line) return -1;
     // A line that cannot start now stays open as a port without carrier: raising DTR (or
@@ -318,6 +328,7 @@ int Engine::port_open(int port, int rtsCts) {
     const bool started = line->start();
     auto st = std::make_unique<PortState>();
     st->line = std::move(line);
+    st->setting = s;
     st->open = true;
     st->ended = !started;
     st->dtr = st->rts = true;
@@ -341,7 +352,9 @@ int Engine::port_set_host_terminal(int port, uint8_t erase, int rows, int cols) 
 int Engine::port_reopen(int port, int rtsCts) {
     if (!port_is_open(port)) return port_open(port, rtsCts);
     PortState& st = *ports_[static_cast<size_t>(port)];
-    if (st.ended || !st.line->running()) {
+    const LineSetting& wanted = settings_[static_cast<size_t>(port)];
+    const bool otherLine = st.setting.kind != wanted.kind || st.setting.target != wanted.target;
+    if (otherLine || st.ended || !st.line->running()) {
         port_close(port);
         return port_open(port, rtsCts);
     }

@@ -6,6 +6,7 @@
 //   exec:COMMAND         COMMAND run by /bin/sh -c on a pseudo-terminal as the host at
 //                        the far end (TERM=615cmt-102k, 80 x 24); dropping DTR hangs it up;
 //   tcp:HOST:PORT        a raw TCP stream (a serial device server);
+//   modem:[BOOKFILE]     a virtual Hayes modem that dials hosts on the Internet (modem.h);
 //   none                 no port.
 // The engine keeps its own receive buffer and the twelve tick timers. Reading from the
 // lines happens in the clock's idle hook and in port_rx_count/port_read; nothing blocks.
@@ -38,11 +39,11 @@ constexpr uint8_t kDC3 = 0x13;
 constexpr std::array<uint32_t, 12> kSpeedCodeBps = {110,  150,  300,   600,   1200,  2400,
                                                     4800, 9600, 19200, 38400, 57600, 115200};
 
-enum class LineKind { None, Device, Exec, Tcp };
+enum class LineKind { None, Device, Exec, Tcp, Modem };
 
 struct LineSetting {
     LineKind kind = LineKind::None;
-    std::string target;          // device path, command, or host:port
+    std::string target;          // device path, command, host:port, or the modem's setting
     bool defaultDevice = false;  // the /dev/ttyS<n> default, not named by the user
 };
 

@@ -282,7 +282,7 @@ std::string replacedFile(const std::string& path) {
 
 }  // namespace
 
-int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber) {
+int replaceFile(const std::string& path, const unsigned char* data, size_t size, int* errorNumber) {
     // The new file is written beside the old one and renamed over it, so that a crash or
     // a full disk leaves either the old file or the new one, never a part of it.
     const std::string target = replacedFile(pc::nativePath(path));
@@ -290,8 +290,6 @@ int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber)
         if (errorNumber) *errorNumber = err;
         return -1;
     };
-    unsigned char data[kConfigFileBytes];
-    encodeConfig(c, data);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -302,7 +300,7 @@ int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber)
         int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return fail(errno);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        int err = writeAll(fd, data, sizeof data) ? 0 : errno;
+        int err = writeAll(fd, data, size) ? 0 : errno;
         if (::close(fd) != 0 && err == 0) err = errno;
         if (err != 0) return fail(err);
         if (errorNumber) *errorNumber = 0;
@@ -322,7 +320,7 @@ int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber)
     if (fd < 0) return fail(errno);
     const mode_t mode = exists ? (old.st_mode & 07777) : 0;
     int err = 0;
-    if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, data, sizeof data) || ::fsync(fd) != 0)
+    if ((exists && ::fchmod(fd, mode) != 0) || !writeAll(fd, data, size) || ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
@@ -332,6 +330,12 @@ int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber)
     }
     if (errorNumber) *errorNumber = 0;
     return 0;
+}
+
+int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber) {
+    unsigned char data[kConfigFileBytes];
+    encodeConfig(c, data);
+    return replaceFile(path, data, sizeof data, errorNumber);
 }
 
 int saveConfig(Tavik& t, int* errorNumber) {

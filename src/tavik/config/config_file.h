@@ -30,6 +30,11 @@ void loadConfig(ConfigRecord& c, const std::string& path);
 int saveConfig(Tavik& t, int* errorNumber = nullptr);
 int saveConfig(const ConfigRecord& c, const std::string& path, int* errorNumber = nullptr);
 
+// Writes `size` bytes as the whole new content of the file at `path` in the same way
+// (used for the dialing directory too). 0, or -1 with `errorNumber` set.
+int replaceFile(const std::string& path, const unsigned char* data, size_t size,
+                int* errorNumber = nullptr);
+
 // The record in its file form and back (for tests and the host's save command).
 void encodeConfig(const ConfigRecord& c, unsigned char (&out)[kConfigFileBytes]);
 

@@ -362,7 +362,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-void consoleMessage(Tavik& t, const char* text) { t.pc.dos.write(text); }
+void consoleMessage(Tavik& t, const char* text) { t.pc.dos.diagnostic(text); }
 
 void buildParserTables(Tavik& t) {
     t.parser.charClass = kTables.charClass;

@@ -62,6 +62,8 @@ std::string lineName(Tavik& t, int port) {
             return name + " (tcp:" + s.target + ")";
         case kits::serial::LineKind::Device:
             return name + " (" + s.target + ")";
+        case kits::serial::LineKind::Modem:
+            return name + " (modem:" + s.target + ")";
         case kits::serial::LineKind::None:
             break;
     }
@@ -315,6 +317,16 @@ void warningTone(Tavik& t) {
 void delayTicks(Tavik& t, int ticks) {
     if (timer_set(t, kDelaySlot, ticks) < 0) t.session.flag(3, 0x08);
     while (timer_read(t, kDelaySlot) > 0) t.pc.clock.idle();
+}
+
+void alarmUntilKey(Tavik& t, int ticks, int toneTicks, int pauseTicks) {
+    timer_set(t, 3, ticks);
+    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
+        tone(t, 880, toneTicks);
+        delayTicks(t, pauseTicks);
+        tone(t, 440, toneTicks);
+        delayTicks(t, pauseTicks);
+    }
 }
 
 void delayTicksOrKey(Tavik& t, int ticks) {

@@ -404,6 +404,17 @@ void showHostStatusLine(Tavik& t) {
     t.status.statusRedraw = true;
 }
 
+void switchStatusLine(Tavik& t, bool on) {
+    t.status.statusShowsHost = on;
+    if (on) {
+        t.status.statusRedraw = true;
+        applyBottomLine(t);
+    } else {
+        drawIndicators(t);
+        drawLabels(t);
+    }
+}
+
 void showLabelLine(Tavik& t) {
     if (t.config.labelStatusLine != 2) return;
     t.status.statusShowsHost = false;

@@ -9,12 +9,16 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/dialing.h"
+#include "tavik/dial/directory.h"
 #include "tavik/emulation/interpreter.h"
 #include "tavik/link/link.h"
+#include "tavik/net/host_connection.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/print/print.h"
 #include "tavik/screen/fonts.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/plain_text_view.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -317,13 +321,7 @@ bool isBareRoot(const std::string& p) {
 
 // Alarm of the start-up messages: slot 3 runs 90 ticks, or until a key.
 void portAlarm(Tavik& t) {
-    timer_set(t, 3, 90);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 1);
-        delayTicks(t, 18);
-        tone(t, 440, 1);
-        delayTicks(t, 18);
-    }
+    alarmUntilKey(t, 90, 1, 18);
 }
 
 void framedMessage(Tavik& t, int top, uint8_t attr, const char* const* lines, int count) {
@@ -397,14 +395,10 @@ void clearModelAndStatus(Tavik& t) {
 // Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
-    t.screen.displayBlanked = false;
-    int mode = t.video.displayMode;
-    t.video.displayMode = plainTextMode(t);
-    setupVideo(t, false);
+    const PlainTextSwitch plain = enterPlainText(t);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
-    t.video.displayMode = mode;
-    setupVideo(t, false);
+    leavePlainText(t, plain);
     applyBottomLine(t);
     t.screen.cursorRow = t.screen.cursorCol = 0;
     t.screen.panColumn = 0;
@@ -534,7 +528,9 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     // 16. The twelve timers.
     armStartTimers(t);
 
-    // 17. The display and the model.
+    // 17. The dialing directory, the display and the model.
+    loadDirectory(t);
+    installDialCommands(t);
     if (beforeDisplay) beforeDisplay();
     t.video.displayMode = t.options.displayModeOption;
     if (t.options.displayModeOption == kModeColourNoWide) t.config.wideMode = 0;
@@ -568,7 +564,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     timer_set(t, 2, 18);
 
     // 19-20. The network is probed when there is one; the custom port is declared.
-    t.session.kernelAvailable = false;
+    startNetwork(t);
     if (t.options.customPort.defined) {
         const CustomPort& cp = t.options.customPort;
         port_define(t, cp.ioBase, cp.cardKind, cp.irq, cp.port, 0);
@@ -616,7 +612,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     clearModelAndStatus(t);
 
     // 25. The auto-connect needs the network; useRlogin is cleared after it either way.
-    t.options.useRlogin = false;
+    startupConnect(t);
 
     // 26. The normal palette in the graphics view.
     if (t.video.displayMode == kModeGraphics) setPalette(t, 0);

@@ -216,6 +216,37 @@ TEST(ModeSet, ClearsMemoryUnlessBit7AndResetsRegisters) {
     EXPECT_EQ(text[1], 0x00);
 }
 
+TEST(ModeSet, RestoreFromTakesTheWholeCardAndKeepsItsOwnMemory) {
+    pc::VideoAdapter original(pc::AdapterKind::Vga);
+    ASSERT_TRUE(original.setMode(0x12));
+    setPlanes(original, 100, {1, 2, 3, 4});
+    gc(original, 5, 0x01);  // write mode 1
+    seq(original, 2, 0x05);
+    original.setCursorPosition(7, 9);
+    original.segmentMemory(pc::VideoAdapter::kColourSegment)[0] = 'Q';
+
+    pc::VideoAdapter copy(pc::AdapterKind::Mono);
+    const uint64_t before = copy.changes();
+    copy.restoreFrom(original);
+    EXPECT_EQ(copy.kind(), pc::AdapterKind::Vga);
+    EXPECT_EQ(copy.mode(), 0x12);
+    EXPECT_EQ(planesAt(copy, 100), (Planes{1, 2, 3, 4}));
+    EXPECT_EQ(copy.graphics().write_mode, 1);
+    EXPECT_EQ(copy.sequencer().map_mask, 0x05);
+    EXPECT_EQ(copy.cursorRow(), 7);
+    EXPECT_EQ(copy.cursorCol(), 9);
+    EXPECT_EQ(copy.segmentMemory(pc::VideoAdapter::kColourSegment)[0], 'Q');
+    EXPECT_GT(copy.changes(), before) << "a presenter of the copy redraws";
+
+    // The memories are the copy's own: writing one card leaves the other as it was.
+    gc(copy, 5, 0x00);
+    seq(copy, 2, 0x0F);
+    copy.writeA000(100, 0xEE);
+    copy.segmentMemory(pc::VideoAdapter::kColourSegment)[0] = 'R';
+    EXPECT_EQ(planesAt(original, 100), (Planes{1, 2, 3, 4}));
+    EXPECT_EQ(original.segmentMemory(pc::VideoAdapter::kColourSegment)[0], 'Q');
+}
+
 TEST(Text, WriteTextClipsAndCounts) {
     pc::VideoAdapter v(pc::AdapterKind::Vga);
     const uint8_t bytes[] = {'a', 0x1F, 'b', 0x2E};

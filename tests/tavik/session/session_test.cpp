@@ -10,6 +10,7 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/directory.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/video_state.h"
@@ -249,7 +250,9 @@ TEST_F(Session, NoLinkAtAllShowsThePortBoxAndEndsTheSession) {
     std::vector<std::string> args = {"tavik", "-q", "-d", dir};
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
+    setenv("TAVIK_NETWORK", "off", 1);  // and no network either
     ASSERT_EQ(startup(t, static_cast<int>(av.size()), av.data()), 0);
+    unsetenv("TAVIK_NETWORK");
     EXPECT_TRUE(t.session.exitRequested);
     EXPECT_EQ(t.link.openPort, -1);
     EXPECT_EQ(t.config.commPort, 4);
@@ -431,6 +434,10 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         applyFactoryDefaults(c);
         c.commPort = static_cast<int16_t>(tc.commPort);
         ASSERT_EQ(saveConfig(c, dir + "/tavik.def"), 0);
+        // A dialing directory as well: without one, start-up beeps three times.
+        DialState directory;
+        applyDirectoryDefaults(directory);
+        ASSERT_EQ(writeDirectoryFile(directory, dir + "/tavik.dir"), 0);
         kits::serial::LineSetting com1;
         com1.kind = kits::serial::LineKind::Exec;
         com1.target = "exec cat";
@@ -447,7 +454,9 @@ TEST_F(Session, AConfiguredLinkThatIsNotThereIsReportedAndAnswered) {
         std::vector<std::string> args = {"tavik", "-q", "-c", "-d", dir};
         std::vector<char*> av;
         for (auto& a : args) av.push_back(a.data());
+        setenv("TAVIK_NETWORK", "off", 1);  // a machine without a network
         ASSERT_EQ(startup(tt, static_cast<int>(av.size()), av.data()), 0);
+        unsetenv("TAVIK_NETWORK");
         EXPECT_EQ(tt.config.commPort, tc.wantCommPort);
         EXPECT_EQ(tt.link.openPort, tc.wantOpenPort);
         EXPECT_EQ(tt.session.exitRequested, tc.wantExit);

@@ -1,0 +1,86 @@
+// The configuration file loader with any file: a record of the full size comes back
+// byte for byte when saved again, and the session starts and runs on whatever values
+// the file holds (its fields are loaded without range checks, so every reader must cope):
+// the bottom lines, the user keys and the Enter key from the file, a change to 132
+// columns and back, a reset.
+//
+// Input: the file. A byte past the 481 of the record (which the loader ignores) chooses
+// the card and the display: bits 0-1 the card (CGA, mono, EGA,
+// VGA; CGA when absent), bits 2-5 the display.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "fuzz/session_rig.h"
+
+namespace {
+
+const std::string& scratchFile() {
+    static const std::string path = [] {
+        char name[] = "/tmp/tavik-fuzz-config-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0) fuzz::finding("no scratch file");
+        ::close(fd);
+        return std::string(name);
+    }();
+    return path;
+}
+
+constexpr pc::AdapterKind kAdapters[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
+                                         pc::AdapterKind::Vga};
+
+// The host's part: the status row, the labels, 132 columns, a reset, text on every row.
+constexpr char kHostBytes[] =
+    "\x1b[1;1xstatus from the host\x1b[2p\x1b[0p\x1b[1p"
+    "\x1b[?3hwide\x1b[30;132H*\x1b[?3l"
+    "\x1b[99;1Hbottom\n\n\x1b[6n\x1b[c\x1b" "c"
+    "after reset";
+
+int configFile(const uint8_t* data, size_t size) {
+    const std::string& path = scratchFile();
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (size) std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    } else {
+        fuzz::finding("scratch file not written");
+    }
+    fuzz::SessionStart start;
+    tavik::loadConfig(start.config, path);
+    if (size >= tavik::kConfigFileBytes) {
+        unsigned char again[tavik::kConfigFileBytes];
+        tavik::encodeConfig(start.config, again);
+        if (std::memcmp(again, data, sizeof again) != 0) fuzz::finding("a whole record does not save back as it was");
+    }
+    const unsigned choice = size > tavik::kConfigFileBytes ? data[tavik::kConfigFileBytes] : 0;
+    start.adapter = kAdapters[choice & 3];
+    start.displayModeOption = static_cast<int>((choice >> 2) & 15) % 9 - 1;
+
+    fuzz::SessionRig rig(start);
+    if (!rig.started()) return 0;
+    rig.hostSends(reinterpret_cast<const uint8_t*>(kHostBytes), sizeof kHostBytes - 1, 64);
+    // The user keys (Alt-7), F1 to F8 and Enter, then the system keys again (Alt-8).
+    static const front::PcKey kKeys[] = {front::PcKey::F1, front::PcKey::F2, front::PcKey::F3, front::PcKey::F4,
+                                         front::PcKey::F5, front::PcKey::F6, front::PcKey::F7, front::PcKey::F8,
+                                         front::PcKey::Enter};
+    front::KeyStroke userKeys;
+    userKeys.key = front::PcKey::D7;
+    userKeys.mods.alt = true;
+    rig.type(userKeys);
+    for (front::PcKey key : kKeys) {
+        front::KeyStroke k;
+        k.key = key;
+        rig.type(k);
+        rig.pass();
+    }
+    front::KeyStroke systemKeys = userKeys;
+    systemKeys.key = front::PcKey::D8;
+    rig.type(systemKeys);
+    rig.runOut();
+    return 0;
+}
+
+}  // namespace
+
+TAVIK_FUZZ_TARGET(config_file, configFile)
