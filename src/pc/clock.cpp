@@ -187,7 +187,13 @@ void Clock::idleUntil(uint64_t deadline_ns) {
 
 void Clock::service() {
     uint64_t now = ticks();
-    if (now == lastService_tick_) return;
+    if (now == lastService_tick_) {
+        // Virtual time stands still while the program is busy (it moves only when the
+        // program waits): every so many calls count as a new tick, so that descriptors,
+        // signals and presenters are still served during a flood.
+        if (mode_ != TimeMode::Virtual || ++busyServices_ < kVirtualBusyServices) return;
+    }
+    busyServices_ = 0;
     lastService_tick_ = now;
     pollAndDispatch(0, 0);
     runIdleCallbacks();

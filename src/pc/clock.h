@@ -73,7 +73,9 @@ class Clock {
     // How many times a real-time sleep has begun (the idle benchmarks report it).
     uint64_t sleeps() const { return sleeps_; }
     // The non-sleeping form for a busy program: polls the descriptors and runs the idle
-    // callbacks at most once per tick (a cheap check otherwise).
+    // callbacks at most once per tick (a cheap check otherwise); in virtual time, where a
+    // busy program's ticks do not move, once every kVirtualBusyServices calls as well.
+    static constexpr int kVirtualBusyServices = 64;
     void service();
     // Ends the current or next sleep of idle() at once (for callbacks that queued work).
     void wake() { wakeRequested_ = true; }
@@ -105,6 +107,7 @@ class Clock {
     bool wakeRequested_ = false;
     uint64_t wakeBy_ns_ = ~0ull;
     uint64_t sleeps_ = 0;
+    int busyServices_ = 0;  // service() calls within one tick
     int nextId_ = 1;
     std::vector<Watch> watches_;
     std::vector<IdleEntry> idleFns_;

@@ -170,6 +170,9 @@ TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     c.service();
     c.service();
     EXPECT_EQ(services, 1);
+    // Busy in virtual time (no tick passes): served every so many calls all the same.
+    for (int i = 0; i < 3 * Clock::kVirtualBusyServices; ++i) c.service();
+    EXPECT_EQ(services, 4);
 }
 
 TEST(Clock, ModeFromEnvironment) {
