@@ -4,7 +4,10 @@
 // measures), in the same run. The terminal runs headless, in the terminal presenter
 // inside tmux, and in the window under Xvfb (each where its tool is installed).
 //
-//   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl]
+//   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl] [runs]
+//
+// Each figure is the best of `runs` (3) runs, the bare pseudo-terminal's and the program's
+// taken in turn, so that a busy machine disturbs both alike.
 //
 // The program's run ends when the host side has seen the terminal answer a cursor
 // position report sent after the file: the terminal answers in order, so by then every
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
     const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
     const std::string tavik = argc > 2 ? argv[2] : std::string(TAVIK_BINARY_DIR) + "/src/tavik";
     const std::string displays = argc > 3 ? argv[3] : "none,tty,sdl";
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
     if (access(tavik.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "no program at %s\n", tavik.c_str());
         return 1;
@@ -226,9 +230,9 @@ int main(int argc, char** argv) {
     VirtualX x;
 
     const double mb = static_cast<double>(bytes) / 1e6;
-    std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of three)\n", mb);
-    std::printf("%-40s %9s %9s %9s %8s %6s\n", "", "start-up", "bare pty", "program", "MB/s",
-                "ratio");
+    std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of %d)\n", mb, runs);
+    std::printf("%-34s %9s %9s %9s %7s %6s %7s\n", "", "start-up", "bare pty", "program", "MB/s",
+                "ratio", "steady");
     bool allShown = true;
     barePty(file);  // warms the page cache
     struct Display {
@@ -241,17 +245,17 @@ int main(int argc, char** argv) {
     for (const Display& d : all) {
         if (displays.find(d.name) == std::string::npos) continue;
         if (d.tool && !haveProgram(d.tool)) {
-            std::printf("%-40s (%s is not installed)\n", d.label, d.tool);
+            std::printf("%-34s (%s is not installed)\n", d.label, d.tool);
             continue;
         }
         if (std::string(d.name) == "sdl" && x.pid < 0 && !x.start()) {
-            std::printf("%-40s (Xvfb did not start)\n", d.label);
+            std::printf("%-34s (Xvfb did not start)\n", d.label);
             continue;
         }
         std::remove(snapshot.c_str());
         const double startup = wholeProgram(tavik, empty, snapshot, d.name, x.display);
         double bare = 1e9, whole = 1e9;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < runs; ++i) {
             const double b = barePty(file);
             std::remove(snapshot.c_str());
             const double w = wholeProgram(tavik, file, snapshot, d.name, x.display);
@@ -265,11 +269,14 @@ int main(int argc, char** argv) {
         }
         const bool shown = snapshotShows(snapshot, lastLine);
         allShown = allShown && shown;
-        std::printf("%-40s %8.3fs %8.3fs %8.3fs %8.1f %5.0f%%%s\n", d.label, startup, bare, whole,
-                    mb / whole, 100.0 * bare / whole, shown ? "" : "  (last line NOT shown)");
+        const double steady = whole > startup ? 100.0 * bare / (whole - startup) : 0.0;
+        std::printf("%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%%%s\n", d.label, startup, bare,
+                    whole, mb / whole, 100.0 * bare / whole, steady,
+                    shown ? "" : "  (last line NOT shown)");
         std::fflush(stdout);
     }
-    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn\n");
+    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn;\n"
+                "steady: the same without the program's start-up (its paced welcome included)\n");
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());

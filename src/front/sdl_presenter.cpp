@@ -245,8 +245,8 @@ void SdlPresenter::pumpEvents() {
 void SdlPresenter::idle() {
     pumpEvents();
     syncSound();
-    // While the picture changes all the time (a flood of output), frames take at most a
-    // quarter of the time: the next one waits three times as long as the last one took.
+    // While the picture changes all the time (a flood of output), frames take at most an
+    // eighth of the time: the next one waits seven times as long as the last one took.
     // The picture at rest is always shown: a frame put off is drawn when it falls due.
     const auto now = std::chrono::steady_clock::now();
     if (now < nextFrame_) {
@@ -257,7 +257,7 @@ void SdlPresenter::idle() {
         frame();
         if (presented_ != before) {
             const auto end = std::chrono::steady_clock::now();
-            nextFrame_ = end + 3 * (end - now);
+            nextFrame_ = end + 7 * (end - now);
         }
     }
     // The card's blink counters change the picture (the cursor, blinking text) at their

@@ -39,6 +39,7 @@
 namespace front {
 
 inline constexpr int kLoneEscape_ms = 25;
+inline constexpr int kPasteSilence_ms = 1000;  // a paste that stops this long has ended
 inline constexpr uint8_t kChordPrefix = 0x1E;  // Ctrl-^
 
 class TtyKeyDecoder {
@@ -54,6 +55,9 @@ class TtyKeyDecoder {
     bool prefixArmed() const { return armed_; }
     // True once the terminal has said it reports Alt and Esc unambiguously.
     bool unambiguous() const { return unambiguous_; }
+    // Inside a bracketed paste; `endPaste` gives up on one whose end never came.
+    bool pasting() const { return pasting_; }
+    void endPaste() { pasting_ = false; }
 
   private:
     // Decodes one key from the front of buffer_. Returns the number of bytes used, 0 when

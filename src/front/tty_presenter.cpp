@@ -221,13 +221,17 @@ std::string TtyPainter::paint(const TextScreen& screen, int termRows, int termCo
     }
     const int rows = std::min(screen.rows, termRows);
     const int cols = std::min(screen.cols, termCols);
+    // Rows that moved up together (the host scrolled) are moved by the terminal itself,
+    // and only what is new in them is written.
+    std::vector<bool> repaint(static_cast<size_t>(rows), full);
+    if (!full && screen.cols <= termCols) scrollLikeTheScreen(screen, rows, out, repaint);
     int attr = -1;  // the attribute and underline last set (bit 8: underline)
     int atRow = -1, atCol = -1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const size_t i = static_cast<size_t>(r) * screen.cols + c;
             const TextCell& cell = screen.cells[i];
-            if (!full && shadow_[i] == cell) continue;
+            if (!repaint[static_cast<size_t>(r)] && shadow_[i] == cell) continue;
             if (r != atRow || c != atCol) {
                 out += "\x1b[";
                 appendNumber(out, r + 1);
@@ -249,6 +253,53 @@ std::string TtyPainter::paint(const TextScreen& screen, int termRows, int termCo
     }
     if (attr >= 0) out += "\x1b[0m";
     return out;
+}
+
+void TtyPainter::scrollLikeTheScreen(const TextScreen& screen, int rows, std::string& out,
+                                     std::vector<bool>& repaint) {
+    const auto cols = static_cast<size_t>(screen.cols);
+    auto sameRow = [&](int newRow, int oldRow) {
+        const TextCell* a = &screen.cells[static_cast<size_t>(newRow) * cols];
+        const TextCell* b = &shadow_[static_cast<size_t>(oldRow) * cols];
+        return std::equal(a, a + cols, b);
+    };
+    // The shift that keeps the longest run of rows, and that run.
+    int bestShift = 0, bestTop = 0, bestLength = 0;
+    for (int k = 1; k < rows; ++k) {
+        for (int r = 0; r + k < rows;) {
+            if (!sameRow(r, r + k)) {
+                ++r;
+                continue;
+            }
+            int end = r;
+            while (end + k < rows && sameRow(end, end + k)) ++end;
+            if (end - r > bestLength) {
+                bestShift = k;
+                bestTop = r;
+                bestLength = end - r;
+            }
+            r = end;
+        }
+    }
+    // Worth it only when the rows moved keep more than staying in place would.
+    int inPlace = 0;
+    for (int r = bestTop; r < bestTop + bestLength + bestShift && r < rows; ++r)
+        if (sameRow(r, r)) ++inPlace;
+    if (bestLength < 2 || bestLength <= inPlace) return;
+    const int top = bestTop, bottom = bestTop + bestLength + bestShift;  // rows [top, bottom)
+    out += "\x1b[0m\x1b[";
+    appendNumber(out, top + 1);
+    out += ';';
+    appendNumber(out, bottom);
+    out += 'r';
+    out += "\x1b[";
+    appendNumber(out, bestShift);
+    out += "S\x1b[r";
+    std::copy(shadow_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top + bestShift) * cols),
+              shadow_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(bottom) * cols),
+              shadow_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top) * cols));
+    // The rows the scroll opened are blank on the terminal: written whole.
+    for (int r = bottom - bestShift; r < bottom; ++r) repaint[static_cast<size_t>(r)] = true;
 }
 
 std::unique_ptr<TtyPresenter> TtyPresenter::create(pc::Machine& machine, int inFd, int outFd) {
@@ -281,6 +332,7 @@ bool TtyPresenter::start() {
     exitHook_ = machine_.addExitHook([this] {
         exitHook_ = 0;
         restore();
+        tellSizeNeeded();
     });
     // The shell gets the user's terminal only where this presenter shows the screen on it.
     if (out_ >= 0)
@@ -322,6 +374,7 @@ TtyPresenter::~TtyPresenter() {
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);
     script_.reset();
     restore();
+    tellSizeNeeded();
 }
 
 void TtyPresenter::restore() {
@@ -330,11 +383,15 @@ void TtyPresenter::restore() {
     if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = false;
     restoreTerminalNow();
     removeSignalHandlers();
-    if (needRows_ > 0)
-        std::fprintf(stderr,
-                     "tavik: the terminal was %d x %d; the screen needs %d x %d (columns x "
-                     "rows) to be seen whole\n",
-                     shortCols_, shortRows_, needCols_, needRows_);
+}
+
+void TtyPresenter::tellSizeNeeded() {
+    if (needRows_ == 0 || sizeTold_) return;
+    sizeTold_ = true;
+    std::fprintf(stderr,
+                 "tavik: the terminal was %d x %d; the screen needs %d x %d (columns x rows) "
+                 "to be seen whole\n",
+                 shortCols_, shortRows_, needCols_, needRows_);
 }
 
 void TtyPresenter::writeAll(const std::string& bytes) {
@@ -392,6 +449,18 @@ void TtyPresenter::deliverBacklog() {
 }
 
 void TtyPresenter::idle() {
+    if (decoder_.pasting()) {
+        // A paste whose end marker never came must not take every later key as text.
+        const auto silence = std::chrono::milliseconds(kPasteSilence_ms);
+        const auto waited = std::chrono::steady_clock::now() - lastByte_;
+        if (waited >= silence) {
+            decoder_.endPaste();
+        } else {
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(silence - waited);
+            machine_.clock.wakeBy(machine_.clock.elapsed_ns() +
+                                  static_cast<uint64_t>(left.count()));
+        }
+    }
     if (decoder_.pending()) {
         const auto waited = std::chrono::steady_clock::now() - lastByte_;
         const auto window = std::chrono::milliseconds(kLoneEscape_ms);

@@ -1,7 +1,8 @@
 // The user's own xterm-compatible terminal as the display: the alternate screen in raw
 // mode, text memory in code page 437 glyphs (UTF-8) with the 16 PC colours and blink,
-// only the cells that changed written each frame, in one write; the terminal cursor
-// where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
+// only the cells that changed written each frame, in one write (rows that scrolled are
+// moved by the terminal with scroll margins, so a scroll costs only the new rows); the
+// terminal cursor where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
 // a burst (a paste) waits in the presenter while the BIOS keyboard queue is full, and
 // reading stops while that backlog is long, so the terminal itself holds the rest.
 // The terminal's own state comes back on every way out: the presenter's end, the
@@ -37,6 +38,11 @@ class TtyPainter {
     void invalidate() { shadow_.clear(); }
 
   private:
+    // Scrolls the terminal where rows of the new screen are rows of the shadow moved up,
+    // moving the shadow with them; marks the rows that must be written whole.
+    void scrollLikeTheScreen(const TextScreen& screen, int rows, std::string& out,
+                             std::vector<bool>& repaint);
+
     std::vector<TextCell> shadow_;
     int rows_ = 0, cols_ = 0;
     bool monochrome_ = false, blink_ = true;
@@ -60,6 +66,8 @@ class TtyPresenter : public Presenter {
     void frame() override;
     // Puts the terminal back as it was (idempotent).
     void restore();
+    // Once, when the program ends: the size the screen needed, if the terminal was smaller.
+    void tellSizeNeeded();
 
   private:
     TtyPresenter(pc::Machine& machine, int inFd, int outFd);
@@ -87,6 +95,7 @@ class TtyPresenter : public Presenter {
     bool active_ = false;
     // The largest screen the terminal was too small for, and the terminal's size then.
     int needRows_ = 0, needCols_ = 0, shortRows_ = 0, shortCols_ = 0;
+    bool sizeTold_ = false;
 };
 
 }  // namespace front

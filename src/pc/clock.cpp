@@ -149,7 +149,8 @@ void Clock::sleepUntil(uint64_t deadline_ns) {
         return;
     }
     // Real time: what changed is shown (and what fell due is done) before the sleep; the
-    // callbacks run again after a descriptor's, for what that one delivered.
+    // callbacks run again after a descriptor's, for what that one delivered, and when the
+    // sleep ended for a callback's request.
     runIdleCallbacks();
     // The elapsed time is read from the coarse clock, which may trail the sleep's own
     // timer by its resolution: a sleep that ended before it shows the deadline as reached
@@ -160,6 +161,7 @@ void Clock::sleepUntil(uint64_t deadline_ns) {
         return static_cast<uint64_t>(res.tv_sec) * 1000000000ull +
                static_cast<uint64_t>(res.tv_nsec);
     }();
+    const bool forCallback = wakeBy_ns_ < deadline_ns;  // a callback's work falls due first
     const uint64_t until = std::min(deadline_ns, wakeBy_ns_) + slack_ns;
     wakeBy_ns_ = ~0ull;
     bool dispatched;
@@ -172,7 +174,7 @@ void Clock::sleepUntil(uint64_t deadline_ns) {
         dispatched = pollAndDispatch(-1, until > now ? until - now : 0);
     }
     lastService_tick_ = ticks();
-    if (dispatched) runIdleCallbacks();
+    if (dispatched || forCallback) runIdleCallbacks();
 }
 
 void Clock::idle() {

@@ -64,9 +64,9 @@ class Clock {
     // instead of the next tick, when nothing wakes it sooner. Virtual time still moves one
     // tick, so that runs stay as repeatable as with idle().
     void idleUntil(uint64_t deadline_ns);
-    // Asks that the next sleep end by `at_ns` (elapsed_ns() scale) at the latest; idle
-    // callbacks call it for work of their own that falls due (a key sequence's time-out,
-    // a blink). Forgotten once that sleep is over.
+    // Asks that the next sleep end by `at_ns` (elapsed_ns() scale) at the latest, and the
+    // idle callbacks run then; they call it for work of their own that falls due (a key
+    // sequence's time-out, a blink). Forgotten once that sleep is over.
     void wakeBy(uint64_t at_ns) {
         if (at_ns < wakeBy_ns_) wakeBy_ns_ = at_ns;
     }

@@ -65,7 +65,11 @@ void Speaker::portOut(uint16_t port, uint8_t value) {
 }
 
 void Speaker::service() {
-    if (gateOffTick_ == 0 || !clock_ || clock_->ticks() < gateOffTick_) return;
+    if (gateOffTick_ == 0 || !clock_) return;
+    if (clock_->ticks() < gateOffTick_) {
+        clock_->wakeBy(Clock::tickStart_ns(gateOffTick_));  // a long sleep ends in time
+        return;
+    }
     portOut(0x61, static_cast<uint8_t>(port61_ & ~3));
 }
 

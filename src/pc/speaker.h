@@ -32,8 +32,8 @@ class Speaker {
     uint32_t frequency_hz() const;
 
     // A one-shot gate: the speaker switches itself off once the clock reaches `tick`
-    // (any write of port 0x61 cancels it). `service` acts on it; the machine calls it
-    // from every idle of the clock.
+    // (any write of port 0x61 cancels it). `service` acts on it (and until then asks the
+    // clock to wake in time); the machine calls it from every idle of the clock.
     void gateOffAt(uint64_t tick) { gateOffTick_ = tick; }
     void service();
 

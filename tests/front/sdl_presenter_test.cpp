@@ -5,6 +5,7 @@
 #include "front/sdl_presenter.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -183,6 +184,42 @@ TEST_F(SdlNoDisplay, PresentsOnlyChangedPicturesAndOpensAudioAtTheFirstSound) {
     machine_.out(0x61, 0x00);
 }
 
+// Changes faster than frames are worth drawing: frames are put off, never dropped; the
+// last picture is on the window soon after the changes stop, even while the program
+// would sleep for seconds.
+TEST(SdlPacing, ThePictureAtRestIsShownAfterAFlood) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pc::Machine machine{pc::TimeMode::Real};
+    auto presenter = SdlPresenter::create(machine);
+    if (!presenter) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        presenter = SdlPresenter::create(machine);
+    }
+    ASSERT_TRUE(presenter) << SDL_GetError();
+    ASSERT_TRUE(machine.video.setMode(0x12));
+    for (uint32_t i = 0; i < 2000; ++i) {
+        machine.video.writeA000((i * 37) % 38400, static_cast<uint8_t>(i));
+        machine.clock.service();
+        machine.clock.wake();
+        machine.clock.idle();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    pc::Frame shown;
+    const pc::Frame expected = renderAdapter(machine.video);
+    bool same = false;
+    while (!same && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        // A long sleep, ended by the presenter for its frame, which it draws then.
+        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
+        same = presenter->readBack(shown) && shown.rgb == expected.rgb;
+    }
+    EXPECT_TRUE(same);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    presenter.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     SquareWave w(44100);
     std::vector<int16_t> buf(4410);
@@ -209,25 +246,30 @@ using support::readFile;
 // A DISPLAY naming no running X server (a stale setting) starts no window: SDL's drivers
 // that show nothing count only when asked for by name.
 TEST(SdlDisplay, ADeadDisplayStartsNoWindow) {
-    int dead = 90;
-    while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
-    const char* saved = std::getenv("DISPLAY");
-    const std::string savedDisplay = saved ? saved : "";
-    setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    pc::Machine machine{pc::TimeMode::Virtual};
-    EXPECT_EQ(SdlPresenter::create(machine), nullptr);
-    // The automatic choice goes on to the next presenter (none here: no terminal).
-    unsetenv("TAVIK_DISPLAY");
-    auto chosen = attachPresenter(machine);
-    EXPECT_NE(chosen->kind(), DisplayKind::Sdl);
-    if (saved)
-        setenv("DISPLAY", savedDisplay.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
-    unsetenv("SDL_AUDIODRIVER");
+    // In a child process: SDL's probing of the other video drivers leaves allocations of
+    // the system's libraries behind, and the environment stays the test's own.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int dead = 90;
+        while (::access(("/tmp/.X11-unix/X" + std::to_string(dead)).c_str(), F_OK) == 0) ++dead;
+        setenv("DISPLAY", (":" + std::to_string(dead)).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("TAVIK_DISPLAY");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pc::Machine machine{pc::TimeMode::Virtual};
+        if (SdlPresenter::create(machine)) _exit(1);
+        // The automatic choice goes on to the next presenter (none here: no terminal).
+        if (attachPresenter(machine)->kind() == DisplayKind::Sdl) _exit(2);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "a window started on a dead display";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the window was chosen on a dead display";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {

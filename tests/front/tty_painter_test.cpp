@@ -1,6 +1,11 @@
 // The terminal presenter's drawing: colours as SGR and only changed cells written.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "front/cp437.h"
 #include "front/tty_presenter.h"
 
 namespace front {
@@ -72,6 +77,141 @@ TEST(TtyPainter, RepaintsOnResizeOrModeChangeAndClipsToTheTerminal) {
     const TextScreen small = screenOf(25, 80);
     EXPECT_EQ(p.paint(small, 30, 132, false).rfind("\x1b[0m\x1b[2J", 0), 0u);
     EXPECT_FALSE(p.paint(small, 30, 132, true).empty());  // forced
+}
+
+// A terminal that understands what the painter writes (cursor moves, SGR, erase, the
+// scroll margins and scroll up, UTF-8 text), keeping each cell's character and SGR.
+class ModelTerminal {
+  public:
+    ModelTerminal(int rows, int cols) : rows_(rows), cols_(cols), cells_(rows * cols) {}
+    void feed(const std::string& bytes) {
+        for (size_t i = 0; i < bytes.size();) {
+            if (bytes[i] == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+                size_t j = i + 2;
+                while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
+                csi(bytes.substr(i + 2, j - i - 2), bytes[j]);
+                i = j + 1;
+                continue;
+            }
+            const long c = decodeUtf8(bytes, i);
+            if (c < 0) break;
+            if (row_ < rows_ && col_ < cols_) {
+                Cell& cell = cells_[static_cast<size_t>(row_ * cols_ + col_)];
+                cell.ch = static_cast<char32_t>(c);
+                cell.sgr = sgr_;
+            }
+            ++col_;
+        }
+    }
+    // The character and SGR of a cell as a full repaint would leave it.
+    bool shows(int r, int c, const TextCell& cell) const {
+        const Cell& m = cells_[static_cast<size_t>(r * cols_ + c)];
+        return m.ch == cp437ToUnicode(cell.ch) && m.sgr == sgrForAttr(cell.attr, false, true);
+    }
+
+  private:
+    struct Cell {
+        char32_t ch = U' ';
+        std::string sgr = "\x1b[0m";
+    };
+    void csi(const std::string& params, char final) {
+        std::vector<int> p;
+        int n = -1;
+        for (char ch : params) {
+            if (ch >= '0' && ch <= '9') {
+                n = (n < 0 ? 0 : n) * 10 + (ch - '0');
+            } else if (ch == ';') {
+                p.push_back(n);
+                n = -1;
+            }
+        }
+        p.push_back(n);
+        auto at = [&](size_t k, int dflt) { return k < p.size() && p[k] >= 0 ? p[k] : dflt; };
+        if (!params.empty() && (params[0] == '?' || params[0] == '>')) return;
+        switch (final) {
+            case 'H':
+                row_ = at(0, 1) - 1;
+                col_ = at(1, 1) - 1;
+                break;
+            case 'm':
+                sgr_ = "\x1b[" + params + "m";
+                if (params == "0") sgr_ = "\x1b[0m";
+                break;
+            case 'J':
+                for (Cell& c : cells_) c = Cell{U' ', sgr_};
+                break;
+            case 'r':
+                top_ = at(0, 1) - 1;
+                bottom_ = at(1, rows_);
+                row_ = col_ = 0;
+                break;
+            case 'S':
+                for (int k = 0; k < at(0, 1); ++k) {
+                    for (int r = top_; r + 1 < bottom_; ++r)
+                        for (int c = 0; c < cols_; ++c)
+                            cells_[static_cast<size_t>(r * cols_ + c)] =
+                                cells_[static_cast<size_t>((r + 1) * cols_ + c)];
+                    for (int c = 0; c < cols_; ++c)
+                        cells_[static_cast<size_t>((bottom_ - 1) * cols_ + c)] = Cell{U' ', sgr_};
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    int rows_, cols_;
+    std::vector<Cell> cells_;
+    int row_ = 0, col_ = 0, top_ = 0, bottom_ = 0;
+    std::string sgr_ = "\x1b[0m";
+};
+
+// A host that scrolls: what the terminal shows after each frame is the screen, and a
+// scroll costs the terminal the new rows, not the whole screen.
+TEST(TtyPainter, ScrolledRowsAreMovedByTheTerminal) {
+    std::mt19937 rng(615);
+    auto randomRow = [&](TextScreen& s, int r) {
+        const auto attr = static_cast<uint8_t>(rng() % 2 ? 0x07 : 0x1E);
+        for (int c = 0; c < s.cols; ++c)
+            s.cells[static_cast<size_t>(r * s.cols + c)] =
+                TextCell{static_cast<uint8_t>(rng() % 3 ? 'a' + rng() % 26 : 0xB0 + rng() % 40), attr};
+    };
+    struct Case {
+        const char* name;
+        int termRows, termCols;
+        std::vector<int> shifts;  // rows the host text moves up between frames (0: none)
+    } cases[] = {
+        {"one line at a time", 30, 132, {1, 1, 1, 1}},
+        {"several lines a frame", 25, 80, {3, 7, 22, 23}},
+        {"still, then moving", 30, 100, {0, 2, 0, 5}},
+        {"a terminal with fewer rows", 20, 80, {1, 4}},
+    };
+    for (const Case& c : cases) {
+        TtyPainter p;
+        TextScreen s = screenOf(25, 80);
+        for (int r = 0; r < 25; ++r) randomRow(s, r);
+        ModelTerminal term(c.termRows, c.termCols);
+        const std::string first = p.paint(s, c.termRows, c.termCols, false);
+        term.feed(first);
+        for (int shift : c.shifts) {
+            // Host rows 0 to 23 move up; the status row 24 changes on its own.
+            for (int r = 0; r + shift < 24; ++r)
+                for (int col = 0; col < 80; ++col)
+                    s.cells[static_cast<size_t>(r * 80 + col)] =
+                        s.cells[static_cast<size_t>((r + shift) * 80 + col)];
+            for (int r = 24 - shift; r < 24; ++r) randomRow(s, r);
+            s.cells[24 * 80 + 70] = TextCell{static_cast<uint8_t>('0' + shift), 0x70};
+            const std::string out = p.paint(s, c.termRows, c.termCols, false);
+            term.feed(out);
+            const int shown = std::min(25, c.termRows);
+            for (int r = 0; r < shown; ++r)
+                for (int col = 0; col < 80; ++col)
+                    ASSERT_TRUE(term.shows(r, col, s.cells[static_cast<size_t>(r * 80 + col)]))
+                        << c.name << ", shift " << shift << ": row " << r << " column " << col;
+            if (shift > 0 && shift < 12) {
+                EXPECT_LT(out.size(), first.size() / 2) << c.name << ", shift " << shift;
+            }
+        }
+    }
 }
 
 }  // namespace

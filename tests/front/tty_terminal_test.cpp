@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -84,13 +85,21 @@ class PlayedTerminal {
     // Types and waits until the presenter has read it, so that the next bytes come in a
     // read of their own.
     void typeAndLetItBeRead(const std::string& bytes) {
+        // The presenter has read them when the bytes it has read (its rchar) went up; it
+        // reads nothing else while it waits for keys.
+        const long before = bytesRead();
         type(bytes);
-        std::this_thread::sleep_for(5ms);
-        for (int i = 0; i < 500; ++i) {
-            int waiting = 0;
-            if (::ioctl(slave_, FIONREAD, &waiting) == 0 && waiting == 0) return;
-            std::this_thread::sleep_for(1ms);
+        for (int i = 0; i < 2000 && bytesRead() < before + static_cast<long>(bytes.size()); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    long bytesRead() const {
+        std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+        for (std::string key; io >> key;) {
+            long value = 0;
+            io >> value;
+            if (key == "rchar:") return value;
         }
+        return -1;
     }
     // Waits (bounded) for the child to end; its exit status, -1 when it did not.
     int end() {
@@ -147,6 +156,17 @@ TEST(TtyFacingATerminal, EscFollowedQuicklyByAKeyIsTheEscKey) {
         ASSERT_EQ(term.end(), 0) << c.name << term.errors();
         EXPECT_EQ(term.keys(), "011B\n273A\n2D00\n") << c.name;
     }
+}
+
+TEST(TtyFacingATerminal, APasteWhoseEndNeverComesEndsAfterASilence) {
+    PlayedTerminal term("tty");
+    ASSERT_TRUE(term.sawOutput("\x1b[?1049h")) << term.errors();
+    term.typeAndLetItBeRead("\x1b[200~ab");
+    // Inside the paste ESC x would be the Esc key and x; after the silence it is Alt-X.
+    std::this_thread::sleep_for(1300ms);
+    term.type("\x1bx");
+    ASSERT_EQ(term.end(), 0) << term.errors();
+    EXPECT_EQ(term.keys(), "1E61\n3062\n2D00\n");
 }
 
 }  // namespace

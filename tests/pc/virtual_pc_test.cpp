@@ -114,8 +114,8 @@ TEST(Clock, LongSleepEndsAtItsDeadlineAtADescriptorOrWhenACallbackAsks) {
     close(fds[0]);
     close(fds[1]);
 
-    // A callback that needs to run again soon shortens the sleep; the request lasts one
-    // sleep only.
+    // A callback that needs to run again soon shortens the sleep and runs when it ends;
+    // the request lasts one sleep only.
     int runs = 0;
     int id = c.addIdleCallback([&] {
         if (++runs == 1) c.wakeBy(c.elapsed_ns() + 20000000ull);
@@ -123,13 +123,30 @@ TEST(Clock, LongSleepEndsAtItsDeadlineAtADescriptorOrWhenACallbackAsks) {
     start = steady_clock::now();
     c.idleUntil(c.elapsed_ns() + 60000000000ull);
     EXPECT_LT(msSince(start), 30000);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
     c.removeIdleCallback(id);
     // wake() skips the sleep.
     c.wake();
     start = steady_clock::now();
     c.idleUntil(c.elapsed_ns() + 60000000000ull);
     EXPECT_LT(msSince(start), 30000);
+}
+
+TEST(Speaker, ATimedGateEndsTheToneInTimeWhileTheProgramSleeps) {
+    Machine m(TimeMode::Real);
+    m.out(0x43, 0xB6);
+    m.out(0x42, 0xA9);
+    m.out(0x42, 0x04);
+    m.out(0x61, 0x03);
+    ASSERT_TRUE(m.speaker.sounding());
+    m.speaker.gateOffAt(m.clock.ticks() + 2);  // a bell of two ticks
+    const auto start = std::chrono::steady_clock::now();
+    m.clock.idleUntil(m.clock.elapsed_ns() + 60000000000ull);  // a minute of nothing to do
+    EXPECT_FALSE(m.speaker.sounding());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    ASSERT_FALSE(m.speaker.log().empty());
+    EXPECT_GE(m.speaker.log().back().length_ticks, 1u);
+    EXPECT_LE(m.speaker.log().back().length_ticks, 3u);
 }
 
 TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
