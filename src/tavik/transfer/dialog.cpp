@@ -24,6 +24,8 @@ namespace {
 constexpr uint8_t kBackdrop = 0x30, kFrame = 0x1F, kKeyLetter = 0x1B, kGrey = 0x17, kAlarm = 0x40, kNotice = 0x4F;
 constexpr uint8_t kScanAltF = 0x21;
 constexpr int kFieldWidth = 39;
+// A path that would leave fewer columns than this free to type is shown by its end.
+constexpr size_t kRoomToType = 20;
 
 void put(Tavik& t, int row, int col, const std::string& s, uint8_t attr) { putString(t, 1, row, col, s.c_str(), attr); }
 
@@ -170,8 +172,10 @@ bool askTransferPath(Tavik& t, char direction, TransferKind kind) {
     const char exitScans[] = {static_cast<char>(kScanF10), 0};
     bool accepted = false;
     for (;;) {
-        // A path longer than the field: its end is shown and edited, the start kept.
-        const size_t shown = std::min<size_t>(path.size(), kFieldWidth - 1);
+        // A path too long for the field: its end is shown and edited, the start kept; Tab
+        // (edit again) moves the field on to the new end.
+        const size_t fits = kFieldWidth - kRoomToType;
+        const size_t shown = std::min(path.size(), fits);
         std::string head = path.substr(0, path.size() - shown);
         char text[kFieldWidth + 1] = {};
         std::memcpy(text, path.data() + head.size(), shown);
