@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <iostream>
 #include <thread>
 
 #include "support/files.h"
@@ -138,7 +139,8 @@ struct Peer {
 };
 std::ostream& operator<<(std::ostream& os, const Peer& p) { return os << p.name; }
 
-// Downloads: the host sends host/data.bin.
+// Downloads: the host sends host/data.bin. sb ends the Ymodem-G batch with a block that
+// its flush of the line at exit may discard: the line ends with it there.
 class Download : public ::testing::TestWithParam<Peer> {};
 // Uploads: the terminal sends pc/up.bin.
 class Upload : public ::testing::TestWithParam<Peer> {};
@@ -163,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Peer{"Xmodem_sx", 'x', "sx -b data.bin", "got.bin", "pc/got.bin", 8192},
                       Peer{"Xmodem1K_sx_k", 'o', "sx -b -k data.bin", "got.bin", "pc/got.bin", 16384},
                       Peer{"Ymodem_sb", 'y', "sb -b -k data.bin", "", "pc/data.bin", 20000},
-                      Peer{"YmodemG_sb", 'g', "sb -b -k data.bin", "got.bin", "pc/got.bin", 20000},
-                      Peer{"YmodemGBatch_sb", 'b', "sb -b -k data.bin", "", "pc/data.bin", 20000},
+                      Peer{"YmodemG_sb", 'g', "exec sb -b -k data.bin", "got.bin", "pc/got.bin", 20000},
+                      Peer{"YmodemGBatch_sb", 'b', "exec sb -b -k data.bin", "", "pc/data.bin", 20000},
                       Peer{"Kermit_gkermit", 'k', "gkermit -i -P -s data.bin", "", "pc/data.bin", 100000}),
     [](const ::testing::TestParamInfo<Peer>& i) { return std::string(i.param.name); });
 
@@ -260,17 +262,17 @@ TEST(ReceivedNames, NeverLeaveTheChosenDirectory) {
 TEST(TransferAbort, CtrlBreakGivesTheUserAbortMessage) {
     ProgramRun run;
     run.start("sleep 60");
-    run.keys(dialogue('d', 'x', "got.bin") + "wait 20\nCtrl-Break\n");
-    EXPECT_TRUE(ProgramRun::eventually([&] {
-        return support::readFile(run.path("log")).find("checking") != std::string::npos;
-    }, 5));
-    // The window stays until a key: give the break time to act, then look at the display.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    run.keys(dialogue('d', 'x', "got.bin"));
+    // The engine has made the file it receives into; Ctrl-Break ends it and removes it.
+    ASSERT_TRUE(ProgramRun::eventually([&] { return fs::exists(run.path("pc/got.bin")); }, 15)) << run.file("log");
+    run.keys("Ctrl-Break\n");
+    EXPECT_TRUE(ProgramRun::eventually([&] { return !fs::exists(run.path("pc/got.bin")); }, 15)) << "no partial file";
+    // The window follows at once and stays until a key.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(run.terminate(), 128 + SIGTERM);
     const std::string screen = run.screen();
     EXPECT_NE(screen.find("User aborted with CTRL-BREAK."), std::string::npos) << screen;
     EXPECT_NE(screen.find("to transfer the requested file."), std::string::npos) << screen;
-    EXPECT_FALSE(fs::exists(run.path("pc/got.bin"))) << "no partial file";
 }
 
 // The host's receiver gives up in the middle: the remote-cancel message.
