@@ -177,8 +177,11 @@ int runTransfer(Tavik& t, char letter, char direction) {
 
     TransferChannel ch(t, t.config.commPort);
     ch.sevenBitLine = lineCodesFor(t.config.speed, t.config.sendParity).dataCode == 0 && !t.transfer.portSwitched;
-    ch.status = [&t](int row, const std::string& text) {
-        if (row == 4 || row == 5) statusRow(t, row, text, 79);
+    // Under Xmodem row 5 is the counter line's: the engine's own second status line would
+    // overwrite it.
+    const bool xmodem = letter == 'X' || letter == 'O';
+    ch.status = [&t, xmodem](int row, const std::string& text) {
+        if (row == 4 || (row == 5 && !xmodem)) statusRow(t, row, text, 79);
     };
     ch.transferMessage = [&t](const char* format, int a, int b, int c, int d) { transferMessage(t, format, a, b, c, d); };
     const int flags = t.options.ignoreCarrier ? proto::kWatchBreak : proto::kWatchBreak | proto::kWatchCarrier;

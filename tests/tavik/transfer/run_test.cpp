@@ -197,6 +197,40 @@ TEST(TransferMessages, EachProtocolsTableAndTheUnknownCode) {
     }
 }
 
+// Xmodem keeps its counter line on row 5 while it runs (the engine's own second status
+// line does not overwrite it). The host stays silent; Ctrl-Break ends the wait.
+TEST(RunTransfer, StatusRowsOfXmodemAndOfTheOthers) {
+    struct Case {
+        char protocol;
+        const char* path;
+        const char* row5;  // how row 5 starts
+    };
+    for (const Case& c : {Case{'x', "in/got.bin", "Acks=0   |   Naks=0"}, Case{'o', "in/got.bin", "Acks=0   |"}}) {
+        HostRun r;
+        r.host("sleep 20");
+        r.t.transfer.transferPath = r.path(c.path);
+        int running = 0, seen = 0, other = 0;
+        bool keyed = false;
+        const int id = r.machine.clock.addIdleCallback([&] {
+            if (errorWindowShown(r) && !keyed) {
+                keyed = true;
+                r.machine.keyboard.push(chr(' '));
+            }
+            if (!statusAreaShown(r, " DOWNLOAD ")) return;
+            const std::string row5 = r.screenText(5, 0, static_cast<int>(std::string(c.row5).size()));
+            if (row5 == c.row5) ++seen;
+            else if (row5 != std::string(row5.size(), ' ')) ++other;
+            if (++running == 40) r.machine.keyboard.pressCtrlBreak();
+        });
+        r.feed.keys({chr('d'), chr(c.protocol), kEnter});
+        transferDialog(r.t);
+        r.machine.clock.removeIdleCallback(id);
+        EXPECT_GT(seen, 0) << c.protocol;
+        EXPECT_EQ(other, 0) << c.protocol << ": row 5 held something else";
+        EXPECT_TRUE(keyed) << c.protocol;
+    }
+}
+
 TEST(TransferMessages, TheCounterLineIsCutAt59Characters) {
     HostRun r;
     putString(r.t, 1, 5, 0, std::string(80, 'x').c_str(), 0x07);
