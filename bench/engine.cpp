@@ -24,6 +24,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -199,7 +200,11 @@ struct Context {
         // The graphics view draws the real glyphs (the fonts of the build's data folder).
         if (isGraphicsView(t)) {
             t.paths.configDirectory = TAVIK_BINARY_DIR "/data";
-            loadFonts(t);
+            if (loadFonts(t) != 0) {
+                std::fprintf(stderr, "bench_engine: the fonts of %s are missing (build the tavik_fonts target)\n",
+                             TAVIK_BINARY_DIR "/data");
+                std::exit(1);
+            }
         }
     }
 };
@@ -331,10 +336,14 @@ int main(int argc, char** argv) {
     // these rates that is many megabytes. Every 64 KiB is a generous stand-in.
     const size_t refreshEvery = 64 * 1024;
     const size_t never = SIZE_MAX;
+    // Each figure is the median of three runs of a third of the time (the machine may be
+    // shared).
     auto figure = [&](const char* which, double& value, auto measure) {
         value = 0;
         if (!view.empty() && view != which) return std::string(14, ' ');
-        value = measure();
+        double runs[3] = {measure(), measure(), measure()};
+        std::sort(runs, runs + 3);
+        value = runs[1];
         char buf[32];
         std::snprintf(buf, sizeof buf, "%14.1f", value);
         return std::string(buf);
@@ -351,13 +360,14 @@ int main(int argc, char** argv) {
                 "model only", "CGA text", "per byte (gfx)", "gfx/vterm", "model/vt");
     for (const Corpus& c : corpora) {
         double vv, gv, mv, tv, bv;
-        const std::string v = figure("vterm", vv, [&] { return runVterm(c.bytes, seconds); });
-        const std::string g = figure("gfx", gv, [&] { return run(kModeGraphics, c.bytes, seconds, false, refreshEvery); });
+        const double third = seconds / 3;
+        const std::string v = figure("vterm", vv, [&] { return runVterm(c.bytes, third); });
+        const std::string g = figure("gfx", gv, [&] { return run(kModeGraphics, c.bytes, third, false, refreshEvery); });
         // Monochrome text view, no periodic refresh: the engine and the model alone (the
         // view hooks of that family do nothing on a scroll).
-        const std::string m = figure("model", mv, [&] { return run(kModeMono, c.bytes, seconds, false, never); });
-        const std::string t = figure("cga", tv, [&] { return run(kModeCga, c.bytes, seconds, false, refreshEvery); });
-        const std::string b = figure("byte", bv, [&] { return run(kModeGraphics, c.bytes, seconds, true, refreshEvery); });
+        const std::string m = figure("model", mv, [&] { return run(kModeMono, c.bytes, third, false, never); });
+        const std::string t = figure("cga", tv, [&] { return run(kModeCga, c.bytes, third, false, refreshEvery); });
+        const std::string b = figure("byte", bv, [&] { return run(kModeGraphics, c.bytes, third, true, refreshEvery); });
         std::printf("%-22s %s %s %s %s %s %s %s\n", c.label.empty() ? c.name : c.label.c_str(), v.c_str(), g.c_str(),
                     m.c_str(), t.c_str(), b.c_str(), ratio(gv, vv).c_str(), ratio(mv, vv).c_str());
         std::fflush(stdout);

@@ -185,7 +185,9 @@ void Clock::idleUntil(uint64_t deadline_ns) {
 
 void Clock::service() {
     uint64_t now = ticks();
-    if (now == lastService_tick_) return;
+    // In virtual time a program that is never idle never sees a tick go by: it is served on
+    // every call instead, so that signals and key scripts still reach it.
+    if (now == lastService_tick_ && !isVirtual()) return;
     lastService_tick_ = now;
     pollAndDispatch(0, 0);
     runIdleCallbacks();

@@ -73,7 +73,8 @@ class Clock {
     // How many times a real-time sleep has begun (the idle benchmarks report it).
     uint64_t sleeps() const { return sleeps_; }
     // The non-sleeping form for a busy program: polls the descriptors and runs the idle
-    // callbacks at most once per tick (a cheap check otherwise).
+    // callbacks at most once per tick in real time (a cheap check otherwise), on every call in
+    // virtual time, where a busy program sees no tick go by.
     void service();
     // Ends the current or next sleep of idle() at once (for callbacks that queued work).
     void wake() { wakeRequested_ = true; }

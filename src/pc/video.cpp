@@ -1,6 +1,7 @@
 #include "pc/video.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -335,28 +336,26 @@ bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8
     if (!writesPlainly()) return false;
     if (rows < 0 || (rows > 0 && offset + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes)) return false;
     // Every group writes its own planes; a plane in two groups gets the later group's byte.
-    const uint8_t groups[4] = {zeroPlanes, patternPlanes, inversePlanes, fullPlanes};
-    uint32_t keep = 0xFFFFFFFFu, pat = 0, inv = 0, full = 0;  // the zero group: neither
-    int written = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (groups[k] == 0) continue;
-        const uint32_t m = expandPlaneBits(groups[k] & 0x0F);
-        pat &= ~m, inv &= ~m, full &= ~m, keep &= ~m;
-        if (k == 1) pat |= m;
-        if (k == 2) inv |= m;
-        if (k == 3) full |= m;
-        ++written;
-    }
-    uint32_t* p = planes_.get();
-    for (int y = 0; y < rows; ++y) {
+    static constexpr auto kExpand = [] {
+        std::array<uint32_t, 16> e{};
+        for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
+        return e;
+    }();
+    const uint32_t full = kExpand[fullPlanes & 0x0F];
+    const uint32_t inv = kExpand[inversePlanes & 0x0F] & ~full;
+    const uint32_t pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
+    const uint32_t keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
+    const int written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
+    uint32_t* p = planes_.get() + offset;
+    for (int y = 0; y < rows; ++y, p += stride) {
         const uint32_t b = 0x01010101u * pattern[y];
-        uint32_t& cell = p[offset + static_cast<uint32_t>(y) * stride];
-        cell = (cell & keep) | (b & pat) | (~b & inv) | full;
+        *p = (*p & keep) | (b & pat) | (~b & inv) | full;
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
     seq_.index = 2;
-    seq_.write(2, 0x0F);
+    seq_.map_mask = 0x0F;
+    seq_.map_mask32 = 0xFFFFFFFFu;
     changes_ += static_cast<uint64_t>(written) * (static_cast<uint64_t>(rows) + 1) + 1;
     return true;
 }

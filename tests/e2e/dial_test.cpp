@@ -17,6 +17,7 @@
 
 #include "e2e/exec_session.h"
 #include "tavik/dial/dialing.h"
+#include "tavik/link/serial_services.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/session/command_keys.h"
 
@@ -53,11 +54,14 @@ struct TelnetServer {
     pid_t pid = -1;
     int port = freePort();
     TelnetServer() {
-        if (::access("/usr/sbin/telnetd", X_OK) != 0 || ::access("/usr/bin/socat", X_OK) != 0) return;
-        const std::string listen = "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork";
+        if (::access("/usr/sbin/telnetd", X_OK) != 0 || ::access("/usr/bin/socat", X_OK) != 0)
+            return;
+        const std::string listen =
+            "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork";
         const std::string exec = "EXEC:/usr/sbin/telnetd -h -E /bin/sh,nofork";
         const char* argv[] = {"socat", listen.c_str(), exec.c_str(), nullptr};
-        if (::posix_spawn(&pid, "/usr/bin/socat", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        if (::posix_spawn(&pid, "/usr/bin/socat", nullptr, nullptr, const_cast<char**>(argv),
+                          environ) != 0)
             pid = -1;
         for (int i = 0; i < 500 && pid > 0 && !accepting(port); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -79,7 +83,10 @@ TEST(DialThroughModem, DirectoryEntryReachesATelnetHostAndHangsUp) {
     ASSERT_TRUE(s.started);
     const std::string book = s.configDir + "/phone.book";
     std::ofstream(book) << "# the test's own host\n555-0100 127.0.0.1:" << server.port << "\n";
+    // COM1 becomes the modem: the start-up's line is closed, the modem's opened.
     s.t.link.serial.setLineSetting(0, {kits::serial::LineKind::Modem, book});
+    tavik::port_close(s.t, 0);
+    s.t.link.openPort = -1;
     tavik::openCommPort(s.t);
 
     std::strcpy(s.t.dial.entries[0].systemName, "Loopback");

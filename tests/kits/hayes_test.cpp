@@ -18,7 +18,8 @@ std::string type(HayesCommands& h, const std::string& typed, HayesCommand* last 
     size_t at = 0;
     while (at < typed.size()) {
         HayesCommand cmd;
-        at += h.feed(reinterpret_cast<const uint8_t*>(typed.data()) + at, typed.size() - at, out, cmd);
+        at += h.feed(reinterpret_cast<const uint8_t*>(typed.data()) + at, typed.size() - at, out,
+                     cmd);
         if (cmd.complete && last) *last = cmd;
     }
     return out;
@@ -35,24 +36,24 @@ TEST(HayesCommands, CommandLinesGiveTheirResults) {
     const Case cases[] = {
         {"AT\r", "AT\r" + OK},
         {"at\r", "at\r" + OK},
-        {"noise AT\r", "noise AT\r" + OK},             // bytes before AT only echo
-        {"ATE0\rAT\r", "ATE0\r" + OK + OK},           // E0: no more echo
-        {"ATE0V0\rAT\r", "ATE0V0\r0\r0\r"},           // V0: number results
-        {"ATQ1\rAT\r", "ATQ1\rAT\r"},               // Q1: no results at all
+        {"noise AT\r", "noise AT\r" + OK},   // bytes before AT only echo
+        {"ATE0\rAT\r", "ATE0\r" + OK + OK},  // E0: no more echo
+        {"ATE0V0\rAT\r", "ATE0V0\r0\r0\r"},  // V0: number results
+        {"ATQ1\rAT\r", "ATQ1\rAT\r"},        // Q1: no results at all
         {"ATS7=30S7?\r", "ATS7=30S7?\r\r\n030\r\n" + OK},
-        {"ATS12?\r", "ATS12?\r\r\n050\r\n" + OK},     // guard time 1 s
+        {"ATS12?\r", "ATS12?\r\r\n050\r\n" + OK},  // guard time 1 s
         {"ATS2?S0?\r", "ATS2?S0?\r\r\n043\r\n\r\n000\r\n" + OK},
-        {"ATS38=1\r", "ATS38=1\r" + ERROR},           // no such register
-        {"ATS7=256\r", "ATS7=256\r" + ERROR},         // value out of range
+        {"ATS38=1\r", "ATS38=1\r" + ERROR},    // no such register
+        {"ATS7=256\r", "ATS7=256\r" + ERROR},  // value out of range
         {"ATS7\r", "ATS7\r" + ERROR},
         {"ATE2\r", "ATE2\r" + ERROR},
         {"ATJ\r", "ATJ\r" + ERROR},
         {"AT&F&C1&D2&K3L2M1X4\r", "AT&F&C1&D2&K3L2M1X4\r" + OK},
         {"AT&G\r", "AT&G\r" + ERROR},
-        {"ATZZ\b\r", "ATZZ\b\r" + OK},                // backspace takes back a byte
-        {"AT\bT\r", "AT\bT\r" + OK},                  // even the T
+        {"ATZZ\b\r", "ATZZ\b\r" + OK},  // backspace takes back a byte
+        {"AT\bT\r", "AT\bT\r" + OK},    // even the T
         {"ATI0\r", "ATI0\r\r\nTAVIK virtual modem\r\n" + OK},
-        {"AT\r\n", "AT\r" + OK + "\n"},               // LF after CR is echoed, not a command
+        {"AT\r\n", "AT\r" + OK + "\n"},  // LF after CR is echoed, not a command
         {"ATX0V1\rATE0\r", "ATX0V1\r" + OK + "ATE0\r" + OK},
     };
     for (const Case& c : cases) {
@@ -181,7 +182,8 @@ TEST(HayesCommands, RandomInputNeverCrashesOrStalls) {
             const char common[] = "ATatDdSs=?0123456789&EVQXHZOI/\r\b +,;:\"";
             b = rng() % 4 ? common[rng() % (sizeof common - 1)] : static_cast<char>(rng());
         }
-        support::modemParsersTakeAnyInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        support::modemParsersTakeAnyInput(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                          bytes.size());
     }
 }
 

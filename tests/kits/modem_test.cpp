@@ -62,10 +62,10 @@ TEST(PhoneBook, DialStringsResolve) {
     using K = DialTarget::Kind;
     const Case cases[] = {
         {"T555-0100", K::Tcp, "a.example:1"},
-        {"T 555 0100;", K::Tcp, "a.example:1"},     // spaces, trailing ";"
-        {"P(555)0100", K::Tcp, "a.example:1"},      // pulse, punctuation
+        {"T 555 0100;", K::Tcp, "a.example:1"},  // spaces, trailing ";"
+        {"P(555)0100", K::Tcp, "a.example:1"},   // pulse, punctuation
         {"18005550199", K::Exec, "true"},
-        {"T5550101", K::None, ""},                  // not in the book
+        {"T5550101", K::None, ""},  // not in the book
         {"", K::None, ""},
         {"T", K::None, ""},
         {"Tbbs.example.org", K::Tcp, "bbs.example.org:23"},
@@ -90,10 +90,10 @@ TEST(PhoneBook, ModemSettingOptionsThenBook) {
         bool pace;
         uint32_t bps;
     };
-    for (const Case c : {Case{"", "", false, 0}, Case{"~/bbs.book", "~/bbs.book", false, 0},
-                         Case{"pace", "", true, 0}, Case{"pace,/x/book", "/x/book", true, 0},
-                         Case{"pace=2400,book", "book", true, 2400},
-                         Case{"pacer,book", "pacer,book", false, 0}}) {
+    for (const Case c :
+         {Case{"", "", false, 0}, Case{"~/bbs.book", "~/bbs.book", false, 0},
+          Case{"pace", "", true, 0}, Case{"pace,/x/book", "/x/book", true, 0},
+          Case{"pace=2400,book", "book", true, 2400}, Case{"pacer,book", "pacer,book", false, 0}}) {
         SCOPED_TRACE(c.text);
         ModemSetting m = parseModemSetting(c.text);
         EXPECT_EQ(m.bookPath, c.book);
@@ -104,6 +104,16 @@ TEST(PhoneBook, ModemSettingOptionsThenBook) {
     EXPECT_EQ(s.kind, LineKind::Modem);
     EXPECT_EQ(s.target, "pace,book");
     EXPECT_EQ(parseLineSetting(0, "modem").kind, LineKind::Modem);
+
+    // A book that cannot be read is reported when the terminal starts.
+    const std::string book = std::filesystem::temp_directory_path() / "tavik-modem-setting.book";
+    std::ofstream(book) << "555 host:23\n";
+    EXPECT_EQ(lineSettingProblem("modem:"), "");
+    EXPECT_EQ(lineSettingProblem("modem"), "");
+    EXPECT_EQ(lineSettingProblem(("modem:pace," + book).c_str()), "");
+    EXPECT_EQ(lineSettingProblem("modem:/nonexistent/phone.book"),
+              "the phone book /nonexistent/phone.book cannot be read");
+    std::filesystem::remove(book);
 }
 
 // ---- telnet
@@ -123,19 +133,19 @@ TEST(TelnetFilter, AnswersNegotiationOnceAndKeepsData) {
         std::string reply;
     };
     const Step steps[] = {
-        {bytes({IAC, DO, 24}), "", bytes({IAC, WILL, 24})},               // terminal type: yes
-        {bytes({IAC, DO, 24}), "", ""},                                   // already: no answer
+        {bytes({IAC, DO, 24}), "", bytes({IAC, WILL, 24})},  // terminal type: yes
+        {bytes({IAC, DO, 24}), "", ""},                      // already: no answer
         {bytes({IAC, SB, 24, 1, IAC, SE}), "",
          bytes({IAC, SB, 24, 0}) + "615cmt-102k" + bytes({IAC, SE})},
         {bytes({IAC, WILL, 1, IAC, WILL, 3}), "", bytes({IAC, DO, 1, IAC, DO, 3})},  // echo, SGA
         {bytes({IAC, DO, 31}), "", bytes({IAC, WILL, 31, IAC, SB, 31, 0, 80, 0, 24, IAC, SE})},
-        {bytes({IAC, DO, 5}), "", bytes({IAC, WONT, 5})},                 // status: refused
-        {bytes({IAC, WILL, 39}), "", bytes({IAC, DONT, 39})},             // environment: refused
-        {bytes({IAC, WONT, 1}), "", bytes({IAC, DONT, 1})},               // echo off again
+        {bytes({IAC, DO, 5}), "", bytes({IAC, WONT, 5})},      // status: refused
+        {bytes({IAC, WILL, 39}), "", bytes({IAC, DONT, 39})},  // environment: refused
+        {bytes({IAC, WONT, 1}), "", bytes({IAC, DONT, 1})},    // echo off again
         {bytes({IAC, DONT, 24}), "", bytes({IAC, WONT, 24})},
         {"ab" + bytes({IAC, IAC}) + "c", "ab" + bytes({IAC}) + "c", ""},  // doubled IAC is one
         {bytes({'x', 13, 0, 'y', 13, 10}), bytes({'x', 13, 'y', 13, 10}), ""},  // CR NUL is CR
-        {bytes({IAC, 241, 'z'}), "z", ""},                                // NOP
+        {bytes({IAC, 241, 'z'}), "z", ""},                                      // NOP
     };
     for (const Step& s : steps) {
         std::string data, reply;
@@ -157,6 +167,21 @@ TEST(TelnetFilter, SequencesSplitAcrossReadsAndTheTerminalSide) {
     const std::string typed = bytes({'l', 's', 13, IAC, 0});
     f.toHost(reinterpret_cast<const uint8_t*>(typed.data()), typed.size(), wire);
     EXPECT_EQ(wire, bytes({'l', 's', 13, 0, IAC, IAC, 0}));
+}
+
+TEST(TelnetFilter, WindowSizeFollowsTheTerminal) {
+    TelnetFilter f;
+    std::string data, reply;
+    f.setWindow(28, 132, reply);
+    EXPECT_EQ(reply, "");  // not asked for yet
+    const std::string doNaws = bytes({IAC, DO, 31});
+    f.fromHost(reinterpret_cast<const uint8_t*>(doNaws.data()), doNaws.size(), data, reply);
+    EXPECT_EQ(reply, bytes({IAC, WILL, 31, IAC, SB, 31, 0, 132, 0, 28, IAC, SE}));
+    reply.clear();
+    f.setWindow(28, 132, reply);
+    EXPECT_EQ(reply, "");  // no change, nothing said
+    f.setWindow(25, 255, reply);
+    EXPECT_EQ(reply, bytes({IAC, SB, 31, 0, IAC, IAC, 0, 25, IAC, SE}));  // 255 doubled
 }
 
 // ---- the modem line through the serial kit
@@ -276,7 +301,7 @@ TEST(ModemLine, AnswersCommandsWithoutACall) {
     EXPECT_EQ(r.e.port_dsr(0), 0);  // DSR follows the call
     r.send("ATO\r");
     EXPECT_EQ(r.until("NO CARRIER\r\n"), "ATO\r\r\nNO CARRIER\r\n");  // no call to go back to
-    r.send("ATDT5551234\r");  // no book: nobody there
+    r.send("ATDT5551234\r");                                          // no book: nobody there
     EXPECT_NE(r.until("NO CARRIER\r\n").find("ATDT5551234\r"), std::string::npos);
 }
 
@@ -379,16 +404,29 @@ TEST(ModemLine, ExecEntryRunsTheCommandOnAPseudoTerminal) {
     std::filesystem::remove(book);
 }
 
+TEST(ModemLine, CalledProgramGetsTheTerminalsWindow) {
+    const std::string book = writeBook("555 exec:stty size; exec cat\n");
+    ModemRig r(book);
+    r.e.port_set_host_terminal(0, 8, 28, 132);
+    r.send("ATDT555\r");
+    EXPECT_NE(r.until("28 132").find("CONNECT"), std::string::npos);
+    r.e.port_set_dtr(0, 0);
+    EXPECT_NE(r.until("NO CARRIER\r\n").find("NO CARRIER"), std::string::npos);
+    std::filesystem::remove(book);
+}
+
 TEST(ModemLine, TelnetHostNegotiatesAndIacIsDoubled) {
     std::atomic<bool> stop{false};
     std::string hostGot;
     Server server([&](int c) {
-        const std::string hello = bytes({IAC, DO, 24, IAC, WILL, 1}) + "login: " + bytes({IAC, IAC});
+        const std::string hello =
+            bytes({IAC, DO, 24, IAC, WILL, 1}) + "login: " + bytes({IAC, IAC});
         ssize_t w = ::write(c, hello.data(), hello.size());
         (void)w;
         char buf[256];
         auto end = Clock::now() + std::chrono::seconds(10);
-        while (!stop && Clock::now() < end && hostGot.find(bytes({IAC, IAC})) == std::string::npos) {
+        while (!stop && Clock::now() < end &&
+               hostGot.find(bytes({IAC, IAC})) == std::string::npos) {
             pollfd p{c, POLLIN, 0};
             if (::poll(&p, 1, 20) != 1) continue;
             ssize_t n = ::read(c, buf, sizeof buf);

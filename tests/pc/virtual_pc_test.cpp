@@ -143,16 +143,20 @@ TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     c.idle();
     c.idle();
     EXPECT_EQ(runs, 1);
+    // In virtual time a busy program sees no tick go by: every service call serves it.
     int services = 0;
     c.addIdleCallback([&] { ++services; });
     c.service();
     c.service();
     c.service();
-    EXPECT_EQ(services, 0);  // same tick as the last idle
-    c.advanceTicks(1);
-    c.service();
-    c.service();
-    EXPECT_EQ(services, 1);
+    EXPECT_EQ(services, 3);
+    // In real time at most once a tick: a burst of calls within microseconds crosses one
+    // tick boundary at the most.
+    Clock real(TimeMode::Real);
+    int realServices = 0;
+    real.addIdleCallback([&] { ++realServices; });
+    for (int i = 0; i < 1000; ++i) real.service();
+    EXPECT_LE(realServices, 2);
 }
 
 TEST(Clock, ModeFromEnvironment) {

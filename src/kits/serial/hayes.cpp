@@ -14,10 +14,10 @@ struct Word {
     const char* text;
 };
 constexpr Word kWords[] = {
-    {ResultCode::Ok, "OK"},           {ResultCode::Connect, "CONNECT"},
-    {ResultCode::Ring, "RING"},       {ResultCode::NoCarrier, "NO CARRIER"},
-    {ResultCode::Error, "ERROR"},     {ResultCode::NoDialtone, "NO DIALTONE"},
-    {ResultCode::Busy, "BUSY"},       {ResultCode::NoAnswer, "NO ANSWER"},
+    {ResultCode::Ok, "OK"},       {ResultCode::Connect, "CONNECT"},
+    {ResultCode::Ring, "RING"},   {ResultCode::NoCarrier, "NO CARRIER"},
+    {ResultCode::Error, "ERROR"}, {ResultCode::NoDialtone, "NO DIALTONE"},
+    {ResultCode::Busy, "BUSY"},   {ResultCode::NoAnswer, "NO ANSWER"},
 };
 
 // Number form of CONNECT at each speed; a speed not listed gives the plain CONNECT (1).
@@ -25,9 +25,8 @@ struct ConnectCode {
     uint32_t bps;
     int code;
 };
-constexpr ConnectCode kConnectCodes[] = {{1200, 5},   {2400, 10},  {4800, 11},
-                                         {9600, 12},  {19200, 16}, {38400, 17},
-                                         {57600, 18}, {115200, 19}};
+constexpr ConnectCode kConnectCodes[] = {{1200, 5},   {2400, 10},  {4800, 11},  {9600, 12},
+                                         {19200, 16}, {38400, 17}, {57600, 18}, {115200, 19}};
 
 // Factory values of the S registers that have a meaning here; the rest are 0.
 struct Factory {
@@ -49,11 +48,11 @@ constexpr Factory kFactory[] = {
 };
 
 constexpr const char* kInfo[] = {
-    "TAVIK virtual modem",                 // I0
-    "000",                                 // I1 checksum
-    "OK",                                  // I2 memory test
-    "TAVIK-G virtual modem over TCP/IP",   // I3
-    "Hayes command set, telnet aware",     // I4
+    "TAVIK virtual modem",                // I0
+    "000",                                // I1 checksum
+    "OK",                                 // I2 memory test
+    "TAVIK-G virtual modem over TCP/IP",  // I3
+    "Hayes command set, telnet aware",    // I4
 };
 
 // Reads an optional decimal number at `i`; absent gives `fallback`. false when it does
@@ -132,7 +131,8 @@ size_t HayesCommands::feed(const uint8_t* bytes, size_t n, std::string& out, Hay
                 } else if (b == '/') {
                     // A/: the last command line again, at once.
                     scan_ = Scan::Idle;
-                    if (echo_) out += std::string{static_cast<char>(s_[3]), static_cast<char>(s_[4])};
+                    if (echo_)
+                        out += std::string{static_cast<char>(s_[3]), static_cast<char>(s_[4])};
                     cmd.complete = true;
                     if (!execute(lastLine_, out, cmd)) {
                         cmd = HayesCommand{true};

@@ -2,7 +2,11 @@
 #include "kits/serial/modem.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
+
+#include "pc/dos.h"
 
 namespace kits::serial {
 
@@ -48,7 +52,8 @@ bool paceOption(const std::string& word, bool& pace, uint32_t& bps) {
 
 std::string withDefaultPort(const std::string& host) {
     // A bracketed IPv6 address or a name with one colon already has its port.
-    if (!host.empty() && host[0] == '[') return host.find("]:") != std::string::npos ? host : host + ":23";
+    if (!host.empty() && host[0] == '[')
+        return host.find("]:") != std::string::npos ? host : host + ":23";
     return host.find(':') != std::string::npos ? host : host + ":23";
 }
 
@@ -102,7 +107,8 @@ DialTarget resolveDial(const std::string& dialString, const std::vector<PhoneBoo
     direct.kind = DialTarget::Kind::Tcp;
     if (s.size() >= 2 && s.front() == '"') {
         size_t close = s.find('"', 1);
-        direct.target = withDefaultPort(trim(s.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
+        direct.target = withDefaultPort(
+            trim(s.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
         if (direct.target == ":23") return {};
         return direct;
     }
@@ -138,6 +144,21 @@ ModemSetting parseModemSetting(const std::string& text) {
     }
     m.bookPath = rest;
     return m;
+}
+
+std::string bookFilePath(const std::string& bookPath) {
+    std::string path = bookPath;
+    if (path.rfind("~/", 0) == 0)
+        if (const char* home = std::getenv("HOME")) path = home + path.substr(1);
+    return pc::nativePath(path);
+}
+
+std::string modemSettingProblem(const std::string& text) {
+    const ModemSetting m = parseModemSetting(text);
+    if (m.bookPath.empty()) return "";
+    std::ifstream in(bookFilePath(m.bookPath));
+    if (!in) return "the phone book " + m.bookPath + " cannot be read";
+    return "";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -202,8 +223,8 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
     // (suppress go-ahead, binary, tell the terminal type and the window size); the rest is
     // refused. An answer goes out only when a state changes, so no request loops.
     const bool hisOk = option == kOptEcho || option == kOptSga || option == kOptBinary;
-    const bool ourOk = option == kOptSga || option == kOptBinary || option == kOptTtype ||
-                       option == kOptNaws;
+    const bool ourOk =
+        option == kOptSga || option == kOptBinary || option == kOptTtype || option == kOptNaws;
     switch (verb) {
         case kWill:
             if (!him_[option]) {
@@ -221,9 +242,7 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
             if (!us_[option]) {
                 us_[option] = ourOk;
                 send(ourOk ? kWill : kWont);
-                if (ourOk && option == kOptNaws)
-                    reply += std::string{char(kIac), char(kSb), char(kOptNaws), 0, 80, 0, 24,
-                                         char(kIac), char(kSe)};
+                if (ourOk && option == kOptNaws) windowSize(reply);
             }
             break;
         case kDont:
@@ -233,6 +252,25 @@ void TelnetFilter::negotiate(uint8_t verb, uint8_t option, std::string& reply) {
             }
             break;
     }
+}
+
+void TelnetFilter::windowSize(std::string& reply) const {
+    reply += std::string{char(kIac), char(kSb), char(kOptNaws)};
+    for (int v : {cols_, rows_}) {
+        for (uint8_t b : {uint8_t(v >> 8), uint8_t(v & 0xFF)}) {
+            reply.push_back(char(b));
+            if (b == kIac) reply.push_back(char(kIac));
+        }
+    }
+    reply += std::string{char(kIac), char(kSe)};
+}
+
+void TelnetFilter::setWindow(int rows, int cols, std::string& reply) {
+    if (rows < 1 || cols < 1 || rows > 0xFFFF || cols > 0xFFFF) return;
+    if (rows == rows_ && cols == cols_) return;
+    rows_ = rows;
+    cols_ = cols;
+    if (us_[kOptNaws]) windowSize(reply);
 }
 
 void TelnetFilter::subnegotiation(std::string& reply) {

@@ -24,10 +24,10 @@ class Line;
 struct DialTarget {
     enum class Kind { None, Tcp, Exec };
     Kind kind = Kind::None;
-    std::string target;     // host:port, or the command
-    bool telnet = true;     // TCP: answer telnet negotiation, double IAC
-    uint32_t paceBps = 0;   // 0: full speed; otherwise at most this many bit/s
-    bool pace = false;      // pace at the line speed (capped by paceBps when set)
+    std::string target;    // host:port, or the command
+    bool telnet = true;    // TCP: answer telnet negotiation, double IAC
+    uint32_t paceBps = 0;  // 0: full speed; otherwise at most this many bit/s
+    bool pace = false;     // pace at the line speed (capped by paceBps when set)
 };
 
 struct PhoneBookEntry {
@@ -51,10 +51,15 @@ struct ModemSetting {
     uint32_t paceBps = 0;
 };
 ModemSetting parseModemSetting(const std::string& text);
+// The phone book's file name as a path ("~/" is the home directory).
+std::string bookFilePath(const std::string& bookPath);
+// What is wrong with a modem: line's text ("" when nothing): a book that cannot be read.
+std::string modemSettingProblem(const std::string& text);
 
 // The telnet side of a TCP call: what the host sends is freed of negotiation (which is
 // answered) and of doubled IAC bytes; what the terminal sends has IAC doubled and a bare
-// CR followed by NUL, as the network virtual terminal wants.
+// CR followed by NUL, as the network virtual terminal wants. The host may learn the
+// terminal type and the window size.
 class TelnetFilter {
   public:
     static constexpr uint8_t kIac = 255;
@@ -63,6 +68,8 @@ class TelnetFilter {
     void fromHost(const uint8_t* bytes, size_t n, std::string& data, std::string& reply);
     // Terminal bytes in; the encoded bytes for the host appended to `wire`.
     void toHost(const uint8_t* bytes, size_t n, std::string& wire) const;
+    // The terminal's window; a host that asked for it hears of a change at once.
+    void setWindow(int rows, int cols, std::string& reply);
 
     // The terminal type sent when the host asks.
     static constexpr const char* kTerminalType = "615cmt-102k";
@@ -71,6 +78,10 @@ class TelnetFilter {
     enum class State { Data, Iac, Option, Sub, SubIac, Cr };
     void negotiate(uint8_t verb, uint8_t option, std::string& reply);
     void subnegotiation(std::string& reply);
+    void windowSize(std::string& reply) const;
+
+    int rows_ = 24;
+    int cols_ = 80;
 
     State state_ = State::Data;
     uint8_t verb_ = 0;

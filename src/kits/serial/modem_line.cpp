@@ -169,6 +169,23 @@ class ModemLine : public Line {
         dtr_ = on;
     }
 
+    // The terminal's screen: a program called gets it as its window, a telnet host that
+    // asks as its window size.
+    void setHostTerminal(uint8_t erase, int rows, int cols) override {
+        if (rows < 1 || cols < 1) return;
+        erase_ = erase;
+        rows_ = rows;
+        cols_ = cols;
+        if (conn_ && target_.kind == DialTarget::Kind::Exec)
+            conn_->setHostTerminal(erase, rows, cols);
+        if (telnet_) {
+            std::string reply;
+            telnet_->setWindow(rows, cols, reply);
+            toHost_ += reply;
+            flushToHost();
+        }
+    }
+
     bool carrier() const override { return fd_ >= 0 && call_ == Call::Connected; }
     // DSR follows the call as well (a modem set to &S1), so that the status line, which
     // watches DSR, shows when the terminal is on line.
@@ -258,10 +275,7 @@ class ModemLine : public Line {
 
     std::vector<PhoneBookEntry> readBook() const {
         if (setting_.bookPath.empty()) return {};
-        std::string path = setting_.bookPath;
-        if (path.rfind("~/", 0) == 0)
-            if (const char* home = std::getenv("HOME")) path = home + path.substr(1);
-        std::ifstream in(pc::nativePath(path), std::ios::binary);
+        std::ifstream in(bookFilePath(setting_.bookPath), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return parsePhoneBook(text.str());
@@ -277,6 +291,7 @@ class ModemLine : public Line {
         }
         if (target_.kind == DialTarget::Kind::Exec) {
             auto line = makeExecLine(target_.target);
+            line->setHostTerminal(erase_, rows_, cols_);
             if (!line->start()) {
                 result(ResultCode::NoCarrier);
                 return;
@@ -355,7 +370,11 @@ class ModemLine : public Line {
         conn_ = std::make_unique<SocketLine>(connecting_);
         connecting_ = -1;
         telnet_.reset();
-        if (target_.telnet) telnet_ = std::make_unique<TelnetFilter>();
+        if (target_.telnet) {
+            telnet_ = std::make_unique<TelnetFilter>();
+            std::string none;  // nothing is sent before the host asks
+            telnet_->setWindow(rows_, cols_, none);
+        }
         connected();
     }
 
@@ -378,7 +397,8 @@ class ModemLine : public Line {
         }
         addresses_.clear();
         if (conn_) {
-            if (epoll_ >= 0 && conn_->fd() >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, conn_->fd(), nullptr);
+            if (epoll_ >= 0 && conn_->fd() >= 0)
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, conn_->fd(), nullptr);
             conn_->stop();
             conn_.reset();
         }
@@ -507,8 +527,8 @@ class ModemLine : public Line {
         const uint64_t now = now_ns();
         for (int i = 0; i < n; ++i) {
             if (evs[i].data.fd == connecting_ && connecting_ >= 0) finishConnect();
-            if (conn_ && evs[i].data.fd == conn_->fd() && (evs[i].events & (EPOLLRDHUP | EPOLLHUP)) &&
-                state_ != State::Online) {
+            if (conn_ && evs[i].data.fd == conn_->fd() &&
+                (evs[i].events & (EPOLLRDHUP | EPOLLHUP)) && state_ != State::Online) {
                 // Hung up while the terminal talks to the modem: nothing more will come.
                 endCall(true);
             }
@@ -555,6 +575,9 @@ class ModemLine : public Line {
     Call call_ = Call::None;
     bool dtr_ = true;
     uint32_t bps_ = 9600;
+    uint8_t erase_ = 8;
+    int rows_ = 24;
+    int cols_ = 80;
 
     int epoll_ = -1;
     int wake_ = -1;

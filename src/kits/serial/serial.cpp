@@ -146,8 +146,11 @@ std::string lineSettingProblem(const char* value) {
             return "the port must be a number from 1 to 65535 or a service name";
         return "";
     }
+    if (v == "modem" || v.rfind("modem:", 0) == 0)
+        return modemSettingProblem(v.size() > 6 ? v.substr(6) : "");
     if (pc::nativePath(v).front() != '/')
-        return "expected a device path (/dev/...), exec:COMMAND, tcp:HOST:PORT or none";
+        return "expected a device path (/dev/...), exec:COMMAND, tcp:HOST:PORT, "
+               "modem:[BOOKFILE] or none";
     return "";
 }
 

@@ -151,6 +151,10 @@ std::string Address::text() const {
     return buf;
 }
 
+bool Stack::familyUsable(int linuxFamily) const {
+    return linuxFamily == AF_INET ? ipv4_ : linuxFamily == AF_INET6 ? ipv6_ : false;
+}
+
 Stack::~Stack() {
     for (size_t i = 0; i < handles_.size(); ++i)
         if (handles_[i].fd >= 0) close(static_cast<int>(i));
@@ -185,12 +189,12 @@ int Stack::probeKernel(pc::Machine& machine) {
     // The network is there when the system gives a stream socket of either family.
     for (int family : {AF_INET, AF_INET6}) {
         int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0) {
-            ::close(fd);
-            available_ = true;
-            return 0;
-        }
+        if (fd < 0) continue;
+        ::close(fd);
+        (family == AF_INET ? ipv4_ : ipv6_) = true;
     }
+    available_ = ipv4_ || ipv6_;
+    if (available_) return 0;
     error = kErrNoKernel;
     machine.dos.diagnostic(std::string("TCP/IP kernel not present: ") + std::strerror(errno) + "\n");
     return -1;
@@ -216,7 +220,7 @@ std::optional<HostEntry> Stack::gethostbyname(const std::string& name) {
     if (::getaddrinfo(name.c_str(), nullptr, &hints, &res) != 0 || !res) return std::nullopt;
     HostEntry e;
     for (addrinfo* ai = res; ai; ai = ai->ai_next) {
-        if (ai->ai_family != AF_INET && ai->ai_family != AF_INET6) continue;
+        if (!familyUsable(ai->ai_family)) continue;
         Address a;
         std::memcpy(&a.storage, ai->ai_addr, ai->ai_addrlen);
         a.length = ai->ai_addrlen;
@@ -264,6 +268,7 @@ int Stack::socket(int family, int type, int protocol) {
 
 int Stack::adopt(int fd) {
     available_ = true;
+    ipv4_ = ipv6_ = true;
     Handle h;
     h.fd = fd;
     sockaddr_storage ss{};
@@ -331,6 +336,9 @@ uint16_t Stack::allocateLocalPort() {
 int Stack::bind(int s, const Address& local) {
     Handle* h = handle(s);
     if (!h) return -1;
+    // While a connect is in flight the socket keeps the port it has: an attempt that
+    // calls again waits for that connect instead of starting over.
+    if (h->connecting) return 0;
     const int family = local.storage.ss_family;
     if (h->spent || (family != h->family && (family == AF_INET || family == AF_INET6)))
         if (!renew(*h, family)) return -1;

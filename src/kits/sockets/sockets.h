@@ -63,10 +63,6 @@ struct HostEntry {
     std::vector<Address> addresses;
 };
 
-inline uint16_t htons(uint16_t v) {
-    return static_cast<uint16_t>((v >> 8) | (v << 8));
-}
-
 class Stack {
   public:
     Stack() = default;
@@ -81,7 +77,8 @@ class Stack {
 
     // Name look-up. A name of digits and dots only is taken as a plain dotted quad (four
     // fields of 0..255) or not at all; an IPv6 literal may be given with or without its
-    // brackets; anything else goes to the resolver.
+    // brackets; anything else goes to the resolver. Addresses of a family the machine has
+    // no sockets for (IPv6 switched off) are left out.
     std::optional<HostEntry> gethostbyname(const std::string& name);
     // The port (host order) of a service in /etc/services.
     std::optional<uint16_t> getservbyname(const char* name, const char* protocol);
@@ -128,8 +125,12 @@ class Stack {
     void armWatch(Handle& h);
     void dropWatch(Handle& h);
 
+    bool familyUsable(int linuxFamily) const;
+
     pc::Machine* machine_ = nullptr;
     bool available_ = false;
+    bool ipv4_ = false;  // the system makes sockets of this family
+    bool ipv6_ = false;
     std::vector<Handle> handles_;
 };
 

@@ -1,6 +1,7 @@
 // AUTODIAL SETUP and EDIT DIRECTORY.
 #include "tavik/dial/autodial.h"
 
+#include <array>
 #include <cstring>
 
 #include "tavik/dial/directory.h"
@@ -8,6 +9,8 @@
 #include "tavik/screen/output.h"
 #include "tavik/screen/video.h"
 #include "tavik/setup/edit_field.h"
+#include "tavik/setup/soft_keys.h"
+#include "tavik/setup/value_labels.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -19,7 +22,6 @@ constexpr uint8_t kCaptionAttr = 0x0F;
 constexpr uint8_t kRowLabelAttr = 0x07;
 constexpr uint8_t kFieldAttr = 0x1F;
 constexpr uint8_t kSelectedOptionAttr = 0x79;
-constexpr uint8_t kSoftKeyAttr = 0x70;
 constexpr uint8_t kScreenAttr = 0x0F;
 constexpr uint8_t kDot = 0xF9;
 constexpr uint8_t kTab = 9;
@@ -33,50 +35,34 @@ constexpr const char* kDirectoryChars = DIRECTORY_CHARS;
 constexpr const char* kModemChars = DIRECTORY_CHARS "~";
 #undef DIRECTORY_CHARS
 
-constexpr char kExitScans[] = {kScanShiftTab, kScanDown, kScanUp, kScanF1,   kScanF2,
-                               kScanF3,       kScanF4,   kScanF5, kScanF6,   kScanF7,
+constexpr char kExitScans[] = {kScanShiftTab, kScanDown,       kScanUp,         kScanF1, kScanF2,
+                               kScanF3,       kScanF4,         kScanF5,         kScanF6, kScanF7,
                                kScanF8,       char(kScanAlt1), char(kScanAlt2), 0};
 
-// One soft key: its column and its two label lines.
-struct SoftKey {
-    int column;
-    const char* line1;
-    const char* line2;
-};
-
-constexpr const char* kKeyNames =
-    "   F1       F2       F3       F4                F5       F6       F7       F8   ";
-
 // clang-format off
-constexpr SoftKey kAutodialKeys[] = {
-    {0,  "PREVIOUS", " FIELD  "},
-    {9,  "  NEXT  ", " FIELD  "},
-    {18, "        ", "        "},
-    {27, "DEFAULT ", " VALUES "},
-    {45, "SAVE   ",  "VALUES "},
-    {53, "EDIT TEL.", "DIRECTORY"},
-    {63, "  MAIN  ", " SETUP  "},
-    {72, " CLEAR  ", " TO END "},
-};
-constexpr SoftKey kDirectoryKeys[] = {
-    {0,  "PREVIOUS", " FIELD  "},
-    {9,  "  NEXT  ", " FIELD  "},
-    {18, " CHANGE ", " OPTION "},
-    {27, " DEFAULT", " VALUES "},
-    {45, " STORED ", " VALUES "},
-    {54, " SAVE   ", " SETUP  "},
-    {63, "PREVIOUS", " SETUP  "},
-    {72, " CLEAR  ", " TO END "},
-};
+constexpr SoftKeys kAutodialKeys = {{
+    {"PREVIOUS", " FIELD  "},
+    {"  NEXT  ", " FIELD  "},
+    {"        ", "        "},
+    {"DEFAULT ", " VALUES "},
+    {"SAVE   ",  "VALUES "},
+    {"EDIT TEL.", "DIRECTORY"},
+    {"  MAIN  ", " SETUP  "},
+    {" CLEAR  ", " TO END "},
+}};
+// F5 and F6 carry 7- and 9-character labels here: F6 starts one column early.
+constexpr std::array<int, 8> kAutodialKeyColumns = {0, 9, 18, 27, 45, 53, 63, 72};
+constexpr SoftKeys kDirectoryKeys = {{
+    {"PREVIOUS", " FIELD  "},
+    {"  NEXT  ", " FIELD  "},
+    {" CHANGE ", " OPTION "},
+    {" DEFAULT", " VALUES "},
+    {" STORED ", " VALUES "},
+    {" SAVE   ", " SETUP  "},
+    {"PREVIOUS", " SETUP  "},
+    {" CLEAR  ", " TO END "},
+}};
 // clang-format on
-
-void drawSoftKeys(Tavik& t, const SoftKey (&keys)[8]) {
-    putString(t, 1, 22, 0, kKeyNames, kTitleAttr);
-    for (const SoftKey& k : keys) {
-        putString(t, 1, 23, k.column, k.line1, kSoftKeyAttr);
-        putString(t, 1, 24, k.column, k.line2, kSoftKeyAttr);
-    }
-}
 
 // A text field of `width` dots with the text over them.
 void drawTextField(Tavik& t, int row, int col, int width, const char* text) {
@@ -108,7 +94,7 @@ void drawAutodialScreen(Tavik& t) {
     putString(t, 1, 15, 29, "   = Return key", kTitleAttr);
     putString(t, 1, 16, 28, "DTR = Drop DTR for hangup", kTitleAttr);
     putString(t, 1, 17, 28, "~   = Aproximatly 1/4 second delay", kTitleAttr);
-    drawSoftKeys(t, kAutodialKeys);
+    drawSoftKeyBar(t, kAutodialKeys, kAutodialKeyColumns);
     for (int k = 0; k < ModemStrings::kCount; ++k) {
         putString(t, 1, stringRow(k), 1, ModemStrings::caption(k), kCaptionAttr);
         drawTextField(t, stringRow(k), 33, ModemStrings::kChars, t.dial.modem.string(k));
@@ -124,14 +110,14 @@ int entryRow(int k) {
     return 5 + 2 * k;
 }
 
-const char* optionLabel(const DialEntry& e, int column) {
+const char* optionLabel(const Tavik& t, const DialEntry& e, int column) {
     switch (column) {
         case 2:
-            return speedLabel(e.speed);
+            return valueLabel(t, kSpeedLabels, e.speed);
         case 3:
-            return parityLabel(e.sendParity);
+            return valueLabel(t, kParityLabels, e.sendParity);
         default:
-            return offOnLabel(e.localEcho);
+            return valueLabel(t, kOffOnLabels, e.localEcho);
     }
 }
 
@@ -147,13 +133,15 @@ void drawDirectoryScreen(Tavik& t) {
     putString(t, 1, 3, 45, "SPEED", kTitleAttr);
     putString(t, 1, 3, 54, "PARITY", kTitleAttr);
     putString(t, 1, 3, 64, "ECHO", kTitleAttr);
-    drawSoftKeys(t, kDirectoryKeys);
+    drawSoftKeyBar(t, kDirectoryKeys);
     drawDirectoryEntries(t);
 }
 
 // The next value of an option column: speed 0..8, parity 0..4, echo 0..1, each wrapping.
 void changeOption(DialEntry& e, int column) {
-    auto next = [](int16_t& v, int count) { v = static_cast<int16_t>(v + 1 >= count || v < 0 ? 0 : v + 1); };
+    auto next = [](int16_t& v, int count) {
+        v = static_cast<int16_t>(v + 1 >= count || v < 0 ? 0 : v + 1);
+    };
     if (column == 2) next(e.speed, 9);
     if (column == 3) next(e.sendParity, 5);
     if (column == 4) next(e.localEcho, 2);
@@ -167,7 +155,7 @@ void drawDirectoryEntries(Tavik& t) {
         drawTextField(t, entryRow(k), kOptionColumn[0], DialEntry::kTextChars, e.systemName);
         drawTextField(t, entryRow(k), kOptionColumn[1], DialEntry::kTextChars, e.phoneNumber);
         for (int c = 2; c < kColumns; ++c)
-            putString(t, 1, entryRow(k), kOptionColumn[c], optionLabel(e, c), kFieldAttr);
+            putString(t, 1, entryRow(k), kOptionColumn[c], optionLabel(t, e, c), kFieldAttr);
     }
 }
 
@@ -186,9 +174,10 @@ int editDirectory(Tavik& t) {
                       nullptr, 0, cursor, kDirectoryChars, "\t", kExitScans);
         } else {
             showCursor(t, row, kOptionColumn[column]);
-            putString(t, 1, row, kOptionColumn[column], optionLabel(e, column), kSelectedOptionAttr);
+            putString(t, 1, row, kOptionColumn[column], optionLabel(t, e, column),
+                      kSelectedOptionAttr);
             waitForKey(t);
-            putString(t, 1, row, kOptionColumn[column], optionLabel(e, column), kFieldAttr);
+            putString(t, 1, row, kOptionColumn[column], optionLabel(t, e, column), kFieldAttr);
         }
         const KeyEvent k = t.keys.event;
         if (isKey(k, kScanF1) || isKey(k, kScanShiftTab)) {

@@ -8,12 +8,10 @@
 #include "pc/machine.h"
 #include "tavik/dial/directory.h"
 #include "tavik/link/link.h"
-#include "tavik/link/serial_services.h"
 #include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
 #include "tavik/session/command_keys.h"
-#include "tavik/session/keyboard.h"
 #include "tavik/setup/edit_field.h"
 #include "tavik/tavik.h"
 

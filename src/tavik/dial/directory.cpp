@@ -32,18 +32,6 @@ constexpr const char* kCaptions[ModemStrings::kCount] = {
     "Hang-up command string :",
 };
 
-constexpr std::array<const char*, 9> kSpeedLabels = {"_1200__", "_2400__", "_4800__",
-                                                     "_9600__", "_19200_", "_38400_",
-                                                     "_57000_", "_115200", "_300___"};
-constexpr std::array<const char*, 5> kParityLabels = {"_None__", "_Even__", "__Odd__", "_Mark__",
-                                                      "_Space_"};
-constexpr std::array<const char*, 2> kOffOnLabels = {"__Off__", "__On___"};
-
-template <size_t N>
-const char* labelOf(const std::array<const char*, N>& table, int value) {
-    return table[static_cast<size_t>(clampIndex(value, int(N), 0))];
-}
-
 void putText(uint8_t* p, const char* s, size_t width) {
     std::memset(p, 0, width);
     std::memcpy(p, s, strnlen(s, width));
@@ -93,16 +81,6 @@ char* ModemStrings::string(int k) {
 
 const char* ModemStrings::caption(int k) {
     return kCaptions[clampIndex(k, kCount, 0)];
-}
-
-const char* speedLabel(int value) {
-    return labelOf(kSpeedLabels, value);
-}
-const char* parityLabel(int value) {
-    return labelOf(kParityLabels, value);
-}
-const char* offOnLabel(int value) {
-    return labelOf(kOffOnLabels, value);
 }
 
 void applyDirectoryDefaults(DialState& d) {

@@ -34,9 +34,4 @@ int writeDirectoryFile(const DialState& d, const std::string& path);  // 0 or -1
 void encodeDirectory(const DialState& d, uint8_t (&out)[kDirectoryFileBytes]);
 void decodeDirectory(DialState& d, const uint8_t (&in)[kDirectoryFileBytes]);
 
-// The label of an entry's speed, parity and echo (out-of-range values show the first).
-const char* speedLabel(int value);
-const char* parityLabel(int value);
-const char* offOnLabel(int value);
-
 }  // namespace tavik

@@ -261,7 +261,7 @@ void eraseInDisplay(Tavik& t) {
             for (int r = 0; r < row; ++r) fillSpaces(m, r, 0, cols, attr);
             fillSpaces(m, row, 0, std::min(col + 1, cols), attr);
         } else if (ps == 2) {
-            clearScreen(t, m.currentAttr);
+            clearHostRows(t, m.currentAttr);
         }
     }
     applyBottomLine(t);

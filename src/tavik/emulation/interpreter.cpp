@@ -271,13 +271,14 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const int room = rowLimit(t, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
-    alignRows(t);
+    if (m.splitCol != kModelCols) alignRows(t);
 
     const uint8_t set = activeDesignation(m);
     const uint8_t* table = m.setTables[set].data();
-    m.currentAttr = normaliseAttr(t, m.currentAttr);
+    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
     // The attribute putChar and writeCell would give each character.
-    const uint8_t attr = underlineColourAttr(t, m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr);
+    const uint8_t shown = m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr;
+    const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
 
     uint8_t* cell = m.cell(row, col);
     if (graphicsView(t) || (n >= 16 && printableIdentity(table))) {
@@ -617,6 +618,15 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     size_t i = 0;
     while (i < count) {
         if (p.parserState == kGround) {
+            // A carriage return on its own, as groundCharacter takes it when no printer
+            // path and no monitor mode sees the byte.
+            if (data[i] == '\r' && !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode) {
+                p.currentChar = '\r';
+                t.screen.cursorCol = 0;
+                t.screen.wrapPending = false;
+                ++i;
+                continue;
+            }
             const size_t n = data[i] == ESC ? controlSequence(t, data + i, count - i) : printRun(t, data + i, count - i);
             if (n != 0) {
                 i += n;

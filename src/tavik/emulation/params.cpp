@@ -1,6 +1,8 @@
 // Parameter services: the digit string, the parameter stack and its readers.
 #include "tavik/emulation/params.h"
 
+#include <algorithm>
+
 #include "tavik/emulation/interpreter.h"
 #include "tavik/tavik.h"
 
@@ -32,7 +34,9 @@ bool nextParam(Tavik& t, int16_t& value) {
 
 void clearParams(Tavik& t) {
     ParserState& p = t.parser;
-    p.paramStack.fill(-1);
+    // Only pushed entries are ever other than -1 (pushParam writes just above paramTop).
+    if (p.paramTop >= 0)
+        std::fill_n(p.paramStack.begin(), std::min<size_t>(static_cast<size_t>(p.paramTop) + 1, p.paramStack.size()), int16_t{-1});
     p.paramTop = -1;
     p.paramRead = 0;
     p.readsExhausted = false;

@@ -62,6 +62,8 @@ std::string lineName(Tavik& t, int port) {
             return name + " (tcp:" + s.target + ")";
         case kits::serial::LineKind::Device:
             return name + " (" + s.target + ")";
+        case kits::serial::LineKind::Modem:
+            return name + " (modem:" + s.target + ")";
         case kits::serial::LineKind::None:
             break;
     }
@@ -121,8 +123,9 @@ void ringBell(Tavik& t) {
 
 void followHostScreen(Tavik& t) {
     const int port = t.link.openPort;
-    if (!serialPort(port) || serialEngine(t).port_kind(port) != kits::serial::LineKind::Exec)
-        return;
+    const kits::serial::LineKind kind = serialPort(port) ? serialEngine(t).port_kind(port)
+                                                          : kits::serial::LineKind::None;
+    if (kind != kits::serial::LineKind::Exec && kind != kits::serial::LineKind::Modem) return;
     const int rows = t.screen.hostRows;
     const int cols = modelColumns(t);
     if (rows == t.link.hostTermRows && cols == t.link.hostTermCols) return;
@@ -315,6 +318,16 @@ void warningTone(Tavik& t) {
 void delayTicks(Tavik& t, int ticks) {
     if (timer_set(t, kDelaySlot, ticks) < 0) t.session.flag(3, 0x08);
     while (timer_read(t, kDelaySlot) > 0) t.pc.clock.idle();
+}
+
+void alarmUntilKey(Tavik& t, int ticks, int toneTicks, int pauseTicks) {
+    timer_set(t, 3, ticks);
+    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
+        tone(t, 880, toneTicks);
+        delayTicks(t, pauseTicks);
+        tone(t, 440, toneTicks);
+        delayTicks(t, pauseTicks);
+    }
 }
 
 void delayTicksOrKey(Tavik& t, int ticks) {

@@ -39,6 +39,9 @@ void keyClickSound(Tavik& t);
 void warningTone(Tavik& t);  // 660 Hz, its length follows `volume`
 void delayTicks(Tavik& t, int ticks);
 void delayTicksOrKey(Tavik& t, int ticks);  // returns early when a key is waiting
+// The alarm of a missing port: 880 and 440 Hz in turn, each for toneTicks and followed by
+// pauseTicks, while timer slot 3 runs `ticks` and no key is waiting (the key stays).
+void alarmUntilKey(Tavik& t, int ticks, int toneTicks, int pauseTicks);
 
 // Line codes of port_set_line derived from `speed` and `sendParity`.
 struct LineCodes {

@@ -12,6 +12,7 @@
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
+#include "tavik/setup/edit_field.h"
 #include "tavik/tavik.h"
 
 namespace tavik {
@@ -144,12 +145,16 @@ void cursorHome(Tavik& t) {
     t.screen.cursorCol = 0;
 }
 
-// The host prompt of the connect command. True when the user ended it with ENTER.
+// The host prompt of the connect command, in a 41-byte buffer. True when the user ended
+// it with ENTER.
 bool promptHostName(Tavik& t, std::string& name) {
-    (void)t;
-    (void)name;
-    (void)kHostCharacters;
-    return false;
+    char buffer[41] = {};
+    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
+    int cursor = 0;
+    const int key = editField(t, 2, 15, 20, 31, 16, 0xFA, buffer, kPromptHelp, 23, cursor,
+                              kHostCharacters, "\x1b\r", "");
+    name = buffer;
+    return key == 13;
 }
 
 // A port given with the host name: a number 1..65535 or a service name.

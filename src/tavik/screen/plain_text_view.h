@@ -6,6 +6,11 @@
 // Nothing of the host's picture is kept: the caller repaints it with a forced refresh.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "tavik/screen/screen_model.h"
+
 namespace tavik {
 
 struct Tavik;
@@ -16,5 +21,16 @@ struct PlainTextSwitch {
 
 PlainTextSwitch enterPlainText(Tavik& t);
 void leavePlainText(Tavik& t, const PlainTextSwitch& s);
+
+// A page drawn over the whole display (the welcome screen, key help): while it shows, the
+// model's rows are plain, `attr` is the current attribute, the graphics view has the
+// standard palette and the display is cleared in `attr`. endFullPage puts everything back
+// (clearing the display in the restored attribute when `clear` is set).
+struct FullPage {
+    uint8_t savedAttr = 7;
+    std::array<uint8_t, kTableRows> savedLines{};
+};
+FullPage beginFullPage(Tavik& t, uint8_t attr);
+void endFullPage(Tavik& t, const FullPage& page, bool clear);
 
 }  // namespace tavik

@@ -184,31 +184,8 @@ void initModel(Tavik& t) {
 // ---- Attributes ------------------------------------------------------------------
 
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
-    const int mode = t.video.displayMode;
-    int f = attr & 7;
-    int b = (attr >> 4) & 7;
-    int i = attr & 8;
-    const int blink = attr & 0x80;
-    if (mode == kModeMono) {
-        if (f != b) {
-            if (f != 0) {
-                f = 7;
-                b = 0;
-            } else {
-                f = 0;
-                b = 7;
-                i = 0;
-            }
-        } else if (f != 0) {
-            f = b = 7;
-        }
-        if (!t.screen.underline) return static_cast<uint8_t>(blink | i | (b << 4) | f);
-        if (f == 0 && b == 0) return 0;
-        return static_cast<uint8_t>(blink | ((b & ~3) * 4 + f / 4 + i));
-    }
-    if (mode == kModeGraphics) return static_cast<uint8_t>(attr & ~8);
-    if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
-    return attr;
+    static_assert(kModeMono == 0 && kModeGraphics == 5, "normaliseAttrFor knows the mode numbers");
+    return normaliseAttrFor(t.video.displayMode, t.screen.underline, attr);
 }
 
 uint8_t plainDefaultAttr(const Tavik& t) {
@@ -232,7 +209,7 @@ void setColour(Tavik& t, int colour, bool isBackground) {
         m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4));
     else
         m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
-    m.currentAttr = normaliseAttr(t, m.currentAttr);
+    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
 }
 
 // ---- Model operations ------------------------------------------------------------
@@ -258,7 +235,7 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
-void clearScreen(Tavik& t, uint8_t attr) {
+void clearHostRows(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
     alignRows(t);
@@ -273,6 +250,11 @@ void clearScreen(Tavik& t, uint8_t attr) {
     const int lsl = t.config.labelStatusLine;
     if (lsl == 1 || (lsl == 2 && t.status.statusShowsHost)) t.status.statusRedraw = true;
     applyBottomLine(t);
+}
+
+void clearScreen(Tavik& t, uint8_t attr) {
+    if (!t.screen.allocated) return;
+    clearHostRows(t, attr);
     refreshView(t, false);
 }
 

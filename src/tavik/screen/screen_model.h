@@ -197,6 +197,35 @@ void initModel(Tavik& t);
 
 // ---- Attributes ------------------------------------------------------------------
 
+// The normalisation of an attribute for display mode `mode` (video_state.h) with the
+// underline rendition on or off: what normaliseAttr gives for the current state.
+inline uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
+    constexpr int kMono = 0, kGraphics = 5;  // kModeMono, kModeGraphics
+    int f = attr & 7;
+    int b = (attr >> 4) & 7;
+    int i = attr & 8;
+    const int blink = attr & 0x80;
+    if (mode == kMono) {
+        if (f != b) {
+            if (f != 0) {
+                f = 7;
+                b = 0;
+            } else {
+                f = 0;
+                b = 7;
+                i = 0;
+            }
+        } else if (f != 0) {
+            f = b = 7;
+        }
+        if (!underline) return static_cast<uint8_t>(blink | i | (b << 4) | f);
+        if (f == 0 && b == 0) return 0;
+        return static_cast<uint8_t>(blink | ((b & ~3) * 4 + f / 4 + i));
+    }
+    if (mode == kGraphics) return static_cast<uint8_t>(attr & ~8);
+    if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
+    return attr;
+}
 // The normalisation of an attribute for the current display family.
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
 // (background * 16) + foreground, swapped with reverseVideo, normalised.
@@ -239,6 +268,9 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set);
 // Clears the host rows in attr (bits 3 and 7 cleared, normalised); row 0 keeps its line
 // attribute; the bottom lines are redrawn and the view refreshed.
 void clearScreen(Tavik& t, uint8_t attr);
+// clearScreen without the refresh, for the host's erase: the cleared cells are dirty and
+// the next refresh draws them.
+void clearHostRows(Tavik& t, uint8_t attr);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
 // Moves the rows top..bottom (inside the tables) `count` places up (the first count rows

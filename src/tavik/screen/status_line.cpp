@@ -199,9 +199,9 @@ void drawKeyNames(Tavik& t, int row) {
 
 namespace {
 
-// Everything the drawing of the label area reads: the display and layout, the settings,
-// the rendition the display writes honour, the line attributes of the bottom rows and the
-// eight labels of the active bank. Returns false when no key can be made (the display
+// Everything the drawing of the label area reads, except the labels' text: the display
+// and layout, the settings, the rendition the display writes honour and the line
+// attributes of the bottom rows. Returns false when no key can be made (the display
 // writes would not simply overwrite).
 bool labelKey(Tavik& t, std::array<uint8_t, StatusState::kLabelKeyBytes>& key) {
     if (isGraphicsView(t) && !t.pc.video.writesPlainly()) return false;
@@ -214,13 +214,31 @@ bool labelKey(Tavik& t, std::array<uint8_t, StatusState::kLabelKeyBytes>& key) {
     put(t.status.statusShowsHost), put(s.concealed), put(s.attrReversed), put(s.underline);
     for (int r = 24; r < kTableRows; ++r) put(s.lineAttr[static_cast<size_t>(r)]);
     put(t.keys.activeLabelBank);
-    for (int k = 0; k < 8; ++k) {
-        const FKeyRecord& r = activeRecord(t, k);
-        std::memcpy(&key[n], r.label, FKeyRecord::kLabelChars);
-        n += FKeyRecord::kLabelChars;
-    }
-    std::memset(&key[n], 0, key.size() - n);
+    while (n < key.size()) put(0);
     return true;
+}
+
+// The label text of the active bank as drawn last: true when it is the same, else it is
+// taken as the text drawn now.
+bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
+    static_assert(sizeof drawn == 8 * FKeyRecord::kLabelChars);
+    // The eight records of a bank are usually side by side; any other placement is looked
+    // up one by one.
+    const FKeyRecord* first = &activeRecord(t, 0);
+    const bool sideBySide = first + 7 == &activeRecord(t, 7);
+    bool same = true;
+    for (int k = 0; k < 8; ++k) {
+        const FKeyRecord& r = sideBySide ? first[k] : activeRecord(t, k);
+        auto& d = drawn[static_cast<size_t>(k)];
+        uint64_t a[2], b[2];
+        std::memcpy(a, d.data(), 16);
+        std::memcpy(b, r.label, 16);
+        if (a[0] != b[0] || a[1] != b[1]) {
+            same = false;
+            std::memcpy(d.data(), r.label, d.size());
+        }
+    }
+    return same;
 }
 
 void drawLabelArea(Tavik& t);
@@ -231,7 +249,10 @@ void drawLabels(Tavik& t) {
     StatusState& st = t.status;
     std::array<uint8_t, StatusState::kLabelKeyBytes> key;
     const bool keyed = labelKey(t, key);
-    if (keyed && st.labelsDrawnValid && st.labelsDrawnChanges == t.pc.video.changes() && key == st.labelsDrawnKey) {
+    // (The text is compared, and taken, whatever the rest: it is the newest either way.)
+    const bool sameText = sameLabelText(t, st.labelsDrawnText);
+    if (keyed && sameText && st.labelsDrawnValid && st.labelsDrawnChanges == t.pc.video.changes() &&
+        key == st.labelsDrawnKey) {
         t.video.screenRow = st.labelsDrawnScreenRow;
         t.video.screenCol = st.labelsDrawnScreenCol;
         return;
@@ -402,6 +423,17 @@ void showHostStatusLine(Tavik& t) {
     if (mode != 1 && mode != 2 && layout(t) == 1) return;
     t.status.statusShowsHost = true;
     t.status.statusRedraw = true;
+}
+
+void switchStatusLine(Tavik& t, bool on) {
+    t.status.statusShowsHost = on;
+    if (on) {
+        t.status.statusRedraw = true;
+        applyBottomLine(t);
+    } else {
+        drawIndicators(t);
+        drawLabels(t);
+    }
 }
 
 void showLabelLine(Tavik& t) {

@@ -34,6 +34,9 @@ void applyBottomLine(Tavik& t);
 // sequence, labels off): the bottom row shows the host's line, marked for redraw. Does
 // nothing in labels and line-25 mode on a single-row layout.
 void showHostStatusLine(Tavik& t);
+// The host's status line on the bottom row (marked for redraw and shown as the
+// labelStatusLine policy allows), or off again with the indicators and labels drawn.
+void switchStatusLine(Tavik& t, bool on);
 // The labels come back (labels on, the label control sequence, the end of a label
 // download): in toggle mode the bottom row shows the labels again, redrawn.
 void showLabelLine(Tavik& t);

@@ -16,10 +16,11 @@ struct StatusState {
     // The label area as last drawn: what it was drawn from and the adapter's change count
     // right after, so that drawing it again from the same inputs onto an untouched display
     // can be left out (it would write the same bytes again).
-    static constexpr size_t kLabelKeyBytes = 192;
+    static constexpr size_t kLabelKeyBytes = 32;
     bool labelsDrawnValid = false;
     uint64_t labelsDrawnChanges = 0;
     std::array<uint8_t, kLabelKeyBytes> labelsDrawnKey{};
+    std::array<std::array<char, 16>, 8> labelsDrawnText{};
     int labelsDrawnScreenRow = 0, labelsDrawnScreenCol = 0;
 };
 

@@ -585,8 +585,10 @@ void viewAfterScrollUp(Tavik& t) {
 }
 
 void viewAfterScrollDown(Tavik& t) {
+    // Jump scrolling moves the pixels with their dirty flags: the cells that were not up
+    // to date are still marked where they went, and the next refresh draws them.
     if (isGraphicsView(t)) smoothScrollDown(t);
-    if (jumpGraphics(t) || cgaLikeText(t)) refreshView(t, false);
+    if (cgaLikeText(t)) refreshView(t, false);
 }
 
 }  // namespace tavik

@@ -53,15 +53,7 @@ void emulationMenuCommand(Tavik& t, uint8_t scan) {
 void toggleLine24(Tavik& t, uint8_t) {
     if (t.config.labelStatusLine == 3) return;
     t.config.labelStatusLine = 2;
-    if (!t.status.statusShowsHost) {
-        t.status.statusShowsHost = true;
-        t.status.statusRedraw = true;
-        applyBottomLine(t);
-    } else {
-        t.status.statusShowsHost = false;
-        drawIndicators(t);
-        drawLabels(t);
-    }
+    switchStatusLine(t, !t.status.statusShowsHost);
 }
 
 void printerEchoCommand(Tavik& t, uint8_t) {

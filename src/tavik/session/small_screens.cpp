@@ -51,13 +51,7 @@ void waitKey(Tavik& t) {
 }  // namespace
 
 void showWelcome(Tavik& t, int seconds, bool clearAfter) {
-    ScreenModel& m = t.screen;
-    const uint8_t savedAttr = m.currentAttr;
-    const std::array<uint8_t, kTableRows> savedLines = m.lineAttr;
-    m.lineAttr.fill(0);
-    m.currentAttr = 0x1F;
-    if (isGraphicsView(t)) setPalette(t, 1);
-    clearDisplay(t, 0x1F);
+    const FullPage page = beginFullPage(t, 0x1F);
 
     // The version box, 45 wide at rows 1 to 4 from column 18, with its shadow.
     put(t, 1, 18, frameLine(45, kTopLeft, kFrameH, kTopRight), 0x71);
@@ -74,10 +68,7 @@ void showWelcome(Tavik& t, int seconds, bool clearAfter) {
     delayTicksOrKey(t, seconds * 18);
     if (t.pc.keyboard.hasKey()) readKey(t);  // the key only ends the screen
 
-    m.currentAttr = savedAttr;
-    if (clearAfter) clearDisplay(t, m.currentAttr);
-    m.lineAttr = savedLines;
-    if (isGraphicsView(t)) setPalette(t, 0);
+    endFullPage(t, page, clearAfter);
 }
 
 void startupWelcome(Tavik& t) {

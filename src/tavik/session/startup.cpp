@@ -18,6 +18,7 @@
 #include "tavik/print/print.h"
 #include "tavik/screen/fonts.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/plain_text_view.h"
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -321,13 +322,7 @@ bool isBareRoot(const std::string& p) {
 
 // Alarm of the start-up messages: slot 3 runs 90 ticks, or until a key.
 void portAlarm(Tavik& t) {
-    timer_set(t, 3, 90);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 1);
-        delayTicks(t, 18);
-        tone(t, 440, 1);
-        delayTicks(t, 18);
-    }
+    alarmUntilKey(t, 90, 1, 18);
 }
 
 void framedMessage(Tavik& t, int top, uint8_t attr, const char* const* lines, int count) {
@@ -401,14 +396,10 @@ void clearModelAndStatus(Tavik& t) {
 // Setup from a port problem, in the plain text display.
 void startupSetup(Tavik& t) {
     if (!t.keys.commands.runSetup) return;
-    t.screen.displayBlanked = false;
-    int mode = t.video.displayMode;
-    t.video.displayMode = plainTextMode(t);
-    setupVideo(t, false);
+    const PlainTextSwitch plain = enterPlainText(t);
     if (t.keys.commands.runSetup(t) == 0) t.session.exitRequested = true;
     if (t.config.printerDestination != 3) closePrinterFile(t);
-    t.video.displayMode = mode;
-    setupVideo(t, false);
+    leavePlainText(t, plain);
     applyBottomLine(t);
     t.screen.cursorRow = t.screen.cursorCol = 0;
     t.screen.panColumn = 0;

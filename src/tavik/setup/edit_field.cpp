@@ -87,6 +87,12 @@ int editField(Tavik& t, int row, int column, int width, int foreground, int back
     if (cursor < 0) cursor = 0;
     bool insert = false;
 
+    // The graphics view has no hardware cursor: its drawn cursor is a cell of the host's
+    // picture, so it is taken away first and the field shows its cursor by the cursor
+    // cell's colours alone.
+    const bool graphics = isGraphicsView(t);
+    if (graphics) hideCursor(t);
+
     // 2. The text and the fill.
     f.drawFrom(0);
 
@@ -98,7 +104,7 @@ int editField(Tavik& t, int row, int column, int width, int foreground, int back
 
     // 4. Keys until one of the exit sets ends the edit.
     for (;;) {
-        showCursor(t, row, column + cursor);
+        if (!graphics) showCursor(t, row, column + cursor);
         f.drawAt(cursor, f.cursorAttr);
         waitForKey(t);
         f.drawAt(cursor, f.normalAttr);

@@ -114,21 +114,12 @@ std::vector<Item> page() {
 }  // namespace
 
 void showKeyHelp(Tavik& t) {
-    ScreenModel& m = t.screen;
-    const uint8_t savedAttr = m.currentAttr;
-    const std::array<uint8_t, kTableRows> savedLines = m.lineAttr;
-    m.lineAttr.fill(0);
-    m.currentAttr = 0x1F;
-    if (isGraphicsView(t)) setPalette(t, 1);
-    clearDisplay(t, m.currentAttr);
+    const FullPage saved = beginFullPage(t, 0x1F);
     for (const Item& i : page()) putString(t, 1, i.row, i.col, i.text.c_str(), i.attr);
 
     while (!readKey(t)) t.pc.clock.idle();  // any key closes the page; it goes nowhere
 
-    m.currentAttr = savedAttr;
-    clearDisplay(t, m.currentAttr);
-    m.lineAttr = savedLines;
-    if (isGraphicsView(t)) setPalette(t, 0);
+    endFullPage(t, saved, true);
     refreshView(t, true);
 }
 

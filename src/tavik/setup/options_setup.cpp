@@ -8,6 +8,7 @@
 
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
+#include "tavik/dial/autodial.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/output.h"
@@ -165,13 +166,6 @@ void drawOptionsScreen(Tavik& t) {
 void redrawOptionsScreen(Tavik& t) {
     drawOptionsScreen(t);
     drawSetupPage(t);
-}
-
-// AUTODIAL SETUP (the modem strings and the dialing directory) hangs off F1. Until the
-// dialing screens are there the key only warns and the page stays as it is.
-int autodialSetup(Tavik& t) {
-    warningTone(t);
-    return -1;
 }
 
 // A save that failed: the reason in a box, a key to go on. The settings stay in memory.
@@ -372,13 +366,7 @@ void missingPortAlarm(Tavik& t) {
     clearDisplay(t, 0x0F);
     putString(t, 1, 1, 1, "ERROR: The configured communications port could not be found!", 0x70);
     putString(t, 1, 2, 1, "       Please check your hardware and try again.", 0x70);
-    timer_set(t, 3, 33);
-    while (timer_read(t, 3) > 0 && !t.pc.keyboard.hasKey()) {
-        tone(t, 880, 3);
-        delayTicks(t, 1);
-        tone(t, 440, 3);
-        delayTicks(t, 1);
-    }
+    alarmUntilKey(t, 33, 3, 1);
     if (t.pc.keyboard.hasKey()) readKey(t);
 }
 
@@ -411,15 +399,7 @@ int leaveSetup(Tavik& t, bool keepScreen) {
     }
     // 6. The cursor home and the bottom line as the settings say.
     t.screen.cursorRow = t.screen.cursorCol = 0;
-    if (c.labelStatusLine == 1 || c.labelStatusLine == 3) {
-        t.status.statusShowsHost = true;
-        t.status.statusRedraw = true;
-        applyBottomLine(t);
-    } else {
-        t.status.statusShowsHost = false;
-        drawIndicators(t);
-        drawLabels(t);
-    }
+    switchStatusLine(t, c.labelStatusLine == 1 || c.labelStatusLine == 3);
     return 1;
 }
 
@@ -537,11 +517,12 @@ int runSetup(Tavik& t) {
                     move(leftFrom(selected));
                     break;
                 case kScanF1: {  // AUTODIAL SET-UP
-                    const int r = autodialSetup(t);
-                    if (r == kSetupBack)
+                    // Back to the page, or out of setup; a 2 from there clears the terminal
+                    // screen too.
+                    if (runAutodialSetup(t) == kSetupBack)
                         redrawOptionsScreen(t);
-                    else if (r > 0)
-                        leave = true;  // a 2 from there clears the terminal screen too
+                    else
+                        leave = true;
                     break;
                 }
                 case kScanF2:  // EXTENDED SETUP

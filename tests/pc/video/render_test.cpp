@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -242,7 +243,8 @@ TEST(Png, WrittenFrameReadsBack) {
     ASSERT_TRUE(v.setMode(0x12));
     planarPixel(v, 3, 2, 0x0E);
     const pc::Frame f = render(v);
-    const std::string path = testing::TempDir() + "/render_test.png";
+    // A name of this process's own: the build trees of one machine may run this test at once.
+    const std::string path = testing::TempDir() + "/render_test." + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(pc::writeFramePng(f, path));
 
     png_image image{};
@@ -257,7 +259,7 @@ TEST(Png, WrittenFrameReadsBack) {
     std::filesystem::remove(path);
 
     EXPECT_FALSE(pc::writeFramePng(f, "/nonexistent-dir/x.png"));
-    EXPECT_FALSE(pc::writeFramePng(pc::Frame{}, testing::TempDir() + "/empty.png"));
+    EXPECT_FALSE(pc::writeFramePng(pc::Frame{}, testing::TempDir() + "/empty." + std::to_string(getpid()) + ".png"));
 }
 
 TEST(RomFonts, MissingDirectoryLoadsNothing) {

@@ -1,4 +1,6 @@
 // AUTODIAL SETUP and EDIT DIRECTORY driven by key scripts, the directory file read back.
+#include "tavik/dial/autodial.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 
 #include "support/files.h"
 #include "tavik/config/config_file.h"
-#include "tavik/dial/autodial.h"
 #include "tavik/dial/directory.h"
 #include "tavik/keys/keys_fixture.h"
 
@@ -18,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // BIOS key pairs.
-constexpr pc::KeyPair kTab{9, 0x0F}, kShiftTab{0, 0x0F}, kEnter{13, 0x1C}, kUp{0, 72},
-    kDown{0, 80}, kRight{0, 77}, kHome{0, 71}, kAlt1{0, 120}, kAlt2{0, 121};
+constexpr pc::KeyPair kTab{9, 0x0F}, kShiftTab{0, 0x0F}, kEnter{13, 0x1C}, kUp{0, 72}, kDown{0, 80},
+    kRight{0, 77}, kHome{0, 71}, kAlt1{0, 120}, kAlt2{0, 121};
 constexpr pc::KeyPair F(int n) {
     return pc::KeyPair{0, static_cast<uint8_t>(58 + n)};
 }
@@ -68,18 +69,18 @@ std::string expectedFile() {
 
 TEST_F(Screens, AutodialAndDirectoryEditsAreSavedByteForByte) {
     type("ATZ");
-    keys({kEnter});                          // init: ATZ and a carriage return
-    keys({F(2), kHome, F(8)});               // prefix: cleared ...
-    type("ATDP");                            // ... and typed anew
-    keys({F(2), kEnter});                    // postfix: cursor at its end, a second CR
-    keys({F(6)});                            // EDIT TEL. DIRECTORY
+    keys({kEnter});             // init: ATZ and a carriage return
+    keys({F(2), kHome, F(8)});  // prefix: cleared ...
+    type("ATDP");               // ... and typed anew
+    keys({F(2), kEnter});       // postfix: cursor at its end, a second CR
+    keys({F(6)});               // EDIT TEL. DIRECTORY
     type("Local BBS");
     keys({kTab});
     type("555-0100");
     keys({kTab, F(3), F(3), kTab, F(3), kTab, F(3), kTab});  // speed 2, parity 1, echo 1
-    type("ABCDEFGHIJKLMNOPQ");               // entry 1: sixteen fit, the Q replaces the P
-    keys({F(6), F(7)});                      // save, back to AUTODIAL SETUP
-    keys({F(5), F(7)});                      // save again, back to the main setup
+    type("ABCDEFGHIJKLMNOPQ");  // entry 1: sixteen fit, the Q replaces the P
+    keys({F(6), F(7)});         // save, back to AUTODIAL SETUP
+    keys({F(5), F(7)});         // save again, back to the main setup
     EXPECT_EQ(runAutodialSetup(t), 0);
     EXPECT_FALSE(machine.keyboard.hasKey());
 
@@ -147,7 +148,7 @@ TEST_F(Screens, LeavingResults) {
         {{kAlt2}, 2},
         {{F(6), F(7), F(7)}, 0},  // EDIT DIRECTORY and back, then leave
         {{F(6), kAlt1}, 1},
-        {{F(6), kAlt2}, 1},       // EDIT DIRECTORY's Alt-2 leaves setup as Alt-1 does
+        {{F(6), kAlt2}, 1},              // EDIT DIRECTORY's Alt-2 leaves setup as Alt-1 does
         {{F(6), kTab, kTab, kAlt2}, 1},  // from an option column too
     };
     for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include "tavik/dial/dial_fixture.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/status_line.h"
+#include "tavik/screen/video.h"
 
 namespace tavik::test {
 namespace {
@@ -156,6 +158,42 @@ TEST_F(Dialing, EmptyEntryCanBeDialed) {
     machine.keyboard.push(0, 66);  // F8: entry 7, never filled in
     dialCommand(t);
     EXPECT_EQ(received(), "ATDT\r");
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// The real 132-column text view with 28 rows has two label rows, 25 and 26.
+TEST(AutodialLabels, RealWideViewShowsBothHalvesAtItsOwnColumns) {
+    KeysFixture f;
+    f.t.config.columns = 132;
+    f.t.config.wideMode = 2;
+    f.t.config.wideVideoMode = 0x24;
+    f.t.video.displayMode = kModeWide;
+    ASSERT_EQ(setupVideo(f.t, true), 0);
+    ASSERT_EQ(labelRows(f.t)[0], 25);
+    const char* names[] = {"One", "Two", "Three", "Four", "", "Six", "Seven", "EightIsLongerThan"};
+    for (int k = 0; k < kDialEntries; ++k)
+        std::snprintf(f.t.dial.entries[static_cast<size_t>(k)].systemName, 17, "%s", names[k]);
+    showAutodialLabels(f.t);
+    auto text = [&](int row, int col, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s.push_back(static_cast<char>(f.machine.video.segmentMemory(
+                0xB800)[static_cast<size_t>((row * 132 + col + i) * 2)]));
+        return s;
+    };
+    const int columns[] = {0, 15, 31, 46, 77, 93, 108, 124};
+    for (int k = 0; k < kDialEntries; ++k) {
+        std::string name = names[k];
+        name.resize(16, ' ');
+        EXPECT_EQ(text(25, columns[k], 8), name.substr(0, 8)) << k;
+        EXPECT_EQ(text(26, columns[k], 8), name.substr(8, 8)) << k;
+    }
+    EXPECT_EQ(text(26, 61, 10), "<AUTODIAL>");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "tavik/dial/directory.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,8 +11,9 @@
 
 #include "support/files.h"
 #include "tavik/config/config_file.h"
-#include "tavik/dial/directory.h"
+#include "tavik/dial/autodial.h"
 #include "tavik/keys/keys_fixture.h"
+#include "tavik/setup/value_labels.h"
 
 namespace tavik::test {
 namespace {
@@ -28,9 +31,7 @@ struct Directory : ::testing::Test, KeysFixture {
     ~Directory() { fs::remove_all(dir); }
     std::string path() const { return dir + "/tavik.dir"; }
 
-    void writeBytes(const std::string& bytes) {
-        std::ofstream(path(), std::ios::binary) << bytes;
-    }
+    void writeBytes(const std::string& bytes) { std::ofstream(path(), std::ios::binary) << bytes; }
     int beeps() const {
         int n = 0;
         for (int d : toneDivisors()) n += d == divisorOf(880) ? 1 : 0;
@@ -42,8 +43,10 @@ struct Directory : ::testing::Test, KeysFixture {
         for (const DialEntry& e : d.entries)
             entriesEmpty = entriesEmpty && !e.systemName[0] && !e.phoneNumber[0] && !e.speed &&
                            !e.sendParity && !e.localEcho;
-        return entriesEmpty && !d.modem.initString[0] && std::string(d.modem.dialPrefix) == "ATDT" &&
-               std::string(d.modem.dialPostfix) == "\r" && std::string(d.modem.hangupString) == "DTR";
+        return entriesEmpty && !d.modem.initString[0] &&
+               std::string(d.modem.dialPrefix) == "ATDT" &&
+               std::string(d.modem.dialPostfix) == "\r" &&
+               std::string(d.modem.hangupString) == "DTR";
     }
 };
 
@@ -124,10 +127,11 @@ TEST_F(Directory, LongOrGarbledFileLoadsItsFirst384BytesAsTheyAre) {
     uint8_t back[kDirectoryFileBytes];
     encodeDirectory(t.dial, back);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(back), sizeof back), bytes);
-    // Values outside the tables still show a label and never index past them.
-    EXPECT_STREQ(speedLabel(t.dial.entries[0].speed), "_1200__");
-    EXPECT_STREQ(parityLabel(-7), "_None__");
-    EXPECT_STREQ(offOnLabel(2), "__Off__");
+    // Values outside the tables show the tables' fallback labels on EDIT DIRECTORY.
+    drawDirectoryEntries(t);
+    EXPECT_EQ(screenText(5, 44, 7), valueLabel(t, kSpeedLabels, -1));
+    EXPECT_EQ(screenText(5, 54, 7), valueLabel(t, kParityLabels, -1));
+    EXPECT_EQ(screenText(5, 63, 7), valueLabel(t, kOffOnLabels, -1));
 }
 
 TEST_F(Directory, SaveThatCannotCreateShowsTheMessageAndKeepsMemory) {
@@ -173,7 +177,8 @@ TEST_F(Directory, SaveReplacesTheFileAndKeepsItsPermissions) {
     ASSERT_EQ(saveDirectory(t), 0);
     uint8_t expect[kDirectoryFileBytes];
     encodeDirectory(t.dial, expect);
-    EXPECT_EQ(support::readFile(path()), std::string(reinterpret_cast<char*>(expect), sizeof expect));
+    EXPECT_EQ(support::readFile(path()),
+              std::string(reinterpret_cast<char*>(expect), sizeof expect));
     EXPECT_EQ(fs::status(path()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }

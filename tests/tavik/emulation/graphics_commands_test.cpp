@@ -55,9 +55,11 @@ struct ScratchDir {
 
 // An image file: the three words, then the image buffer.
 std::vector<uint8_t> imageFile(const std::vector<uint8_t>& image) {
-    std::vector<uint8_t> f = {image[0], image[1], image[2], image[3], static_cast<uint8_t>(image.size()),
-                              static_cast<uint8_t>(image.size() >> 8)};
-    f.insert(f.end(), image.begin(), image.end());
+    std::vector<uint8_t> f(6 + image.size());
+    f[0] = image[0], f[1] = image[1], f[2] = image[2], f[3] = image[3];
+    f[4] = static_cast<uint8_t>(image.size());
+    f[5] = static_cast<uint8_t>(image.size() >> 8);
+    std::copy(image.begin(), image.end(), f.begin() + 6);
     return f;
 }
 

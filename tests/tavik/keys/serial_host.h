@@ -17,14 +17,18 @@ namespace tavik::test {
 inline void attachSerialHost(Tavik& t, const std::string& command) {
     t.config.commPort = 0;
     t.session.netConnected = false;
-    t.link.serial.setLineSetting(0, {kits::serial::LineKind::Exec, "stty raw -echo; echo READY; " + command});
+    t.link.serial.setLineSetting(
+        0, {kits::serial::LineKind::Exec, "stty raw -echo; echo READY; " + command});
     t.pc.clock.virtualSettle_ms = 5;
     openCommPort(t);
 }
 
-// Reads what the host sent until `marker` has arrived (or about ten seconds passed).
-inline bool waitForHost(Tavik& t, const std::string& marker) {
-    std::string got;
+// Reads what the host sent until `marker` has arrived (or about ten seconds passed); what
+// was read is appended to `received` when one is given.
+inline bool waitForHost(Tavik& t, const std::string& marker, std::string* received = nullptr) {
+    std::string local;
+    std::string& got = received ? *received : local;
+    const size_t from = got.size();
     for (int i = 0; i < 2000; ++i) {
         uint8_t buffer[512];
         int n = static_cast<int>(port_rx_count(t, 0));
@@ -32,7 +36,7 @@ inline bool waitForHost(Tavik& t, const std::string& marker) {
             if (n > 512) n = 512;
             port_read(t, 0, buffer, n);
             got.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
-            if (got.find(marker) != std::string::npos) return true;
+            if (got.find(marker, from) != std::string::npos) return true;
         }
         t.pc.clock.idle();
     }

@@ -322,9 +322,9 @@ TEST(ConnectKey, WhileConnectedEnterKeepsTheSessionAndEscClosesIt) {
     s.type("still here\r");
     EXPECT_TRUE(s.waitFor("still here")) << s.screenText();
 
-    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}};
+    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}, {"Enter Host -> ", kEsc}};
     s.machine.keyboard.push(kAltD);
-    EXPECT_TRUE(s.runUntil([&] { return !s.t.session.netConnected; }, 2000));
+    EXPECT_TRUE(s.runUntil([&] { return !s.t.session.netConnected && s.answers.empty(); }, 5000));
     EXPECT_EQ(s.t.session.netHostName, "");
     EXPECT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
 }
@@ -354,6 +354,20 @@ TEST(ConnectKey, LocalPortOptionBindsTheFirstConnectionOnly) {
     EXPECT_EQ(s.t.options.localPort, 0);
 }
 
+TEST(ConnectKey, KeepAliveOptionsSetTheSocketsKeepAlive) {
+    Server server = Server::shell("cat");
+    ASSERT_TRUE(server.ready());
+    for (const char* option : {"-4", "-5"}) {
+        SCOPED_TRACE(option);
+        NetSession s({"-h", server.address(), option});
+        ASSERT_TRUE(s.t.session.netConnected);
+        int on = -1;
+        socklen_t len = sizeof on;
+        ASSERT_EQ(::getsockopt(s.t.net.stack.nativeHandle(s.t.net.netSocket), SOL_SOCKET, SO_KEEPALIVE, &on, &len), 0);
+        EXPECT_EQ(on != 0, std::string(option) == "-5");
+    }
+}
+
 TEST(ConnectKey, WithoutTheNetworkTheNoTcpIpBoxWaitsForEnter) {
     NetSession s({});
     s.t.session.kernelAvailable = false;
@@ -365,6 +379,115 @@ TEST(ConnectKey, WithoutTheNetworkTheNoTcpIpBoxWaitsForEnter) {
     EXPECT_TRUE(s.answers.empty());
     EXPECT_FALSE(s.machine.keyboard.hasKey());
     EXPECT_EQ(s.screenText().find("TCP/IP not available"), std::string::npos) << s.screenText();
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+namespace tavik::test {
+namespace {
+
+// Keys that type `text` into a prompt that shows `prompt`, then `last`.
+std::vector<std::pair<std::string, pc::KeyPair>> typeInto(const std::string& prompt, const std::string& text,
+                                                        pc::KeyPair last) {
+    std::vector<std::pair<std::string, pc::KeyPair>> keys;
+    for (char c : text) keys.push_back({prompt, pc::KeyPair{static_cast<uint8_t>(c), 0}});
+    keys.push_back({prompt, last});
+    return keys;
+}
+
+TEST(HostPrompt, AltDAsksForTheHostAndConnects) {
+    Server server = Server::shell("echo connected by prompt; cat");
+    ASSERT_TRUE(server.ready());
+    NetSession s({});
+    ASSERT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
+    s.answers = typeInto("Enter Host -> ", server.address(), kEnter);
+    s.machine.keyboard.push(kAltD);
+    ASSERT_TRUE(s.waitFor("connected by prompt")) << s.screenText();
+    EXPECT_TRUE(s.t.session.netConnected);
+    EXPECT_EQ(s.t.session.netHostName, server.address());
+    const std::string prompt = s.screenWith("Enter Host -> ");
+    EXPECT_NE(prompt.find("Enter HOST name/number or ESC to exit"), std::string::npos) << prompt;
+}
+
+TEST(HostPrompt, EscOrAnEmptyNameLeavesTheIdleMessage) {
+    for (pc::KeyPair end : {kEsc, kEnter}) {
+        SCOPED_TRACE(end.ascii);
+        NetSession s({});
+        s.answers = {{"Enter Host -> ", end}};
+        s.machine.keyboard.push(kAltD);
+        s.runUntil([&] { return s.answers.empty(); }, 3000);
+        EXPECT_TRUE(s.waitFor("Press Alt-D to make a connection with a host on")) << s.screenText();
+        EXPECT_FALSE(s.t.session.netConnected);
+        EXPECT_TRUE(s.tones().empty());
+    }
+}
+
+TEST(HostPrompt, EscOnTheConnectedBoxClosesAndAsksForTheNextHost) {
+    Server first = Server::shell("echo first host; cat");
+    Server second = Server::shell("echo second host; cat");
+    ASSERT_TRUE(first.ready() && second.ready());
+    NetSession s({"-h", first.address()});
+    ASSERT_TRUE(s.waitFor("first host")) << s.screenText();
+    s.answers = {{"You are currently connected to a host. Press ESC", kEsc}};
+    for (auto& k : typeInto("Enter Host -> ", second.address(), kEnter)) s.answers.push_back(k);
+    s.machine.keyboard.push(kAltD);
+    ASSERT_TRUE(s.waitFor("second host")) << s.screenText();
+    EXPECT_EQ(s.t.session.netHostName, second.address());
+}
+
+}  // namespace
+}  // namespace tavik::test
+
+#include <sys/resource.h>
+
+namespace tavik::test {
+namespace {
+
+// No descriptor can be opened while it lives: the services file cannot be read and no
+// socket can be made.
+struct NoDescriptors {
+    rlimit saved{};
+    NoDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        int lowest = ::dup(0);
+        ::close(lowest);
+        rlimit none = saved;
+        none.rlim_cur = static_cast<rlim_t>(lowest);
+        ::setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved); }
+};
+
+TEST(Connect, NoServiceBoxThenNoInterfaceBoxAndEscEndsTheProgram) {
+    {
+        NetSession s({});
+        s.answers = {{"number 23/tcp or ESC to exit and fix it.", kEnter},
+                     {"Unable to open the network interface for a host", kEnter}};
+        bool connected = true;
+        {
+            NoDescriptors limit;
+            connected = openConnection(s.t, "127.0.0.1");
+        }
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(s.answers.empty());
+        EXPECT_NE(s.screenWith("have a valid SERVICES file in your Pathway"), "");
+        const std::string box = s.screenWith("drivers are loaded and configured properly");
+        EXPECT_NE(box.find("[ -1]"), std::string::npos) << box;
+        EXPECT_FALSE(s.t.session.exitRequested);
+    }
+    {
+        NetSession s({});
+        s.answers = {{"number 23/tcp or ESC to exit and fix it.", kEsc}};
+        bool connected = true;
+        {
+            NoDescriptors limit;
+            connected = openConnection(s.t, "127.0.0.1");
+        }
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(s.t.session.exitRequested);
+        EXPECT_EQ(s.screenWith("Unable to open the network interface"), "");
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,6 +33,7 @@
 #include "tavik/config/config_file.h"
 #include "tavik/link/link.h"
 #include "tavik/screen/output.h"
+#include "tavik/screen/video.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/startup.h"
 #include "tavik/dial/directory.h"
@@ -168,7 +171,7 @@ class NetSession {
         if (before) before(*this);
         // Every distinct screen an idle wait shows (boxes that wait for a key or a delay),
         // and the keys that answer a screen once it shows their text.
-        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         machine.clock.addIdleCallback([this, watchdog] {
             // A box nobody answers would wait for ever: past the watchdog every wait gets
             // ENTER and ESC, and the test fails on what it then finds.
@@ -176,6 +179,7 @@ class NetSession {
                 machine.keyboard.push(pc::KeyPair{13, 0x1C});
                 machine.keyboard.push(pc::KeyPair{27, 0x01});
                 t.session.exitRequested = true;
+                watchdogFired = true;
             }
             std::string now = screenText();
             if (screens.empty() || screens.back() != now) screens.push_back(now);
@@ -188,6 +192,7 @@ class NetSession {
         ::unsetenv("TAVIKDIR");
     }
     ~NetSession() {
+        EXPECT_FALSE(watchdogFired) << "a wait went on for 30 s: a box nobody answered?";
         shutdown(t);
         if (configDir.rfind("/tmp/tavik-net-", 0) == 0) (void)std::system(("rm -rf '" + configDir + "'").c_str());
     }
@@ -213,7 +218,15 @@ class NetSession {
     }
     void type(const std::string& bytes) { sendString(t, bytes.c_str()); }
 
-    std::string screenRow(int row) const { return e2e::displayedRow(machine, row); }
+    // A row as the user sees it: the text memory, or the characters the graphics view drew.
+    std::string screenRow(int row) const {
+        if (t.video.displayMode != kModeGraphics) return e2e::displayedRow(machine, row);
+        std::string s;
+        if (row < 0 || row >= kDrawnRows) return s;
+        for (int c = 0; c < kDrawnCols; ++c)
+            s.push_back(static_cast<char>(t.video.drawn[static_cast<size_t>(row)][static_cast<size_t>(c)].ch));
+        return s;
+    }
     std::string screenText(int rows = 25) const {
         std::string s;
         for (int r = 0; r < rows; ++r) {
@@ -244,6 +257,7 @@ class NetSession {
     bool started = false;
     std::vector<std::string> screens;
     std::vector<std::pair<std::string, pc::KeyPair>> answers;  // (text shown, key), in order
+    bool watchdogFired = false;
 };
 
 }  // namespace tavik::test

@@ -60,7 +60,7 @@ std::string editingStream(std::mt19937& rng, int pieces) {
         case 8: s += "\n\n\n"; break;
         case 9: s += "\x1b[" + std::to_string(1 + rng() % 10) + ";" + std::to_string(12 + rng() % 12) + "r"; break;
         case 10: s += "\x1b[" + std::to_string(31 + rng() % 7) + ";" + std::to_string(40 + rng() % 8) + "m"; break;
-        case 11: s += rng() % 8 == 0 ? "\x1b[J" : "\x1b[0m"; break;
+        case 11: s += rng() % 8 == 0 ? "\x1b[J" : rng() % 8 == 0 ? "\x1b[2J" : "\x1b[0m"; break;
         default: break;
         }
         for (int k = 0, n = static_cast<int>(rng() % 30); k < n; ++k) s.push_back(static_cast<char>('A' + rng() % 58));

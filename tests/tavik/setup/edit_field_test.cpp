@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "setup_fixture.h"
+#include "tavik/screen/video.h"
 
 namespace tavik::test {
 namespace {
@@ -269,6 +270,29 @@ TEST(EditField, DeleteFillsTheFreedPosition) {
     f.keys({ext(kScanDel), ext(kScanDel), kTab});
     editField(f.t, 5, 10, 5, 15, 1, 0xF9, buf, nullptr, 0, cursor, kLetters, "\t", "");
     EXPECT_EQ(f.screenText(5, 10, 5), "c\xF9\xF9\xF9\xF9");
+}
+
+// In the graphics view (the host prompt runs there) the field and the insert indicator
+// are drawn from the terminal's fonts; the indicator sits on the tall layout's row 27.
+TEST(EditField, GraphicsViewDrawsTheFieldAndTheIndicatorOnRow27) {
+    DisplayRig rig(pc::AdapterKind::Vga);
+    ASSERT_TRUE(isGraphicsView(rig.t));
+    rig.machine.keyboard.push(ext(kScanIns));
+    rig.machine.keyboard.push(chr('h'));
+    rig.machine.keyboard.push(kEnter);
+    char buf[21] = "";
+    int cursor = 0;
+    EXPECT_EQ(editField(rig.t, 2, 15, 20, 31, 16, 0xFA, buf, nullptr, 0, cursor, "abcdefgh",
+                        "\r\x1b", ""),
+              13);
+    EXPECT_STREQ(buf, "h");
+    auto drawn = [&](int r, int c) { return rig.t.video.drawn[r][c]; };
+    std::string ins;
+    for (int c = 70; c < 73; ++c) ins.push_back(static_cast<char>(drawn(27, c).ch));
+    EXPECT_EQ(ins, "Ins");
+    EXPECT_EQ(drawn(2, 15).ch, 'h');
+    EXPECT_EQ(drawn(2, 16).ch, 0xFA);
+    EXPECT_EQ(drawn(24, 42).ch, ' ') << "not on the text displays' row";
 }
 
 }  // namespace

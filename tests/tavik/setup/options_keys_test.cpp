@@ -77,7 +77,9 @@ TEST(OptionsSetup, SelectionMovesAsThePageIsLaidOut) {
             EXPECT_EQ(f.t.setup.selected, m.to);
             EXPECT_EQ(f.warnings(), m.warnings);
             EXPECT_EQ(f.captionAttr(m.to), 0x70);
-            if (m.from != m.to) EXPECT_EQ(f.captionAttr(m.from), 0x07);
+            if (m.from != m.to) {
+                EXPECT_EQ(f.captionAttr(m.from), 0x07);
+            }
         });
         f.feed.key(kAlt1);
         EXPECT_EQ(f.run(), 1);
@@ -346,6 +348,20 @@ TEST(OptionsSetup, ClearToEndActsOnTheEnterKeyFieldOnly) {
     f.run();
 }
 
+TEST(OptionsSetup, F1OpensAutodialSetupAndComesBack) {
+    OptionsFixture f;
+    f.feed.key(fkey(1));  // AUTODIAL SET-UP
+    f.feed.then([&] { EXPECT_EQ(f.screenText(1, 33, 14), "AUTODIAL SETUP"); });
+    f.feed.key(fkey(7));  // MAIN SETUP: OPTIONS SETUP drawn again
+    f.feed.then([&] {
+        EXPECT_EQ(f.screenText(1, 33, 13), "OPTIONS SETUP");
+        EXPECT_EQ(f.screenText(23, 0, 8), "AUTODIAL");
+    });
+    f.feed.keys({fkey(1), kAlt2});  // Alt-2 on AUTODIAL SETUP leaves setup as Alt-1 does
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.screenText(1, 33, 14), std::string(14, ' '));
+}
+
 TEST(OptionsSetup, KeysWithoutAMeaningSoundOrDoNothing) {
     OptionsFixture f;
     const ConfigRecord before = f.t.config;
@@ -356,17 +372,35 @@ TEST(OptionsSetup, KeysWithoutAMeaningSoundOrDoNothing) {
     });
     f.feed.key(fkey(2));  // EXTENDED SETUP: the warning tone
     f.feed.then([&] { EXPECT_EQ(f.warnings(), 1); });
-    f.feed.key(fkey(1));  // AUTODIAL SET-UP: the warning tone until the dialing screens
-    f.feed.then([&] { EXPECT_EQ(f.warnings(), 2); });
     f.feed.keys({ext(16), ext(45), ext(67)});  // Alt-Q, Alt-X, F9: the error beep
     f.feed.then([&] {
         EXPECT_EQ(f.errorBeeps(), 3);
+        EXPECT_EQ(f.warnings(), 1);
         EXPECT_EQ(f.screenText(1, 33, 13), "OPTIONS SETUP") << "still on the page";
         EXPECT_EQ(std::memcmp(&f.t.config, &before, sizeof before), 0);
     });
     f.feed.key(kAlt2);
     EXPECT_EQ(f.run(), 1);
     EXPECT_FALSE(f.t.session.exitRequested);
+}
+
+// F1 leads to AUTODIAL SETUP; its MAIN SETUP key comes back to the page, and Alt-2 there
+// leaves setup clearing the terminal screen, as Alt-1 does.
+TEST(OptionsSetup, AutodialSetupComesBackOrLeaves) {
+    OptionsFixture f;
+    f.push("host text");
+    f.feed.keys({kDown, fkey(1), chr('x')});
+    f.feed.then([&] { EXPECT_EQ(f.screenText(1, 33, 14), "AUTODIAL SETUP"); });
+    f.feed.key(fkey(7));  // MAIN SETUP
+    f.feed.key(chr(' '));
+    f.feed.then([&] {
+        EXPECT_EQ(f.screenText(1, 33, 13), "OPTIONS SETUP");
+        EXPECT_EQ(f.captionAttr(1), 0x70) << "the selection is kept";
+        EXPECT_EQ(f.screenText(23, 38, 5), "TAVIK");
+    });
+    f.feed.keys({fkey(1), kAlt2});
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.text(0), "");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "e2e/displayed_text.h"
@@ -47,7 +46,10 @@ class KeyFeeder {
     static constexpr int kIdleLimit = 5000;  // idles without a key before the rescue
 
     using Check = std::function<void()>;
-    using Step = std::variant<pc::KeyPair, Check>;
+    struct Step {
+        pc::KeyPair key;
+        Check check;  // a check instead of a key when set
+    };
 
     KeyFeeder(pc::Machine& machine, pc::KeyPair rescue) : machine_(machine), rescue_(rescue) {
         id_ = machine.clock.addIdleCallback([this] { pump(); });
@@ -57,15 +59,15 @@ class KeyFeeder {
     KeyFeeder& operator=(const KeyFeeder&) = delete;
 
     void keys(std::initializer_list<pc::KeyPair> ks) {
-        for (const pc::KeyPair& k : ks) steps_.push_back(k);
+        for (const pc::KeyPair& k : ks) steps_.push_back({k, {}});
     }
-    void key(pc::KeyPair k) { steps_.push_back(k); }
+    void key(pc::KeyPair k) { steps_.push_back({k, {}}); }
     void type(const std::string& s) {
-        for (char c : s) steps_.push_back(chr(c));
+        for (char c : s) steps_.push_back({chr(c), {}});
     }
     // A check that runs when the program waits for the key after the ones queued so far
     // (so a check follows a key: before the first key the program may still be setting up).
-    void then(Check c) { steps_.push_back(std::move(c)); }
+    void then(Check c) { steps_.push_back({{}, std::move(c)}); }
     bool done() const { return steps_.empty(); }
 
   private:
@@ -75,19 +77,16 @@ class KeyFeeder {
             return;
         }
         while (!steps_.empty()) {
+            // A check waits for the screen at rest: not in the middle of a tone.
+            if (steps_.front().check && machine_.speaker.sounding()) return;
             Step s = std::move(steps_.front());
             steps_.pop_front();
-            // A check waits for the screen at rest: not in the middle of a tone.
-            if (std::holds_alternative<Check>(s) && machine_.speaker.sounding()) {
-                steps_.push_front(std::move(s));
-                return;
-            }
-            if (auto* k = std::get_if<pc::KeyPair>(&s)) {
-                machine_.keyboard.push(*k);
+            if (!s.check) {
+                machine_.keyboard.push(s.key);
                 idles_ = 0;
                 return;
             }
-            std::get<Check>(s)();
+            s.check();
         }
         if (++idles_ < kIdleLimit) return;
         idles_ = 0;

@@ -1,8 +1,9 @@
-// OPTIONS SETUP as it is drawn: every cell of the page on every display, through the setup
-// key, and the display given back afterwards.
+// The setup pages as they are drawn: every cell of OPTIONS SETUP and USER Fkey SETUP on
+// every display through the setup key, the display given back, the value labels.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "setup_fixture.h"
@@ -10,6 +11,8 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/command_keys.h"
 #include "tavik/setup/setup.h"
+#include "tavik/setup/user_key_setup.h"
+#include "tavik/setup/value_labels.h"
 
 namespace tavik::test {
 namespace {
@@ -29,6 +32,27 @@ struct Picture {
         }
     }
 };
+
+using SoftKeyLabels = const char* const[8][2];
+const SoftKeyLabels kOptionsBar = {{"AUTODIAL", " SET-UP "}, {"EXTENDED", " SETUP  "},
+                                   {" CHANGE ", " OPTION "}, {"DEFAULT ", " VALUES "},
+                                   {" SAVED  ", " VALUES "}, {"  SAVE  ", "        "},
+                                   {"  NEXT  ", " SETUP  "}, {" CLEAR  ", " TO END "}};
+const SoftKeyLabels kUserKeysBar = {{"PREVIOUS", " FIELD  "}, {"  NEXT  ", " FIELD  "},
+                                    {"        ", "        "}, {"DEFAULT ", " VALUES "},
+                                    {"        ", "        "}, {"        ", "        "},
+                                    {"  NEXT  ", " SETUP  "}, {" CLEAR  ", " TO END "}};
+
+// The key names on row 22 and the eight two-line labels on rows 23 and 24.
+void putSoftKeys(Picture& p, const SoftKeyLabels& keys) {
+    p.put(22, 0, "   F1       F2       F3       F4                F5       F6       F7       F8   ",
+          0x0E);
+    const int cols[8] = {0, 9, 18, 27, 45, 54, 63, 72};
+    for (int k = 0; k < 8; ++k) {
+        p.put(23, cols[k], keys[k][0], 0x70);
+        p.put(24, cols[k], keys[k][1], 0x70);
+    }
+}
 
 struct FieldLook {
     const char* caption;
@@ -93,19 +117,27 @@ Picture optionsPage(const FieldLook (&fields)[kSetupFields], int selected, int f
         if (f == 33) valueAttr = static_cast<uint8_t>(bg * 16);
         p.put(row, valueCol, fields[f].value, valueAttr);
     }
-    p.put(22, 0, "   F1       F2       F3       F4                F5       F6       F7       F8   ",
-          0x0E);
-    const char* const keys[8][2] = {{"AUTODIAL", " SET-UP "}, {"EXTENDED", " SETUP  "},
-                                    {" CHANGE ", " OPTION "}, {"DEFAULT ", " VALUES "},
-                                    {" SAVED  ", " VALUES "}, {"  SAVE  ", "        "},
-                                    {"  NEXT  ", " SETUP  "}, {" CLEAR  ", " TO END "}};
-    const int cols[8] = {0, 9, 18, 27, 45, 54, 63, 72};
-    for (int k = 0; k < 8; ++k) {
-        p.put(23, cols[k], keys[k][0], 0x70);
-        p.put(24, cols[k], keys[k][1], 0x70);
-    }
+    putSoftKeys(p, kOptionsBar);
     p.put(23, 38, "TAVIK", 0x0E);
     p.put(24, 38, "5.14 ", 0x0E);
+    return p;
+}
+
+// USER Fkey SETUP with the factory keys, the editor on F1's first label line.
+Picture userKeysPage(uint8_t blank) {
+    Picture p(blank);
+    p.put(1, 33, "USER Fkey SETUP", 0x0E);
+    p.put(3, 22, "Label", 0x0E);
+    p.put(3, 47, "String", 0x0E);
+    for (int k = 0; k < 8; ++k) {
+        const std::string n = std::to_string(k + 1);
+        p.put(5 + 2 * k, 11, "F" + n + ":", 0x07);
+        p.put(5 + 2 * k, 20, "   F" + n + "   ", 0x1F);
+        p.put(6 + 2 * k, 20, "        ", 0x1F);
+        p.put(5 + 2 * k, 33, std::string("\x1bO") + char('c' + k) + std::string(32, '\xF9'), 0x1F);
+    }
+    p.attr[5][20] = 0xF1;  // the editor's cursor cell
+    putSoftKeys(p, kUserKeysBar);
     return p;
 }
 
@@ -141,7 +173,7 @@ void PrintTo(const DisplayCase& c, std::ostream* os) {
 
 class PageOnDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
-TEST_P(PageOnDisplay, SetupKeyShowsThePageInPlainTextAndGivesTheDisplayBack) {
+TEST_P(PageOnDisplay, SetupKeyShowsThePagesInPlainTextAndGivesTheDisplayBack) {
     const DisplayCase& dc = GetParam();
     DisplayRig rig(dc.kind, kModeDetect, dc.columns);
     Tavik& t = rig.t;
@@ -170,6 +202,9 @@ TEST_P(PageOnDisplay, SetupKeyShowsThePageInPlainTextAndGivesTheDisplayBack) {
         // The page is cleared with 0x0F less its intensity, as the display shows that.
         expectShows(rig, optionsPage(fields, 0, 7, 0, normaliseAttr(t, 0x07)));
     });
+    rig.feed.key(fkey(7));
+    rig.feed.key(ext(kScanF3));  // only warns: the editor stays on F1's label
+    rig.feed.then([&] { expectShows(rig, userKeysPage(normaliseAttr(t, 0x07))); });
     rig.feed.key(kAlt1);
     setupCommand(t);
 
@@ -186,6 +221,51 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"GraphicsView", pc::AdapterKind::Vga, 80, kModeCga},
                       DisplayCase{"Real132Columns", pc::AdapterKind::Vga, 132, kModeCga}),
     [](const ::testing::TestParamInfo<DisplayCase>& p) { return std::string(p.param.name); });
+
+// Every value label is 7 cells, so that each value covers the one before it.
+TEST(ValueLabels, EveryLabelIsSevenCharactersAndOutOfRangeValuesFallBack) {
+    const ValueLabels* tables[] = {
+        &kOffOnLabels,       &kNoYesLabels,       &kParityLabels,    &kFlowLabels,
+        &kScrollingLabels,   &kScrollSpeedLabels, &kReturnKeyLabels, &kCursorTypeLabels,
+        &kSpeedLabels,       &kPortLabels,        &kWideModeLabels,  &kPrinterLabels,
+        &kLabelStatusLabels,
+    };
+    pc::Machine machine{pc::TimeMode::Virtual};
+    Tavik t{machine};
+    for (const ValueLabels* table : tables) {
+        for (int v = 0; v < table->count; ++v) EXPECT_EQ(std::strlen(valueLabel(t, *table, v)), 7u);
+        EXPECT_STREQ(valueLabel(t, *table, table->count), valueLabel(t, *table, table->fallback));
+        EXPECT_STREQ(valueLabel(t, *table, -1), valueLabel(t, *table, table->fallback));
+    }
+    EXPECT_EQ(kSpeedLabels.count, 9);
+    EXPECT_STREQ(valueLabel(t, kSpeedLabels, 6), "_57000_");
+    EXPECT_STREQ(valueLabel(t, kSpeedLabels, 8), "_300___");
+    t.setup.noPortFound = true;
+    EXPECT_STREQ(valueLabel(t, kPortLabels, 0), "__N/A__");
+    EXPECT_STREQ(valueLabel(t, kNoYesLabels, 0), "__No___") << "only the port table has it";
+}
+
+// Columns changed in setup: leaving shows 132 columns in the real 132-column text mode
+// when one is configured, and 80 columns in the display the terminal started with.
+TEST(SetupDisplay, LeavingFollowsTheColumnsChosen) {
+    DisplayRig rig(pc::AdapterKind::Vga);
+    Tavik& t = rig.t;
+    installSetup(t);
+    t.session.kernelAvailable = true;
+    t.config.commPort = 4;
+    t.config.wideMode = 1;
+    t.config.wideVideoMode = 0x23;
+    ASSERT_EQ(t.video.displayMode, kModeGraphics);
+    rig.feed.keys({ext(kScanRight), ext(kScanDown), fkey(3), kAlt1});  // Columns: 132
+    setupCommand(t);
+    EXPECT_EQ(t.config.columns, 132);
+    EXPECT_EQ(t.video.displayMode, kModeWide);
+    EXPECT_EQ(rig.machine.video.modeInfo().columns, 132);
+    rig.feed.keys({ext(kScanRight), ext(kScanDown), fkey(3), kAlt1});  // and back to 80
+    setupCommand(t);
+    EXPECT_EQ(t.config.columns, 80);
+    EXPECT_EQ(t.video.displayMode, kModeGraphics);
+}
 
 }  // namespace
 }  // namespace tavik::test
