@@ -279,10 +279,13 @@ TEST(TransferAbort, CtrlBreakGivesTheUserAbortMessage) {
 TEST(TransferAbort, TheHostCancellingGivesTheRemoteCancelMessage) {
     ProgramRun run;
     run.put("pc/up.bin", sample(2000));
-    // A receiver that asks for the file, then cancels.
-    run.start("printf C; sleep 1; printf '\\030\\030\\030\\030\\030\\030\\030\\030'");
+    // A receiver that asks for the file every second, then cancels within the first block.
+    run.start("(while :; do printf C; sleep 1; done) & asks=$!; head -c1 >/dev/null; kill $asks; "
+              "printf '\\030\\030\\030\\030\\030\\030\\030\\030'; touch ../cancelled");
     run.keys(dialogue('u', 'x', "up.bin"));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_TRUE(ProgramRun::eventually([&] { return fs::exists(run.path("cancelled")); }, 15));
+    // The window follows at once and stays until a key.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(run.terminate(), 128 + SIGTERM);
     const std::string screen = run.screen();
     EXPECT_NE(screen.find("Remote system cancelled transfer."), std::string::npos) << screen;
