@@ -279,8 +279,11 @@ TEST(TransferAbort, CtrlBreakGivesTheUserAbortMessage) {
 TEST(TransferAbort, TheHostCancellingGivesTheRemoteCancelMessage) {
     ProgramRun run;
     run.put("pc/up.bin", sample(2000));
-    // A receiver that asks for the file every second, then cancels within the first block.
-    run.start("(while :; do printf C; sleep 1; done) & asks=$!; head -c1 >/dev/null; kill $asks; "
+    // A receiver that asks for the file every second, then cancels at the first block's
+    // start (SOH or STX; whatever else the terminal sends is passed over).
+    run.start("(while :; do printf C; sleep 1; done) & asks=$!; "
+              "while :; do b=$(dd bs=1 count=1 2>/dev/null | od -An -tx1 | tr -d ' '); "
+              "[ \"$b\" = 01 ] || [ \"$b\" = 02 ] && break; done; kill $asks; "
               "printf '\\030\\030\\030\\030\\030\\030\\030\\030'; touch ../cancelled");
     run.keys(dialogue('u', 'x', "up.bin"));
     EXPECT_TRUE(ProgramRun::eventually([&] { return fs::exists(run.path("cancelled")); }, 15));
