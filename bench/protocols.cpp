@@ -1,8 +1,10 @@
-// Transfer throughput on a pseudo-terminal pair, side by side: our Zmodem sender to rz,
-// sz to our Zmodem receiver, and sz to rz; our Kermit to gkermit and gkermit to
-// gkermit. Prints MB/s and the CPU seconds per MiB of this process (our engine) for each.
+// Transfer throughput on pseudo-terminals, side by side: our Zmodem sender to rz, sz to
+// our Zmodem receiver, and sz to rz; our Kermit with C-Kermit both ways and C-Kermit's own
+// pair; our Kermit with gkermit. Prints MB/s, and for our engine the CPU seconds per MiB
+// of this process. The peer pairs run through socat, which adds a relay of its own.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -39,6 +41,7 @@ double against(const std::string& command, const std::string& cwd,
     pid_t pid = fork();
     if (pid == 0) {
         setsid();
+        ioctl(slave, TIOCSCTTY, 0);
         dup2(slave, 0);
         dup2(slave, 1);
         int null = open("/dev/null", O_WRONLY);
@@ -62,12 +65,14 @@ double against(const std::string& command, const std::string& cwd,
     return secs;
 }
 
-// A peer pair on a pty pair (socat-free: the sender's side is the master).
+// Two peer programs, each on a pty of its own, joined by socat (which relays between the
+// two masters); `setsid,ctty` gives C-Kermit its controlling terminal.
 double peerPair(const std::string& sender, const std::string& senderDir, const std::string& receiver,
                 const std::string& receiverDir) {
-    std::string cmd = "cd '" + receiverDir + "' && (cd '" + senderDir + "' && socat EXEC:\"" + sender +
-                      "\",pty,raw,echo=0 EXEC:\"sh -c 'cd " + receiverDir + " && " + receiver +
-                      "'\",pty,raw,echo=0) >/dev/null 2>&1";
+    auto side = [](const std::string& dir, const std::string& cmd) {
+        return "SYSTEM:'cd " + dir + " && exec " + cmd + " 2>/dev/null',pty,raw,echo=0,setsid,ctty";
+    };
+    std::string cmd = "socat " + side(senderDir, sender) + " " + side(receiverDir, receiver) + " 2>/dev/null";
     auto t0 = std::chrono::steady_clock::now();
     int rc = std::system(cmd.c_str());
     (void)rc;
@@ -84,6 +89,7 @@ void row(const char* what, double mib, double secs, double cpu) {
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const size_t size = 10u << 20;
     const double mib = static_cast<double>(size) / (1 << 20);
     fs::path base = fs::temp_directory_path() / ("tavik-bench-" + std::to_string(getpid()));
@@ -109,7 +115,19 @@ int main() {
     row("sz -> our Zmodem receiver", mib, t, cpu);
     fs::remove(dst / "big");
     t = peerPair("sz -b big", src.string(), "rz -b -y", dst.string());
-    row("sz -> rz", mib, t, -1);
+    row("sz -> rz (socat)", mib, t, -1);
+    fs::remove(dst / "big");
+    const std::string ck = "kermit -Y -H -B -l /dev/tty -i -v 31 ";
+    t = against("exec " + ck + "-r", dst.string(),
+                [&](Channel& ch) { return kermitSend(ch, (src / "big").string(), 0, 1); }, cpu);
+    row("our Kermit sender -> C-Kermit", mib, t, cpu);
+    fs::remove(dst / "big");
+    t = against("exec " + ck + "-s big", src.string(),
+                [&](Channel& ch) { return kermitReceive(ch, dst.string(), 0, 1); }, cpu);
+    row("C-Kermit -> our Kermit receiver", mib, t, cpu);
+    fs::remove(dst / "big");
+    t = peerPair(ck + "-s big", src.string(), ck + "-r", dst.string());
+    row("C-Kermit -> C-Kermit (socat)", mib, t, -1);
     fs::remove(dst / "big");
     t = against("exec gkermit -i -P -w -r", dst.string(),
                 [&](Channel& ch) { return kermitSend(ch, (src / "big").string(), 0, 1); }, cpu);
@@ -119,8 +137,6 @@ int main() {
                 [&](Channel& ch) { return kermitReceive(ch, dst.string(), 0, 1); }, cpu);
     row("gkermit -> our Kermit receiver", mib, t, cpu);
     fs::remove(dst / "big");
-    t = peerPair("gkermit -i -P -s big", src.string(), "gkermit -i -P -w -r", dst.string());
-    row("gkermit -> gkermit", mib, t, -1);
     fs::remove_all(base);
     return 0;
 }

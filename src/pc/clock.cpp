@@ -185,9 +185,12 @@ void Clock::idleUntil(uint64_t deadline_ns) {
 
 void Clock::service() {
     uint64_t now = ticks();
-    // In virtual time a program that is never idle never sees a tick go by: it is served on
-    // every call instead, so that signals and key scripts still reach it.
-    if (now == lastService_tick_ && !isVirtual()) return;
+    if (now == lastService_tick_) {
+        // Virtual time stands still while the program is busy: a stream that never pauses
+        // would otherwise keep signals, script keys and presenters waiting for ever.
+        if (mode_ != TimeMode::Virtual || ++busyServices_ < kVirtualBusyServices) return;
+    }
+    busyServices_ = 0;
     lastService_tick_ = now;
     pollAndDispatch(0, 0);
     runIdleCallbacks();

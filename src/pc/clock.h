@@ -73,9 +73,10 @@ class Clock {
     // How many times a real-time sleep has begun (the idle benchmarks report it).
     uint64_t sleeps() const { return sleeps_; }
     // The non-sleeping form for a busy program: polls the descriptors and runs the idle
-    // callbacks at most once per tick in real time (a cheap check otherwise), on every call in
-    // virtual time, where a busy program sees no tick go by.
+    // callbacks at most once per tick (a cheap check otherwise); in virtual time, where the
+    // tick stays while the program is busy, also on every kVirtualBusyServices-th call.
     void service();
+    static constexpr uint32_t kVirtualBusyServices = 64;
     // Ends the current or next sleep of idle() at once (for callbacks that queued work).
     void wake() { wakeRequested_ = true; }
 
@@ -103,6 +104,7 @@ class Clock {
     uint64_t start_ns_ = 0;    // monotonic clock at construction (real time)
     uint64_t virtual_ns_ = 0;  // elapsed virtual time
     uint64_t lastService_tick_ = ~0ull;
+    uint32_t busyServices_ = 0;  // services in the same tick since the last that ran
     bool wakeRequested_ = false;
     uint64_t wakeBy_ns_ = ~0ull;
     uint64_t sleeps_ = 0;

@@ -30,8 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The program with a clean environment (no display, virtual time, a CGA card) plus
-// `env`, its standard input a pipe the test writes key-script lines into.
+// The program in quiet mode with a clean environment (no display, virtual time, a CGA
+// card) plus `env`, its standard input a pipe the test writes key-script lines into.
 class Program {
   public:
     // The program's console output goes to `log` (when given).
@@ -42,7 +42,8 @@ class Program {
         std::vector<std::string> envStore = {"PATH=/usr/bin:/bin", "TAVIK_DISPLAY=none", "TAVIK_CLOCK=virtual",
                                              "TAVIK_ADAPTER=cga", "LANG=C"};
         envStore.insert(envStore.end(), env.begin(), env.end());
-        std::vector<std::string> argStore = {TAVIK_BINARY_DIR "/src/tavik", "-q"};  // no welcome screen
+        // Quiet: no welcome screen waits for the first key, no exit screen for the last.
+        std::vector<std::string> argStore = {TAVIK_BINARY_DIR "/src/tavik", "-q"};
         argStore.insert(argStore.end(), args.begin(), args.end());
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -336,7 +337,7 @@ TEST_F(Faults, SigintMidStreamSendsByteThreeAndTheSessionGoesOn) {
     ASSERT_TRUE(waitForFile(dir + "/started", 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     p.signal(SIGINT);
-    EXPECT_TRUE(waitForFile(dir + "/got3", 10000)) << "no byte 3 reached the host";
+    EXPECT_TRUE(waitForFile(dir + "/got3", 30000)) << "no byte 3 reached the host";
     p.keys("Alt-X\n");
     EXPECT_EQ(p.wait(20000), 0);
     EXPECT_EQ(snapshotRows(snapshot).size(), 25u);

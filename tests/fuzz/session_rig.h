@@ -319,7 +319,7 @@ class SessionRig {
     };
 
     // The snapshots of the starts met last (each holds a card: about half a megabyte).
-    static constexpr size_t kMaxSnapshots = 1024;
+    static constexpr size_t kMaxSnapshots = 512;
     struct Cached {
         std::unique_ptr<StartSnapshot> snapshot;
         uint64_t used = 0;

@@ -143,13 +143,12 @@ TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     c.idle();
     c.idle();
     EXPECT_EQ(runs, 1);
-    // In virtual time a busy program sees no tick go by: every service call serves it.
     int services = 0;
     c.addIdleCallback([&] { ++services; });
     c.service();
     c.service();
     c.service();
-    EXPECT_EQ(services, 3);
+    EXPECT_EQ(services, 0);  // same tick as the last idle
     // In real time at most once a tick: a burst of calls within microseconds crosses one
     // tick boundary at the most.
     Clock real(TimeMode::Real);
@@ -157,6 +156,24 @@ TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     real.addIdleCallback([&] { ++realServices; });
     for (int i = 0; i < 1000; ++i) real.service();
     EXPECT_LE(realServices, 2);
+}
+
+TEST(Clock, VirtualServiceStillRunsWhileTheTickStandsStill) {
+    Clock c(TimeMode::Virtual);
+    c.idle();
+    int services = 0;
+    c.addIdleCallback([&] { ++services; });
+    const uint64_t tick = c.ticks();
+    for (uint32_t i = 0; i < 10 * Clock::kVirtualBusyServices; ++i) c.service();
+    EXPECT_EQ(c.ticks(), tick) << "a busy program's time does not move";
+    EXPECT_EQ(services, 10);
+
+    Clock real(TimeMode::Real);
+    int realServices = 0;
+    real.addIdleCallback([&] { ++realServices; });
+    const uint64_t start = real.ticks();
+    for (uint32_t i = 0; i < 10 * Clock::kVirtualBusyServices; ++i) real.service();
+    EXPECT_LE(realServices, static_cast<int>(real.ticks() - start) + 1) << "real time: once a tick";
 }
 
 TEST(Clock, ModeFromEnvironment) {
@@ -358,6 +375,24 @@ TEST(Machine, SignalsRunExitHooks) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), tc.wantExit) << tc.sig;
     }
+}
+
+TEST(Machine, ATerminationSignalEndsABusyProgramInVirtualTime) {
+    // A program that only ever services the clock (its line never pauses) and never idles.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Machine m(TimeMode::Virtual);
+        m.installSignalHandlers();
+        m.clock.service();  // this tick's service is spent before the signal comes
+        kill(getpid(), SIGTERM);
+        for (int i = 0; i < 100000; ++i) m.clock.service();
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 TEST(Machine, DataDirectoryFollowsTheSetting) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kits/serial/serial.h"
@@ -134,8 +135,25 @@ int PortChannel::read(uint8_t* buf, int n, int timeout_ms) {
 }
 
 bool PortChannel::write(const uint8_t* bytes, size_t n) {
-    // The kit queues everything, waiting for the line as needed (and reading it meanwhile).
-    return n == 0 || engine_.port_send(port_, bytes, n) >= 0;
+    // The kit queues a send whole or refuses it when its transmit buffer has no room:
+    // pieces of a quarter of that buffer go in as the line takes them, the waits going
+    // through the idle hook (which keeps reading the line, so a peer blocked on its own
+    // writes goes on). A line that takes nothing for 30 seconds has failed.
+    constexpr size_t kPiece = kits::serial::kTxBufferBytes / 4;
+    uint64_t deadline = now_ms() + 30000;
+    while (n > 0) {
+        size_t piece = n < kPiece ? n : kPiece;
+        if (engine_.port_send(port_, bytes, piece) >= 0) {
+            bytes += piece;
+            n -= piece;
+            deadline = now_ms() + 30000;
+            continue;
+        }
+        if (!engine_.port_is_open(port_) || engine_.port_carrier(port_) == 0) return false;
+        if (now_ms() >= deadline) return false;
+        machine_.clock.idle();
+    }
+    return true;
 }
 
 void PortChannel::purgeInput() {
@@ -409,6 +427,26 @@ ssize_t SendFile::readAt(uint8_t* p, size_t n, int64_t offset) {
 void SendFile::close() {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+FileHeader parseFileHeader(const uint8_t* data, size_t n) {
+    FileHeader fh;
+    size_t nul = 0;
+    while (nul < n && data[nul] != 0) ++nul;
+    fh.name.assign(reinterpret_cast<const char*>(data), nul);
+    if (nul + 1 >= n) return fh;
+    std::string rest(reinterpret_cast<const char*>(data) + nul + 1, n - nul - 1);
+    rest = rest.substr(0, rest.find('\0'));
+    const char* s = rest.c_str();
+    char* e = nullptr;
+    long long size = std::strtoll(s, &e, 10);
+    if (e != s && size >= 0 && size < (1ll << 40)) fh.size = size;
+    if (e && *e == ' ') {
+        const char* t = e + 1;
+        long long mt = std::strtoll(t, &e, 8);
+        if (e != t && mt > 0 && mt < (1ll << 40)) fh.mtime = mt;
+    }
+    return fh;
 }
 
 std::string directoryOf(const std::string& path) {

@@ -157,6 +157,16 @@ struct SendFile {
     void close();
 };
 
+// The file header of Ymodem's block 0 and Zmodem's ZFILE: the name, a NUL, then the
+// decimal length and the octal modification time, each optional (-1 and 0 when absent or
+// out of bounds). Also an entry point of the fuzz targets.
+struct FileHeader {
+    std::string name;
+    int64_t size = -1;
+    int64_t mtime = 0;
+};
+FileHeader parseFileHeader(const uint8_t* data, size_t n);
+
 // The regular files matching `pattern` ("?" and "*" in the last component), sorted.
 std::vector<std::string> expandPattern(const std::string& pattern);
 // The directory part of a path ("." when none).

@@ -201,7 +201,8 @@ bool Quoting::decode(const std::string& in, std::string& out) const {
 namespace {
 
 constexpr int kOurWindow = 31;
-constexpr int kOurMaxLong = 4096;
+constexpr int kOurMaxLong = 9024;  // the longest packet we ask for (the protocol's limit)
+constexpr int kOurSendLong = 4096;  // the longest we send: a hit costs less on a noisy line
 constexpr int kRetries = 10;
 
 struct Params {
@@ -286,7 +287,7 @@ struct Kermit {
         chkt = theirs.chkt == ours.chkt ? ours.chkt : 1;
         window = (theirs.capas & 4) ? std::min(theirs.window, ours.window) : 1;
         bool longOk = (theirs.capas & 2) != 0;
-        maxPacket = longOk ? static_cast<size_t>(std::min(theirs.maxLong, kOurMaxLong)) : static_cast<size_t>(theirs.maxl);
+        maxPacket = longOk ? static_cast<size_t>(std::min(theirs.maxLong, kOurSendLong)) : static_cast<size_t>(theirs.maxl);
         if (maxPacket < 20) maxPacket = 20;
         eol = theirs.eol ? theirs.eol : '\r';
         q.qctl = theirs.qctl;
@@ -495,6 +496,8 @@ struct Window {
     struct Slot {
         std::string bytes;
         bool acked = false;
+        bool resent = false;
+        uint64_t sent_ms = 0;
         int tries = 0;
     };
     std::map<int, Slot> slots;  // by sequence number, in sending order
@@ -506,6 +509,13 @@ struct KermitSender {
     int seq = 0;
     Window w;
     int code = 0;
+    uint64_t rtt_ms = 0;  // from a packet to its ACK, the last one measured
+
+    void resend(Window::Slot& sl) {
+        sl.resent = true;
+        sl.sent_ms = k.ch.now_ms();
+        k.ch.write(reinterpret_cast<const uint8_t*>(sl.bytes.data()), sl.bytes.size());
+    }
 
     // Reads answers until `until` returns true; false with `code` on failure.
     bool pump(const std::function<bool()>& until) {
@@ -523,7 +533,7 @@ struct KermitSender {
                         return false;
                     }
                     k.progress.error("time-out");
-                    k.ch.write(reinterpret_cast<const uint8_t*>(sl.bytes.data()), sl.bytes.size());
+                    resend(sl);
                     break;
                 }
                 continue;
@@ -537,19 +547,38 @@ struct KermitSender {
                 return false;
             }
             auto it = w.slots.find(p.seq);
+            // The oldest packet still unacknowledged is sent again when the receiver shows
+            // it is past it (an ACK or a NAK of a later one), at most once a round trip.
+            auto resendOldest = [&] {
+                if (w.order.empty()) return;
+                auto& sl = w.slots[w.order.front()];
+                uint64_t now = k.ch.now_ms();
+                if (sl.acked || now < sl.sent_ms + std::max<uint64_t>(100, 2 * rtt_ms)) return;
+                resend(sl);
+            };
             if (p.type == 'Y') {
-                if (it != w.slots.end()) it->second.acked = true;
+                if (it != w.slots.end()) {
+                    if (!it->second.resent && !it->second.acked) rtt_ms = k.ch.now_ms() - it->second.sent_ms;
+                    it->second.acked = true;
+                    if (p.seq != w.order.front()) resendOldest();
+                }
                 quiet = 0;
+            } else if (p.type == 'N' && it == w.slots.end() && k.window > 1) {
+                resendOldest();
             } else if (p.type == 'N') {
+                if (k.window > 1 && !w.order.empty() && p.seq != w.order.front()) resendOldest();
                 k.progress.error("NAK");
                 if (it != w.slots.end() && !it->second.acked) {
                     if (++it->second.tries > 5 * kRetries) {
                         code = k.fail(kTimeout);
                         return false;
                     }
-                    k.ch.write(reinterpret_cast<const uint8_t*>(it->second.bytes.data()), it->second.bytes.size());
-                } else if (it == w.slots.end() && !w.order.empty() && p.seq == ((w.order.back() + 1) & 63)) {
-                    // A NAK for the next packet acknowledges all before it.
+                    resend(it->second);
+                } else if (k.window == 1 && it == w.slots.end() && !w.order.empty() &&
+                           p.seq == ((w.order.back() + 1) & 63)) {
+                    // Without a window, a NAK for the next packet acknowledges the one
+                    // before it. (With a window the receiver asks for packets ahead of
+                    // what was sent, which says nothing of the ones still missing.)
                     for (int s : w.order) w.slots[s].acked = true;
                 }
             }
@@ -566,6 +595,7 @@ struct KermitSender {
         if (!pump([&] { return static_cast<int>(w.order.size()) < k.window; })) return false;
         Window::Slot sl;
         buildPacket(seq, type, data, k.chkt, k.eol, sl.bytes);
+        sl.sent_ms = k.ch.now_ms();
         if (!k.ch.write(reinterpret_cast<const uint8_t*>(sl.bytes.data()), sl.bytes.size())) {
             code = kermit_code::kNoCarrier;
             return false;
@@ -644,9 +674,9 @@ int kermitSend(Channel& ch, const std::string& pattern, int statusFlag, int flag
         k.progress.show();
     }
     if (!s.put('B', "")) return s.code;
-    // The last ACK may be lost when the receiver exits; every file was confirmed.
-    int quietTries = 0;
-    s.pump([&] { return s.w.order.empty() || ++quietTries > 2; });
+    // The last ACK may be lost when the receiver exits; every file was confirmed already,
+    // so a line that ends or stays silent now is no failure.
+    s.pump([&] { return s.w.order.empty() || s.w.slots[s.w.order.front()].tries >= 2; });
     return result;
 }
 

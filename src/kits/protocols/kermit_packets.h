@@ -14,8 +14,9 @@ inline uint8_t tochar(int x) { return static_cast<uint8_t>(x + 32); }
 inline int unchar(uint8_t c) { return c - 32; }
 inline uint8_t ctl(uint8_t c) { return c ^ 64; }
 
-// The longest packet either side may use (long packets: 95 * 94 + 94).
-constexpr size_t kMaxPacket = 9024;
+// The longest extended length taken (what two length characters can say, 95 * 95 + 94:
+// peers go a little past the 9024 of the protocol's own limit).
+constexpr size_t kMaxPacket = 95 * 95 + 94;
 
 struct Packet {
     int seq = 0;

@@ -43,25 +43,8 @@ int xm::checkBlock(const uint8_t* p, size_t n, bool crc, uint8_t& number) {
 }
 
 bool xm::parseBlockZero(const uint8_t* data, size_t n, FileHeader& out) {
-    size_t nul = 0;
-    while (nul < n && data[nul] != 0) ++nul;
-    out = FileHeader{};
-    out.name.assign(reinterpret_cast<const char*>(data), nul);
-    if (out.name.empty()) return false;
-    if (nul + 1 < n) {
-        std::string rest(reinterpret_cast<const char*>(data) + nul + 1, n - nul - 1);
-        rest = rest.substr(0, rest.find('\0'));
-        const char* s = rest.c_str();
-        char* e = nullptr;
-        long long size = std::strtoll(s, &e, 10);
-        if (e != s && size >= 0 && size < (1ll << 40)) out.size = size;
-        if (e && *e == ' ') {
-            const char* t = e + 1;
-            long long mt = std::strtoll(t, &e, 8);
-            if (e != t && mt > 0 && mt < (1ll << 40)) out.mtime = mt;
-        }
-    }
-    return true;
+    out = parseFileHeader(data, n);
+    return !out.name.empty();
 }
 
 void xm::buildBlock(uint8_t number, const uint8_t* data, size_t n, size_t len, bool crc,
@@ -431,7 +414,7 @@ int receiveYmodem(Channel& ch, const std::string& dir, const std::string& single
     bool firstFile = true;
     for (;;) {
         // Block 0.
-        xm::FileHeader fh;
+        FileHeader fh;
         bool have = false;
         for (int tries = 0; tries < kRetries && !have; ++tries) {
             l.put(static_cast<uint8_t>(start));

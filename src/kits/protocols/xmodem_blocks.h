@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kits/protocols/common.h"
+
 namespace kits::protocols::xm {
 
 constexpr uint8_t SOH = 0x01, STX = 0x02, EOT = 0x04, ACK = 0x06, NAK = 0x15, CAN = 0x18;
@@ -18,13 +20,8 @@ int checkBlock(const uint8_t* p, size_t n, bool crc, uint8_t& number);
 // The whole size of a block that starts with `first` (0 when it is no block start).
 size_t blockSize(uint8_t first, bool crc);
 
-// Block 0 of Ymodem: the name, a NUL, then the decimal length, the octal modification
-// time and more, each optional. False when the block holds no name (the end of a batch).
-struct FileHeader {
-    std::string name;
-    int64_t size = -1;  // -1 unknown
-    int64_t mtime = 0;
-};
+// Block 0 of Ymodem (see parseFileHeader); false when it holds no name: the end of a
+// batch.
 bool parseBlockZero(const uint8_t* data, size_t n, FileHeader& out);
 
 // A block to send: header, number, its complement, `len` data bytes (short data padded

@@ -91,34 +91,6 @@ bool isDirectory(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The ZFILE subpacket: name, NUL, then decimal length, octal time and the rest.
-struct FileInfo {
-    std::string name;
-    int64_t size = -1;
-    int64_t mtime = 0;
-};
-
-FileInfo parseFileInfo(const std::vector<uint8_t>& d) {
-    FileInfo fi;
-    size_t nul = 0;
-    while (nul < d.size() && d[nul] != 0) ++nul;
-    fi.name.assign(d.begin(), d.begin() + static_cast<long>(nul));
-    if (nul + 1 < d.size()) {
-        std::string rest(d.begin() + static_cast<long>(nul) + 1, d.end());
-        rest = rest.substr(0, rest.find('\0'));
-        const char* s = rest.c_str();
-        char* e = nullptr;
-        long long size = std::strtoll(s, &e, 10);
-        if (e != s && size >= 0 && size < (1ll << 40)) fi.size = size;
-        if (e && *e == ' ') {
-            const char* t = e + 1;
-            long long mt = std::strtoll(t, &e, 8);
-            if (e != t && mt > 0 && mt < (1ll << 40)) fi.mtime = mt;
-        }
-    }
-    return fi;
-}
-
 }  // namespace
 
 int zmodemSetOption(int option, int value) {
@@ -214,7 +186,7 @@ int zmodemReceive(Channel& ch, const std::string& dir, int statusFlag, int flags
                 rpos();
                 break;
             }
-            FileInfo fi = parseFileInfo(s.dec.data);
+            FileHeader fi = parseFileHeader(s.dec.data.data(), s.dec.data.size());
             std::string name = safeReceivedName(fi.name);
             if (name.empty()) {
                 refused = true;

@@ -31,12 +31,11 @@ const std::string& scratchFile() {
 constexpr pc::AdapterKind kAdapters[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
                                          pc::AdapterKind::Vga};
 
-// The host's part: the status row, the labels, 132 columns, a reset, text on every row.
+// The host's part: the status row, the labels, 132 columns and back, the bottom row, a
+// report, a reset. Short: a damaged file can leave a screen two columns wide whose every
+// other character scrolls, smoothly in the graphics view.
 constexpr char kHostBytes[] =
-    "\x1b[1;1xstatus from the host\x1b[2p\x1b[0p\x1b[1p"
-    "\x1b[?3hwide\x1b[30;132H*\x1b[?3l"
-    "\x1b[99;1Hbottom\n\n\x1b[6n\x1b[c\x1b" "c"
-    "after reset";
+    "\x1b[1;1xstatus\x1b[2p\x1b[0p\x1b[?3h\x1b[30;132H*\x1b[?3l\x1b[99;1H\n\x1b[6n\x1b" "c" "end";
 
 int configFile(const uint8_t* data, size_t size) {
     const std::string& path = scratchFile();

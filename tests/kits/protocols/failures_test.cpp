@@ -248,3 +248,30 @@ TEST(ZmodemDecoder, RandomBytesNeverOverrunAndRealFramesStillDecode) {
     }
     EXPECT_EQ(events, (std::vector<int>{zm::Decoder::kHeader, zm::Decoder::kBadData}));
 }
+
+TEST(NoisyLine, KermitWithCKermitsSlidingWindows) {
+    if (!rig::havePeer("kermit")) GTEST_SKIP() << "C-Kermit is not installed";
+    TempDir src, dst, back;
+    // C-Kermit waits seconds before it asks again for a packet it never saw: a quarter
+    // megabyte and a third of the error rate keep this short.
+    std::string data = rig::randomBytes(256 << 10, 19);
+    auto gentle = [](uint32_t seed) {
+        rig::Noise n = noise(seed);
+        n.corruptRate /= 3;
+        n.dropRate /= 3;
+        n.dupRate /= 3;
+        return n;
+    };
+    rig::writeFile(src / "f", data);
+    const std::string ck = "exec kermit -Y -H -B -l /dev/tty -i -v 31 ";
+    {
+        rig::NoisyPeer peer(ck + "-s f", src.str(), gentle(19));
+        EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), 1, kFlags), 0);
+    }
+    EXPECT_TRUE(support::readFile(dst / "F") == data);  // C-Kermit sends the name upper-cased
+    {
+        rig::NoisyPeer peer(ck + "-r", back.str(), gentle(20));
+        EXPECT_EQ(kermitSend(*peer.channel, src / "f", 1, kFlags), 0);
+    }
+    EXPECT_TRUE(support::readFile(back / "f") == data);
+}

@@ -19,7 +19,7 @@ std::vector<std::pair<std::string, std::string>> kermitFiles() {
             {"with space", rig::randomBytes(9024, 1)},
             {"plus_one", rig::randomBytes(9025, 2)},
             {"all", rig::allByteValues(32)},
-            {"big", rig::randomBytes(1 << 20, 3)}};
+            {"big", rig::randomBytes(3 << 20, 3)}};
 }
 
 // The file that arrived for `name`: C-Kermit converts names (upper case one way, "_" for
@@ -83,10 +83,18 @@ TEST(KermitReceive, FromCKermitWithSlidingWindows) {
         cmd += " " + n;
     }
     Peer peer(cmd, src.str());
+    std::string row5;
+    peer.channel->status = [&](int row, const std::string& text) {
+        if (row == 5) row5 = text;
+    };
     EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
     peer.finish(10);
     for (auto& [n, d] : kermitFiles())
-        if (n.find(' ') == std::string::npos) EXPECT_TRUE(received(dst, n) == d) << n;
+        if (n.find(' ') == std::string::npos) {
+            EXPECT_TRUE(received(dst, n) == d) << n;
+        }
+    // A clean line: C-Kermit's longest packets are taken without a single retry.
+    EXPECT_NE(row5.find("Errors: 0 "), std::string::npos) << row5;
 }
 
 TEST(KermitPackets, QuotingRoundTripsEveryByteWithAndWithoutEightBitPrefix) {
@@ -99,7 +107,9 @@ TEST(KermitPackets, QuotingRoundTripsEveryByteWithAndWithoutEightBitPrefix) {
         EXPECT_EQ(used, all.size());
         for (unsigned char c : enc) {
             EXPECT_GE(c, 32) << "a control byte in the packet";
-            if (qbin) EXPECT_LT(c, 128) << "bit 7 on a 7-bit line";
+            if (qbin) {
+                EXPECT_LT(c, 128) << "bit 7 on a 7-bit line";
+            }
         }
         ASSERT_TRUE(q.decode(enc, dec));
         EXPECT_EQ(dec, all);
@@ -170,4 +180,20 @@ TEST(Kermit, SevenBitLineToCKermitWithParity) {
     EXPECT_EQ(kermitSend(seven, src / "f", kShowStatus, kFlags), 0);
     peer.finish(10);
     EXPECT_TRUE(received(dst, "f") == data);
+}
+
+TEST(KermitReceive, TenMebibytesFromCKermitInItsLongestPackets) {
+    if (!rig::havePeer("kermit")) GTEST_SKIP() << "C-Kermit is not installed";
+    TempDir src, dst;
+    std::string data = rig::randomBytes(10 << 20, 41);
+    rig::writeFile(src / "big", data);
+    Peer peer("exec kermit -Y -H -B -l /dev/tty -i -v 31 -s big", src.str());
+    std::string row5;
+    peer.channel->status = [&](int row, const std::string& text) {
+        if (row == 5) row5 = text;
+    };
+    EXPECT_EQ(kermitReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
+    peer.finish(10);
+    EXPECT_TRUE(received(dst, "big") == data);
+    EXPECT_NE(row5.find("Errors: 0 "), std::string::npos) << row5;
 }

@@ -100,6 +100,28 @@ TEST(ZmodemSafety, ResumeContinuesAPartialFileWhereItStopped) {
     EXPECT_EQ(rig::listDir(dst.str()), (std::vector<std::string>{"f", "g"}));
 }
 
+namespace {
+
+// The user presses Ctrl-Break once `after` bytes went out; from then on the line slows
+// down, so the engine sees the key before the file is through.
+class BreakAfter : public FdChannel {
+  public:
+    BreakAfter(int fd, size_t after) : FdChannel(fd, fd), after_(after) {}
+    bool write(const uint8_t* bytes, size_t n) override {
+        sent_ += n;
+        if (sent_ > after_) {
+            breakRequest = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return FdChannel::write(bytes, n);
+    }
+
+  private:
+    size_t after_, sent_ = 0;
+};
+
+}  // namespace
+
 TEST(PartialFiles, KeptOnlyWhereTheProtocolCanResume) {
     // The sender is interrupted (Ctrl-Break) after a megabyte: Zmodem keeps what arrived,
     // a prefix of the file; Ymodem and Kermit leave nothing.
@@ -120,13 +142,11 @@ TEST(PartialFiles, KeptOnlyWhereTheProtocolCanResume) {
         std::string data = rig::randomBytes(8 << 20, 22);
         rig::writeFile(src / "f", data);
         rig::BackToBack line;
-        line.left->status = [&](int row, const std::string& text) {
-            long long done = 0;
-            if (row == 5 && std::sscanf(text.c_str(), "Bytes: %lld", &done) == 1 && done > (1 << 20))
-                line.left->breakRequest = true;
-        };
         line.right->timeoutScale = 0.1;
-        auto [s, r] = line.run([&](FdChannel& ch) { return c.send(ch, src / "f"); },
+        auto [s, r] = line.run([&](FdChannel&) {
+                                   BreakAfter ch(line.fds[0], 1 << 20);
+                                   return c.send(ch, src / "f");
+                               },
                                [&](FdChannel& ch) { return c.receive(ch, dst.str()); });
         EXPECT_LT(s, 0) << c.name;
         EXPECT_LT(r, 0) << c.name;

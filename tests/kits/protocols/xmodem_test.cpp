@@ -110,7 +110,9 @@ TEST(YmodemReceive, BatchFromSbKeepsNamesLengthsAndTimes) {
     EXPECT_EQ(ymodemBatchReceive(*peer.channel, dst.str(), kShowStatus, kFlags), 0);
     peer.finish(10);
     for (auto& [n, d] : files)
-        if (n != "one") EXPECT_EQ(support::readFile(dst / n), d) << n;
+        if (n != "one") {
+            EXPECT_EQ(support::readFile(dst / n), d) << n;
+        }
     EXPECT_EQ(support::readFile(dst / "one"), "old");
     EXPECT_EQ(support::readFile(dst / "one.1"), "1");
     struct stat st{};
