@@ -24,35 +24,6 @@ constexpr char kCounterLine[] = "Acks=%d   |   Naks=%d   |   Timeouts=%d   |   J
 
 void put(Tavik& t, int row, int col, const std::string& s, uint8_t attr) { putString(t, 1, row, col, s.c_str(), attr); }
 
-// The engines' line: the open port, where a send waits for room in the transmit buffer
-// (reading the line meanwhile) instead of failing while the host is busy reading what came
-// before. It fails when the line is gone, or when the host takes nothing for a while.
-class TransferChannel : public proto::PortChannel {
-  public:
-    TransferChannel(Tavik& t, int port) : PortChannel(t.link.serial, t.pc, port), t_(t), port_(port) {}
-    bool write(const uint8_t* bytes, size_t n) override {
-        constexpr size_t kPiece = 512;
-        constexpr uint64_t kStalled_ms = 30000;
-        uint64_t lastProgress = now_ms();
-        while (n > 0) {
-            const size_t piece = n < kPiece ? n : kPiece;
-            if (t_.link.serial.port_send(port_, bytes, piece) == 0) {
-                bytes += piece;
-                n -= piece;
-                lastProgress = now_ms();
-                continue;
-            }
-            if (t_.link.serial.port_carrier(port_) != 1 || now_ms() - lastProgress > kStalled_ms) return false;
-            t_.pc.clock.idle();
-        }
-        return true;
-    }
-
-  private:
-    Tavik& t_;
-    int port_;
-};
-
 void noticeWindow(Tavik& t, const char* text) {
     drawBox(t, 1, 8, 18, 43, 1, kNotice, kNotice, 1);
     put(t, 9, 20, text, kNotice);
@@ -175,7 +146,7 @@ int runTransfer(Tavik& t, char letter, char direction) {
     put(t, 7, 0, rule, kFrame);
     t.pc.video.setCursorPosition(4, 0);
 
-    TransferChannel ch(t, t.config.commPort);
+    proto::PortChannel ch(t.link.serial, t.pc, t.config.commPort);
     ch.sevenBitLine = lineCodesFor(t.config.speed, t.config.sendParity).dataCode == 0 && !t.transfer.portSwitched;
     // Under Xmodem row 5 is the counter line's: the engine's own second status line would
     // overwrite it.
