@@ -19,6 +19,7 @@
 #include "tavik/session/key_state.h"
 #include "tavik/session/session_state.h"
 #include "tavik/session/start_options.h"
+#include "tavik/transfer/transfer_state.h"
 
 namespace pc {
 class Machine;
@@ -44,6 +45,7 @@ struct Tavik {
     GraphicsCommandState graphics;  // host drawing commands (emulation/)
     KeyState keys;            // function-key banks and editing-key strings (session/)
     PrintState print;         // printer echo, controller, printer file (print/)
+    TransferState transfer;   // the file-transfer dialogue (transfer/)
     SetupState setup;         // the setup screens (setup/)
     NetState net;             // the TCP/IP connection and its telnet state (net/)
     DialState dial;           // dialing directory and modem strings (dial/)

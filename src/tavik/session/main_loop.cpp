@@ -16,6 +16,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/session/command_keys.h"
 #include "tavik/tavik.h"
+#include "tavik/transfer/transfer.h"
 
 namespace tavik {
 
@@ -198,7 +199,8 @@ int mainLoopPass(Tavik& t) {
         timer_set(t, kSlotCursorBlink, 0);
         t.session.refreshPlacesCursor = false;
         wakeView(t);
-        interpretBlock(t, t.link.receive.data(), static_cast<size_t>(n));
+        const size_t shown = zmodemAutoStart(t, t.link.receive.data(), static_cast<size_t>(n));
+        if (shown > 0) interpretBlock(t, t.link.receive.data(), shown);
         followHostScreen(t);
         t.session.changedSinceIndicators = true;
         timer_set(t, kSlotSaver, kScreenSaver_ticks);
@@ -215,6 +217,8 @@ int mainLoopPass(Tavik& t) {
     screenSaverPass(t);
     return n;
 }
+
+void displayCatchUp(Tavik& t) { idleDisplayPass(t); }
 
 void runMainLoop(Tavik& t) {
     while (!t.session.exitRequested) {

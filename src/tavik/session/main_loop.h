@@ -16,6 +16,10 @@ int mainLoopPass(Tavik& t);
 // Runs passes until exitRequested; idles (through the clock) when nothing happened.
 void runMainLoop(Tavik& t);
 
+// What a pass that received nothing does for the display: the refresh from the model, the
+// cursor placed or blinked, the blink palette. Local screens end with it.
+void displayCatchUp(Tavik& t);
+
 // Releases everything in reverse order and prints the diagnostic report. Returns 0.
 // `releaseDisplay` runs when the console is restored, before the report (the program
 // entry gives the user's terminal back there, so that the report stays readable).

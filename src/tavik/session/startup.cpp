@@ -25,6 +25,7 @@
 #include "tavik/session/keyboard.h"
 #include "tavik/session/main_loop.h"
 #include "tavik/session/small_screens.h"
+#include "tavik/transfer/transfer.h"
 #include "tavik/setup/setup.h"
 #include "tavik/tavik.h"
 
@@ -433,6 +434,7 @@ int startup(Tavik& t, int argc, char** argv, const std::function<void()>& before
     initKeyTables(t);
     buildParserTables(t);
     installSmallScreens(t);
+    installTransfer(t);
     installSetup(t);
 
     // 4-6. The command line.
