@@ -48,6 +48,12 @@ class DownloadBox {
         box_ = tmpl;
         dir_ = box_ / "dl";
     }
+    ~DownloadBox() {
+        std::error_code ec;
+        std::filesystem::remove_all(box_, ec);
+    }
+    DownloadBox(const DownloadBox&) = delete;
+    DownloadBox& operator=(const DownloadBox&) = delete;
     // An empty download directory for the next input.
     std::string fresh() {
         std::error_code ec;
