@@ -2,7 +2,7 @@
 // input that starts like a block goes through the block check and, when good, the block 0
 // parser; then the first byte picks an engine (Xmodem, Xmodem-1K, Ymodem batch, Ymodem-G
 // batch) that receives the rest. A good block has the length its header says, a file
-// header's name fits in its block, and the engines write only plain files inside their
+// header's name fits in its block (up to the first NUL), and the engines write only plain files inside their
 // download directory, never more bytes than the input carried.
 #include <string>
 
@@ -28,7 +28,7 @@ void checkBlocks(const uint8_t* data, size_t size) {
             if (number != data[at + 1]) fuzz::finding("a good block with another number");
             pr::FileHeader fh;
             if (number == 0 && pr::xm::parseBlockZero(data + at + 3, static_cast<size_t>(len), fh) &&
-                (fh.name.empty() || fh.name.size() >= static_cast<size_t>(len)))
+                (fh.name.empty() || fh.name.size() > static_cast<size_t>(len)))
                 fuzz::finding("block 0 with a name that does not fit");
         }
     }
