@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,10 @@ namespace {
 
 const std::string kTool = TAVIK_BINARY_DIR "/tools/tavik_image";
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "image_tool_" + name; }
+std::string temp(const std::string& name) {
+    // Per process: the tests of this program run side by side.
+    return ::testing::TempDir() + "image_tool_" + std::to_string(::getpid()) + "_" + name;
+}
 
 std::vector<uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
