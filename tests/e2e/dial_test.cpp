@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "e2e/exec_session.h"
+#include "support/loopback.h"
 #include "tavik/dial/dialing.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/status_line.h"
@@ -26,30 +27,9 @@ extern char** environ;
 namespace {
 
 // A port nobody listens on just now.
-int freePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using support::accepting;
+using support::freePort;
 
-bool accepting(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// inetutils telnetd, one per connection, running a plain shell.
 struct TelnetServer {
     pid_t pid = -1;
     int port = freePort();

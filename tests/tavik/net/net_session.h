@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "e2e/displayed_text.h"
+#include "support/loopback.h"
 #include "pc/machine.h"
 #include "tavik/config/config_file.h"
 #include "tavik/link/link.h"
@@ -41,18 +42,7 @@
 
 namespace tavik::test {
 
-// A loopback port nobody listens on at the moment of the call.
-inline int freePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using support::freePort;
 
 inline bool programExists(const char* path) {
     return ::access(path, X_OK) == 0;
@@ -96,14 +86,7 @@ class Server {
         // Listening once a connection is accepted (the probe's server run ends at once).
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < end) {
-            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_port = htons(static_cast<uint16_t>(port_));
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-            ::close(fd);
-            if (ok) {
+            if (support::accepting(port_)) {
                 ready_ = true;
                 break;
             }
