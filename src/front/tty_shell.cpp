@@ -11,6 +11,7 @@
 
 #include "front/tty_presenter.h"
 #include "pc/machine.h"
+#include "pc/shell.h"
 
 namespace front {
 
@@ -20,10 +21,7 @@ int TtyPresenter::runShell(const std::string& shell, const std::string& dir) {
     writeAll("\x1b[H\x1b[2J");
     const pid_t pid = ::fork();
     if (pid == 0) {
-        for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        pc::resetChildSignals();
         // Its own process group in the terminal's foreground, so that Ctrl-C and Ctrl-Z
         // reach the shell and not the terminal program waiting behind it.
         ::setpgid(0, 0);
@@ -37,14 +35,7 @@ int TtyPresenter::runShell(const std::string& shell, const std::string& dir) {
         if (termFd >= 0 && termFd != 0) ::dup2(termFd, 0);
         ::dup2(out_, 1);
         ::dup2(out_, 2);
-        if (::chdir(dir.c_str()) != 0) (void)::chdir("/");
-        const char* base = std::strrchr(shell.c_str(), '/');
-        ::execl(shell.c_str(), base ? base + 1 : shell.c_str(), static_cast<char*>(nullptr));
-        const char* why = std::strerror(errno);
-        (void)!::write(2, "The shell cannot be started: ", 29);
-        (void)!::write(2, why, std::strlen(why));
-        (void)!::write(2, "\n", 1);
-        ::_exit(127);
+        pc::execShell(shell, dir);
     }
     int status = 0;
     if (pid > 0) {

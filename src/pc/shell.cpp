@@ -86,6 +86,25 @@ std::string commandInterpreter(const Machine& m) {
     return "/bin/sh";
 }
 
+void resetChildSignals() {
+    for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void execShell(const std::string& shell, const std::string& dir) {
+    if (::chdir(dir.c_str()) != 0) (void)::chdir("/");
+    ::close_range(3, ~0u, 0);
+    const char* base = std::strrchr(shell.c_str(), '/');
+    ::execl(shell.c_str(), base ? base + 1 : shell.c_str(), static_cast<char*>(nullptr));
+    const char* why = std::strerror(errno);
+    (void)!::write(2, "The shell cannot be started: ", 29);
+    (void)!::write(2, why, std::strlen(why));
+    (void)!::write(2, "\r\n", 2);
+    ::_exit(127);
+}
+
 void teletype(Machine& m, const std::string& bytes) {
     const TextScreen s = textScreen(m);
     if (s.mem.size() < static_cast<size_t>(s.cols) * 2 * kRows) return;
@@ -148,10 +167,7 @@ int runCommandInterpreter(Machine& m, int row, int col) {
         return -1;
     }
     if (pid == 0) {
-        for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        resetChildSignals();
         // The screen is a plain teletype that shows one byte a cell.
         termios mode{};
         if (::tcgetattr(0, &mode) == 0) {
@@ -162,15 +178,7 @@ int runCommandInterpreter(Machine& m, int row, int col) {
         ::setenv("LC_CTYPE", "C", 1);
         ::unsetenv("LC_ALL");
         ::unsetenv("COLORTERM");
-        if (::chdir(dir.c_str()) != 0) (void)::chdir("/");
-        ::close_range(3, ~0u, 0);
-        const char* base = std::strrchr(shell.c_str(), '/');
-        ::execl(shell.c_str(), base ? base + 1 : shell.c_str(), static_cast<char*>(nullptr));
-        const char* why = std::strerror(errno);
-        (void)!::write(1, "The shell cannot be started: ", 29);
-        (void)!::write(1, why, std::strlen(why));
-        (void)!::write(1, "\r\n", 2);
-        ::_exit(127);
+        execShell(shell, dir);
     }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     bool outputOpen = true;

@@ -20,6 +20,13 @@ std::string commandInterpreter(const Machine& m);
 // shell's exit status, or -1 when it could not be started (the reason is on the screen).
 int runCommandInterpreter(Machine& m, int row, int col);
 
+// For a forked child that is to become the shell: signals back to their defaults and
+// unblocked; then the shell itself, started in `dir` (or "/") with every descriptor above
+// 2 closed. When it cannot be started the reason goes to standard error and the child
+// ends with 127.
+void resetChildSignals();
+[[noreturn]] void execShell(const std::string& shell, const std::string& dir);
+
 // The teletype on the text screen: writes `bytes` at the BIOS cursor, scrolling the 25
 // rows when the cursor passes the last one. Exposed for tests.
 void teletype(Machine& m, const std::string& bytes);
