@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 
+#include "bench_support.h"
+
 namespace {
 
 bool haveProgram(const char* name) {
@@ -69,38 +71,6 @@ Usage usageOf(pid_t pid) {
     return u;
 }
 
-struct VirtualX {
-    pid_t pid = -1;
-    std::string display;
-    bool start() {
-        int n = 50 + static_cast<int>(getpid() % 20);
-        while (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) ++n;
-        display = ":" + std::to_string(n);
-        pid = fork();
-        if (pid == 0) {
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        for (int i = 0; i < 500; ++i) {
-            if (access(socket.c_str(), F_OK) == 0) return true;
-            usleep(10000);
-        }
-        return false;
-    }
-    ~VirtualX() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +103,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool window = std::string(d.name) == "sdl";
-        if (window && x.pid < 0 && !x.start()) {
+        if (window && x.pid < 0 && !x.start(50)) {
             std::printf("%-30s (Xvfb did not start)\n", d.label);
             continue;
         }

@@ -29,6 +29,8 @@
 #include <random>
 #include <string>
 
+#include "bench_support.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -98,39 +100,6 @@ std::string shellQuote(const std::string& s) {
 bool haveProgram(const char* name) {
     return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
-
-// An X server of its own for the window, for the whole run.
-struct VirtualX {
-    pid_t pid = -1;
-    std::string display;
-    bool start() {
-        int n = 70 + static_cast<int>(getpid() % 20);
-        while (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) ++n;
-        display = ":" + std::to_string(n);
-        pid = fork();
-        if (pid == 0) {
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        for (int i = 0; i < 500; ++i) {
-            if (access(socket.c_str(), F_OK) == 0) return true;
-            usleep(10000);
-        }
-        return false;
-    }
-    ~VirtualX() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 // The program with `cat FILE` on COM1, shown by `display` ("none", "tty" in a tmux pane of
 // 132 x 30, "sdl" on the X server `xdisplay`); the seconds until the host side saw the
@@ -248,7 +217,7 @@ int main(int argc, char** argv) {
             std::printf("%-34s (%s is not installed)\n", d.label, d.tool);
             continue;
         }
-        if (std::string(d.name) == "sdl" && x.pid < 0 && !x.start()) {
+        if (std::string(d.name) == "sdl" && x.pid < 0 && !x.start(70)) {
             std::printf("%-34s (Xvfb did not start)\n", d.label);
             continue;
         }

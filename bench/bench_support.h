@@ -1,0 +1,43 @@
+// Pieces the benchmark programs share.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+// An X server of its own (Xvfb) for the window, for the whole run. `firstDisplay` is the
+// first display number tried, so that benchmarks running side by side pick different ones.
+struct VirtualX {
+    pid_t pid = -1;
+    std::string display;
+    bool start(int firstDisplay) {
+        int n = firstDisplay + static_cast<int>(getpid() % 20);
+        while (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) ++n;
+        display = ":" + std::to_string(n);
+        pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        for (int i = 0; i < 500; ++i) {
+            if (access(socket.c_str(), F_OK) == 0) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    ~VirtualX() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
