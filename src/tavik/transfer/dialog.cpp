@@ -16,31 +16,19 @@
 #include "tavik/setup/edit_field.h"
 #include "tavik/tavik.h"
 #include "tavik/transfer/transfer.h"
+#include "tavik/transfer/windows.h"
 
 namespace tavik {
 
 namespace {
 
-constexpr uint8_t kBackdrop = 0x30, kFrame = 0x1F, kKeyLetter = 0x1B, kGrey = 0x17, kAlarm = 0x40, kNotice = 0x4F;
+using namespace transfer_windows;
+
+constexpr uint8_t kKeyLetter = 0x1B, kGrey = 0x17, kAlarm = 0x40;
 constexpr uint8_t kScanAltF = 0x21;
 constexpr int kFieldWidth = 39;
 // A path that would leave fewer columns than this free to type is shown by its end.
 constexpr size_t kRoomToType = 20;
-
-void put(Tavik& t, int row, int col, const std::string& s, uint8_t attr) { putString(t, 1, row, col, s.c_str(), attr); }
-
-// Spaces in the backdrop colour over rows top..bottom from `col`.
-void backdrop(Tavik& t, int top, int bottom, int col, int width) {
-    for (int r = top; r <= bottom; ++r) put(t, r, col, std::string(static_cast<size_t>(width), ' '), kBackdrop);
-}
-
-// A double-line window `width` wide over rows top..bottom, its lines from column left + 2.
-void window(Tavik& t, int top, int bottom, int left, int width, std::initializer_list<const char*> lines,
-            uint8_t attr = kFrame) {
-    drawBox(t, 1, top, left, width - 2, bottom - top - 1, attr, attr, 1);
-    int row = top + 1;
-    for (const char* line : lines) put(t, row++, left + 2, line, attr);
-}
 
 bool isAltF(const KeyEvent& k) { return k.ascii == 0 && k.scan == kScanAltF; }
 bool extended(const KeyEvent& k) { return k.ascii == 0 || k.ascii == 0xE0; }
@@ -251,12 +239,8 @@ bool askOverwrite(Tavik& t) {
 }
 
 void showDirectoryNotAllowed(Tavik& t) {
-    backdrop(t, 2, 9, 10, 56);
-    window(t, 3, 7, 12, 52,
-           {"You have specified a directory. To transfer a", "file with the selected protocol you must enter",
-            "the full path of a dos filename."});
-    put(t, 8, 21, " Please press a key to continue. ", kNotice);
-    waitForKey(t);
+    windowUntilKey(t, "You have specified a directory. To transfer a", "file with the selected protocol you must enter",
+                   "the full path of a dos filename.");
     refreshView(t, true);
 }
 

@@ -12,6 +12,7 @@
 #include "tavik/setup/edit_field.h"
 #include "tavik/tavik.h"
 #include "tavik/transfer/transfer.h"
+#include "tavik/transfer/windows.h"
 
 namespace tavik {
 
@@ -19,10 +20,11 @@ namespace proto = kits::protocols;
 
 namespace {
 
-constexpr uint8_t kBackdrop = 0x30, kFrame = 0x1F, kNotice = 0x4F, kStatusPaper = 0x10;
+using namespace transfer_windows;
+
+constexpr uint8_t kStatusPaper = 0x10;
 constexpr char kCounterLine[] = "Acks=%d   |   Naks=%d   |   Timeouts=%d   |   Junk=%d";
 
-void put(Tavik& t, int row, int col, const std::string& s, uint8_t attr) { putString(t, 1, row, col, s.c_str(), attr); }
 
 void noticeWindow(Tavik& t, const char* text) {
     drawBox(t, 1, 8, 18, 43, 1, kNotice, kNotice, 1);
@@ -74,13 +76,9 @@ const char* lookup(const ErrorEntry (&table)[N], int code) {
 }
 
 void errorWindow(Tavik& t, char letter, int code) {
-    for (int r = 2; r <= 9; ++r) put(t, r, 10, std::string(56, ' '), kBackdrop);
-    drawBox(t, 1, 3, 12, 50, 3, kFrame, kFrame, 1);
-    put(t, 4, 14, "The following error was detected when attempting", kFrame);
-    put(t, 5, 14, letter == 'K' ? "to transfer the requested file(s)." : "to transfer the requested file.", kFrame);
-    put(t, 6, 14, transferErrorMessage(letter, code), kFrame);
-    put(t, 8, 21, " Please press a key to continue. ", kNotice);
-    waitForKey(t);
+    windowUntilKey(t, "The following error was detected when attempting",
+                   letter == 'K' ? "to transfer the requested file(s)." : "to transfer the requested file.",
+                   transferErrorMessage(letter, code));
 }
 
 // One status row: blanked in the status paper, then the text in white.
