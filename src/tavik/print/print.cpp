@@ -48,11 +48,6 @@ void drawPrinterMenu(Tavik& t) {
     }
 }
 
-// Waits for the next key; the wait lets the machine run (presenters, time).
-void waitKey(Tavik& t) {
-    while (!readKey(t)) t.pc.clock.idle();
-}
-
 }  // namespace
 
 int printByte(Tavik& t, uint8_t b) {
@@ -103,7 +98,7 @@ void togglePrinterEcho(Tavik& t) {
 void printerKeys(Tavik& t) {
     drawPrinterMenu(t);
     for (;;) {
-        waitKey(t);
+        waitForKey(t);
         const KeyEvent& e = t.keys.event;
         const uint8_t scan = e.scan;
         if (scan == kScanF1) {

@@ -156,6 +156,10 @@ void sendField(Tavik& t, const std::array<char, N>& field) {
 
 }  // namespace
 
+void waitForKey(Tavik& t) {
+    while (!readKey(t)) t.pc.clock.idle();
+}
+
 int readKey(Tavik& t) {
     pc::KeyPair k;
     if (!t.pc.keyboard.peek(k)) return 0;

@@ -15,6 +15,10 @@ struct Tavik;
 // Reads one key: 0 when none is waiting; otherwise 1 with t.keys.event filled in.
 int readKey(Tavik& t);
 
+// Waits for a key (the machine runs meanwhile: presenters, time) and reads it into
+// t.keys.event.
+void waitForKey(Tavik& t);
+
 // Sends a byte (sendByte) or a zero-terminated string (sendString). An empty string
 // sends nothing. Returns the link's result (0: sent).
 int sendKey(Tavik& t, uint8_t byte);

@@ -43,11 +43,6 @@ std::string framedText(const char* text, int inner) {
 
 void put(Tavik& t, int row, int col, const std::string& s, uint8_t attr) { putString(t, 1, row, col, s.c_str(), attr); }
 
-// Waits for a key and reads it.
-void waitKey(Tavik& t) {
-    while (!readKey(t)) t.pc.clock.idle();
-}
-
 }  // namespace
 
 void showWelcome(Tavik& t, int seconds, bool clearAfter) {
@@ -107,7 +102,7 @@ int emulationMenu(Tavik& t) {
     put(t, 13, 47, std::string(1, static_cast<char>('1' + t.session.emulationMode)), 0x1F);
 
     for (;;) {
-        waitKey(t);
+        waitForKey(t);
         const KeyEvent& k = t.keys.event;
         if (k.ascii == 27) break;
         if (k.ascii == '1') {

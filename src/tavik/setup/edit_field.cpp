@@ -59,10 +59,6 @@ void showInsertMode(Tavik& t, bool insert) {
 
 }  // namespace
 
-void waitForKey(Tavik& t) {
-    while (!readKey(t)) t.pc.clock.idle();
-}
-
 void errorBeep(Tavik& t) {
     tone(t, 880, 2);
 }

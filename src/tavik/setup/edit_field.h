@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "tavik/session/keyboard.h"  // waitForKey
+
 namespace tavik {
 
 struct Tavik;
@@ -56,9 +58,6 @@ inline constexpr uint8_t kScanAlt2 = 121;
 int editField(Tavik& t, int row, int column, int width, int foreground, int background,
               uint8_t fillChar, char* text, const char* helpText, int helpRow, int& cursor,
               const char* allowed, const char* exitChars, const char* exitScans);
-
-// Waits for a key (idling between polls) and leaves it in t.keys.event.
-void waitForKey(Tavik& t);
 
 // The setup screens' error beep: 880 Hz for 2 clock ticks.
 void errorBeep(Tavik& t);

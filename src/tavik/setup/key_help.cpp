@@ -117,7 +117,7 @@ void showKeyHelp(Tavik& t) {
     const FullPage saved = beginFullPage(t, 0x1F);
     for (const Item& i : page()) putString(t, 1, i.row, i.col, i.text.c_str(), i.attr);
 
-    while (!readKey(t)) t.pc.clock.idle();  // any key closes the page; it goes nowhere
+    waitForKey(t);  // any key closes the page; it goes nowhere
 
     endFullPage(t, saved, true);
     refreshView(t, true);
