@@ -498,7 +498,8 @@ struct Window {
         bool acked = false;
         bool resent = false;
         uint64_t sent_ms = 0;
-        int tries = 0;
+        int tries = 0;     // sent again after a time-out or a damaged answer
+        int nakTries = 0;  // sent again because the receiver NAKed it
     };
     std::map<int, Slot> slots;  // by sequence number, in sending order
     std::vector<int> order;
@@ -569,7 +570,10 @@ struct KermitSender {
                 if (k.window > 1 && !w.order.empty() && p.seq != w.order.front()) resendOldest();
                 k.progress.error("NAK");
                 if (it != w.slots.end() && !it->second.acked) {
-                    if (++it->second.tries > 5 * kRetries) {
+                    // A NAK has its own, larger allowance: in a long window a packet may be
+                    // asked for again several times before its copy gets through, and those
+                    // requests must not use up its time-out retries.
+                    if (++it->second.nakTries > 5 * kRetries) {
                         code = k.fail(kTimeout);
                         return false;
                     }
@@ -676,7 +680,11 @@ int kermitSend(Channel& ch, const std::string& pattern, int statusFlag, int flag
     if (!s.put('B', "")) return s.code;
     // The last ACK may be lost when the receiver exits; every file was confirmed already,
     // so a line that ends or stays silent now is no failure.
-    s.pump([&] { return s.w.order.empty() || s.w.slots[s.w.order.front()].tries >= 2; });
+    s.pump([&] {
+        if (s.w.order.empty()) return true;
+        const auto& last = s.w.slots[s.w.order.front()];
+        return last.tries + last.nakTries >= 2;
+    });
     return result;
 }
 
