@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pc/text.h"
 
 namespace pc {
@@ -332,34 +336,99 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
     return true;
 }
 
+namespace {
+
+// What a cell drawn by groups of planes does to each packed word: the planes it leaves
+// (keep), those that take the pattern, its inverse, or ones; every group writes its own
+// planes, and a plane in two groups gets the later group's byte. Also the change count of
+// the byte-wise drawing: each group with planes costs its map-mask write and its rows.
+struct GroupWords {
+    uint32_t keep = ~0u, pat = 0, inv = 0, full = 0;
+    int written = 0;
+
+    GroupWords(uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes, uint8_t fullPlanes) {
+        static constexpr auto kExpand = [] {
+            std::array<uint32_t, 16> e{};
+            for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
+            return e;
+        }();
+        full = kExpand[fullPlanes & 0x0F];
+        inv = kExpand[inversePlanes & 0x0F] & ~full;
+        pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
+        keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
+        written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
+    }
+};
+
+// Pixel row y of n cells side by side: word i takes byte y of patterns[i] through the
+// words of cell i (keep[i], pat[i], inv[i], full[i]).
+void patternRow(uint32_t* out, const uint8_t* const* patterns, int y, const uint32_t* keep, const uint32_t* pat,
+                const uint32_t* inv, const uint32_t* full, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four cells at a time: each pattern byte spread over the four plane bytes of its word.
+    for (; i + 4 <= n; i += 4) {
+        const uint32_t four = static_cast<uint32_t>(patterns[i][y]) | static_cast<uint32_t>(patterns[i + 1][y]) << 8 |
+                              static_cast<uint32_t>(patterns[i + 2][y]) << 16 |
+                              static_cast<uint32_t>(patterns[i + 3][y]) << 24;
+        __m128i bits = _mm_cvtsi32_si128(static_cast<int>(four));
+        bits = _mm_unpacklo_epi8(bits, bits);
+        bits = _mm_unpacklo_epi16(bits, bits);
+        const auto load = [i](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_and_si128(old, load(keep)), _mm_and_si128(bits, load(pat))),
+                                       _mm_or_si128(_mm_andnot_si128(bits, load(inv)), load(full)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t bits = 0x01010101u * patterns[i][y];
+        out[i] = (out[i] & keep[i]) | (bits & pat[i]) | (~bits & inv[i]) | full[i];
+    }
+}
+
+}  // namespace
+
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                                    uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                                    uint8_t fullPlanes) {
+    const PatternCell cell{pattern, zeroPlanes, patternPlanes, inversePlanes, fullPlanes};
+    return drawPatternRunA000(offset, stride, &cell, 1, rows);
+}
+
+bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count,
+                                      int rows) {
     if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
     if (!writesPlainly()) return false;
-    if (rows < 0 || (rows > 0 && offset + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes)) return false;
-    // Every group writes its own planes; a plane in two groups gets the later group's byte.
-    static constexpr auto kExpand = [] {
-        std::array<uint32_t, 16> e{};
-        for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
-        return e;
-    }();
-    const uint32_t full = kExpand[fullPlanes & 0x0F];
-    const uint32_t inv = kExpand[inversePlanes & 0x0F] & ~full;
-    const uint32_t pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
-    const uint32_t keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
-    const int written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
-    uint32_t* p = planes_.get() + offset;
-    for (int y = 0; y < rows; ++y, p += stride) {
-        const uint32_t b = 0x01010101u * pattern[y];
-        *p = (*p & keep) | (b & pat) | (~b & inv) | full;
+    if (count < 0 || static_cast<uint32_t>(count) > std::max<uint32_t>(stride, 1)) return false;
+    if (rows < 0 ||
+        (rows > 0 && count > 0 && offset + static_cast<uint64_t>(count - 1) + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes))
+        return false;
+    if (count == 0) return true;
+    // Row by row across the cells: the cells share no byte, so the order of the writes
+    // does not matter, and this one writes memory in sequence.
+    constexpr int kChunk = 96;
+    uint64_t changed = 0;
+    for (int first = 0; first < count; first += kChunk) {
+        const int n = std::min(kChunk, count - first);
+        alignas(16) uint32_t keep[kChunk], pat[kChunk], inv[kChunk], full[kChunk];
+        const uint8_t* patterns[kChunk];
+        for (int i = 0; i < n; ++i) {
+            const PatternCell& c = cells[first + i];
+            const GroupWords w(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            keep[i] = w.keep, pat[i] = w.pat, inv[i] = w.inv, full[i] = w.full;
+            changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
+            patterns[i] = c.pattern;
+        }
+        uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
+        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, y, keep, pat, inv, full, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
     seq_.index = 2;
     seq_.map_mask = 0x0F;
     seq_.map_mask32 = 0xFFFFFFFFu;
-    changes_ += static_cast<uint64_t>(written) * (static_cast<uint64_t>(rows) + 1) + 1;
+    changes_ += changed;
     return true;
 }
 

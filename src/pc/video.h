@@ -166,6 +166,17 @@ class VideoAdapter {
     bool drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                          uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                          uint8_t fullPlanes);
+    // One cell of drawPatternRunA000: its pattern (one byte a row) and its four groups of
+    // planes, as drawPatternA000 takes them.
+    struct PatternCell {
+        const uint8_t* pattern;
+        uint8_t zeroPlanes, patternPlanes, inversePlanes, fullPlanes;
+    };
+    // `count` cells side by side, cell i at offset + i, each drawn as drawPatternA000
+    // draws it, one after the other: afterwards memory, registers and changes() are what
+    // the count calls would leave. Same conditions, and no more cells than `stride` (so
+    // that no two cells share a byte); false (nothing done) otherwise.
+    bool drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count, int rows);
     // Direct views for the renderer and tests (no latches, no masks).
     uint8_t plane(int p, uint32_t offset) const {
         return static_cast<uint8_t>(planes_[offset & 0xFFFF] >> ((p & 3) * 8));

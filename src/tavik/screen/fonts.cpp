@@ -147,6 +147,18 @@ void recordDrawn(VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bo
         DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), attr, underline};
 }
 
+// The attribute a glyph of `type` is drawn in: blink shows as intensity unless drawn as is.
+uint8_t drawnAttr(int type, uint8_t attr) {
+    return type == kGlyphAsIs ? attr : static_cast<uint8_t>((attr & 0x77) | ((attr & 0x80) ? 0x08 : 0));
+}
+
+// The pixel rows of character ch of font slot `slot` (a blank glyph without the fonts).
+const uint8_t* glyphRows(const VideoState& v, int slot, uint8_t ch) {
+    static constexpr uint8_t kBlankGlyph[kGlyphRows] = {};
+    if (!v.fontsLoaded || slot >= kFontSlots) return kBlankGlyph;
+    return v.fonts.data() + static_cast<size_t>(slot) * kFontBytes + static_cast<size_t>(ch) * kGlyphRows;
+}
+
 }  // namespace
 
 void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int row, int col) {
@@ -154,14 +166,10 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     const int h = v.cellHeight;
     if (row < 0 || col < 0 || col >= kDrawnCols || (row + 1) * h * 80 > 0x10000) return;
     const uint8_t givenAttr = attr;
-    if (type != kGlyphAsIs) attr = static_cast<uint8_t>((attr & 0x77) | ((attr & 0x80) ? 0x08 : 0));
+    attr = drawnAttr(type, attr);
 
     const int slot = fontIndex & 31;
-    static constexpr uint8_t kBlankGlyph[kGlyphRows] = {};
-    const uint8_t* glyph = kBlankGlyph;
-    if (v.fontsLoaded && slot < kFontSlots)
-        glyph = v.fonts.data() + static_cast<size_t>(slot) * kFontBytes +
-                static_cast<size_t>(ch) * kGlyphRows;
+    const uint8_t* glyph = glyphRows(v, slot, ch);
     const bool underline = (fontIndex & kFontUnderline) != 0;
     const int underlineRow = h - 2;
 
@@ -211,6 +219,42 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     t.pc.out(0x3C4, 2);
     t.pc.out(0x3C5, 0x0F);
     recordDrawn(v, type, slot, ch, givenAttr, underline, row, col);
+}
+
+void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, const uint8_t* sets) {
+    VideoState& v = t.video;
+    const int h = v.cellHeight;
+    const auto oneByOne = [&] {
+        for (int i = 0; i < count; ++i)
+            drawGlyph(t, kGlyphNormal, sets[i] * 4, cells[2 * i], cells[2 * i + 1], row, col + i);
+    };
+    if (count <= 0) return;
+    if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000) {
+        oneByOne();
+        return;
+    }
+    pc::VideoAdapter::PatternCell run[kDrawnCols];
+    uint8_t underlined[kDrawnCols][kGlyphRows];
+    for (int i = 0; i < count; ++i) {
+        const int fontIndex = sets[i] * 4;
+        const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * i]);
+        if (fontIndex & kFontUnderline) {
+            std::memcpy(underlined[i], glyph, static_cast<size_t>(h));
+            underlined[i][h - 2] = 0xFF;
+            glyph = underlined[i];
+        }
+        const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * i + 1])];
+        run[i] = {glyph, masks[0], masks[1], masks[2], masks[3]};
+    }
+    if (!t.pc.video.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col), 80, run, count, h)) {
+        oneByOne();
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int fontIndex = sets[i] * 4;
+        recordDrawn(v, kGlyphNormal, fontIndex & 31, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0,
+                    row, col + i);
+    }
 }
 
 }  // namespace tavik

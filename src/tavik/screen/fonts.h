@@ -32,6 +32,11 @@ inline constexpr int kFontUnderline = 0x20;  // font index bit: draw the underli
 // Draws character ch of font slot (fontIndex & 31) at screen cell (row, col) of the
 // graphics view in attr; fontIndex bit 5 adds the underline scan line.
 void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int row, int col);
+// Draws `count` cells side by side from screen cell (row, col), as drawGlyph with
+// kGlyphNormal draws each: cell i is character cells[2i] in attribute cells[2i + 1], from
+// font index sets[i] * 4 (a model cell's set and underline bit, on a row of normal size).
+// The picture and the adapter's state are those of the cell-by-cell drawing.
+void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, const uint8_t* sets);
 
 // The code page 437 code a user would recognise for ch drawn in set (line drawing,
 // pound sign and upper half translated back).

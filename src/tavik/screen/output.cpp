@@ -114,21 +114,32 @@ void refreshGraphics(Tavik& t, bool force) {
         if (anyBlinking(rowCells, cells)) v.blinkSeen = true;
         uint8_t* dirty = &s.dirtyOf(row, first);  // the row's mark written out
         const int cursorCell = v.cursorDrawn && row == v.cursorRow ? v.cursorCol + pan - first : -1;
+        if (la == 0) {
+            // Each run of dirty cells in one pass of the planes.
+            for (int j = force ? 0 : nextDirty(dirty, 0, cells); j < cells;) {
+                int end = j + 1;
+                if (force)
+                    end = cells;
+                else
+                    while (end < cells && dirty[end]) ++end;
+                std::memset(dirty + j, 0, static_cast<size_t>(end - j));
+                // Redrawing the cell under the drawn cursor takes the cursor away.
+                if (cursorCell >= j && cursorCell < end) v.cursorDrawn = false;
+                drawGlyphRow(t, row, j, end - j, rowCells + 2 * j, rowSets + j);
+                j = force ? cells : nextDirty(dirty, end, cells);
+            }
+            continue;
+        }
         for (int j = force ? 0 : nextDirty(dirty, 0, cells); j < cells;
              j = force ? j + 1 : nextDirty(dirty, j + 1, cells)) {
             dirty[j] = 0;
             const uint8_t* c = rowCells + 2 * j;
-            // Redrawing the cell under the drawn cursor takes the cursor away.
             if (j == cursorCell) v.cursorDrawn = false;
             const int fontIndex = rowSets[j] * 4 + la;
-            if (la == 0) {
-                drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, j);
-            } else {
-                const int left = 2 * (first + j) - pan;
-                if (left >= 0) drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, left);
-                if (left + 1 < kViewCols)
-                    drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row, left + 1);
-            }
+            const int left = 2 * (first + j) - pan;
+            if (left >= 0) drawGlyph(t, kGlyphNormal, fontIndex, c[0], c[1], row, left);
+            if (left + 1 < kViewCols)
+                drawGlyph(t, kGlyphNormal, fontIndex, static_cast<uint8_t>(c[0] + 128), c[1], row, left + 1);
         }
     }
 }

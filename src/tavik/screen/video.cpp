@@ -530,6 +530,14 @@ void redrawRowsOfOtherSize(Tavik& t, bool up) {
     }
 }
 
+// Every cell of the scroll region's rows is to be drawn again.
+void markRegionDirty(Tavik& t) {
+    ScreenModel& s = t.screen;
+    const int top = std::max(s.scrollTop, 0), bottom = std::min(s.scrollBottom, kTableRows - 1);
+    const int cols = modelColumns(t);
+    for (int r = top; r <= bottom; ++r) s.markDirty(r, 0, cols);
+}
+
 }  // namespace
 
 void smoothScrollUp(Tavik& t) {
@@ -585,9 +593,11 @@ void viewAfterScrollUp(Tavik& t) {
 }
 
 void viewAfterScrollDown(Tavik& t) {
-    // Jump scrolling moves the pixels with their dirty flags: the cells that were not up
-    // to date are still marked where they went, and the next refresh draws them.
-    if (isGraphicsView(t)) smoothScrollDown(t);
+    if (smoothGraphics(t)) smoothScrollDown(t);
+    // Jump scrolling leaves the pixels where they are, as a scroll up does: the region is
+    // drawn again by the next refresh, once however many scrolls came before it, instead
+    // of moving its plane memory on every reverse index.
+    if (jumpGraphics(t)) markRegionDirty(t);
     if (cgaLikeText(t)) refreshView(t, false);
 }
 

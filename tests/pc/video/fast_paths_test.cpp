@@ -3,9 +3,11 @@
 // and registers must be the same in both adapters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "pc/video.h"
 
@@ -168,6 +170,72 @@ TEST(PlanarFastPaths, PatternMatchesGroupByGroupWritesWhileTheControllerIsPlain)
         drawBytewise(p.bytes, offset, 80, pattern, rows, groups);
         p.expectSame("pattern seed " + std::to_string(seed));
     }
+}
+
+// The groups of planes of a cell: a partition by a foreground and background colour as
+// the glyph renderer makes one, that partition without its outer groups (the line
+// cursor), or any four groups, overlapping ones included (the later group wins).
+void randomGroups(std::mt19937& rng, uint8_t groups[4]) {
+    const uint32_t kind = rng() % 3;
+    if (kind == 2) {
+        for (int k = 0; k < 4; ++k) groups[k] = static_cast<uint8_t>(rng() & 0x0F);
+        return;
+    }
+    const int fg = static_cast<int>(rng() & 15), bg = static_cast<int>(rng() & 15);
+    for (int k = 0; k < 4; ++k) {
+        groups[k] = 0;
+        for (int pl = 0; pl < 4; ++pl)
+            if ((((fg >> pl) & 1) | (((bg >> pl) & 1) << 1)) == k) groups[k] |= static_cast<uint8_t>(1 << pl);
+    }
+    if (kind == 1) groups[0] = groups[3] = 0;
+}
+
+TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Pair p(seed);
+        p.randomState(true, 0);
+        // Runs of 1 to 80 cells (a few of more than a chunk of the adapter's loop: stride 132),
+        // 12 or 16 rows, anywhere a row of cells fits; each cell its own pattern and groups.
+        const uint32_t stride = seed % 8 == 0 ? 132 : 80;
+        const int count = 1 + static_cast<int>(p.rng() % stride);
+        const int rows = seed % 2 ? 16 : 12;
+        const uint32_t offset = p.rng() % (pc::VideoAdapter::kPlaneBytes - stride * 16);
+        std::vector<std::array<uint8_t, 16>> patterns(static_cast<size_t>(count));
+        std::vector<std::array<uint8_t, 4>> groups(static_cast<size_t>(count));
+        std::vector<pc::VideoAdapter::PatternCell> cells;
+        for (int i = 0; i < count; ++i) {
+            for (auto& b : patterns[static_cast<size_t>(i)]) b = static_cast<uint8_t>(p.rng());
+            uint8_t* g = groups[static_cast<size_t>(i)].data();
+            randomGroups(p.rng, g);
+            cells.push_back({patterns[static_cast<size_t>(i)].data(), g[0], g[1], g[2], g[3]});
+        }
+        pc::VideoAdapter single(pc::AdapterKind::Vga);
+        single.restoreFrom(p.fast);
+        const uint64_t fastBefore = p.fast.changes(), singleBefore = single.changes();
+        ASSERT_TRUE(p.fast.drawPatternRunA000(offset, stride, cells.data(), count, rows));
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* g = groups[static_cast<size_t>(i)].data();
+            ASSERT_TRUE(single.drawPatternA000(offset + static_cast<uint32_t>(i), stride, patterns[static_cast<size_t>(i)].data(),
+                                               rows, g[0], g[1], g[2], g[3]));
+            drawBytewise(p.bytes, offset + static_cast<uint32_t>(i), stride, patterns[static_cast<size_t>(i)].data(), rows, g);
+        }
+        p.expectSame("run seed " + std::to_string(seed));
+        EXPECT_EQ(p.fast.changes() - fastBefore, single.changes() - singleBefore) << "run seed " << seed;
+    }
+}
+
+TEST(PlanarFastPaths, PatternRunRefusesWhatOneCellWouldAndCellsThatShareBytes) {
+    const uint8_t pattern[16] = {0x5A};
+    const pc::VideoAdapter::PatternCell cells[3] = {{pattern, 1, 2, 4, 8}, {pattern, 0, 3, 12, 0}, {pattern, 1, 2, 4, 8}};
+    Pair p(5);
+    p.randomState(true, 0);
+    EXPECT_FALSE(p.fast.drawPatternRunA000(0, 2, cells, 3, 16)) << "more cells than the stride";
+    EXPECT_FALSE(p.fast.drawPatternRunA000(0xFFFF - 80 * 15 - 1, 80, cells, 3, 16)) << "the last cell past the 64 KiB";
+    p.both([](pc::VideoAdapter& v) { gc(v, 5, 0x02); });
+    EXPECT_FALSE(p.fast.drawPatternRunA000(0, 80, cells, 3, 16)) << "write mode 2";
+    p.expectSame("refused runs change nothing");
+    pc::VideoAdapter cga(pc::AdapterKind::Cga);
+    EXPECT_FALSE(cga.drawPatternRunA000(0, 80, cells, 3, 16));
 }
 
 TEST(PlanarFastPaths, PatternRefusesAControllerThatIsNotPlainAndAnotherCard) {

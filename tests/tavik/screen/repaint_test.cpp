@@ -41,14 +41,14 @@ std::string firstDifference(const ScreenRig& r, const std::vector<uint32_t>& a, 
     return a.size() == b.size() ? "" : "sizes";
 }
 
-// Editing traffic of every kind the view follows: text in colours, cursor moves, erases,
-// line and character inserts and deletes, scrolls up and down inside regions, and
-// double-width and double-height rows.
-std::string editingStream(std::mt19937& rng, int pieces) {
+// Editing traffic of every kind the view follows: text in colours, underlined and
+// blinking, cursor moves, erases, line and character inserts and deletes, scrolls up and
+// down inside regions, and double-width and double-height rows; over `rows` x `cols`.
+std::string editingStream(std::mt19937& rng, int pieces, int rows = 24, int cols = 80) {
     std::string s;
     for (int i = 0; i < pieces; ++i) {
-        s += "\x1b[" + std::to_string(1 + rng() % 24) + ";" + std::to_string(1 + rng() % 80) + "H";
-        switch (rng() % 14) {
+        s += "\x1b[" + std::to_string(1 + rng() % rows) + ";" + std::to_string(1 + rng() % cols) + "H";
+        switch (rng() % 16) {
         case 0: s += "\x1b[K"; break;
         case 1: s += "\x1b[1K"; break;
         case 2: s += "\x1b[" + std::to_string(1 + rng() % 3) + "L"; break;
@@ -61,6 +61,8 @@ std::string editingStream(std::mt19937& rng, int pieces) {
         case 9: s += "\x1b[" + std::to_string(1 + rng() % 10) + ";" + std::to_string(12 + rng() % 12) + "r"; break;
         case 10: s += "\x1b[" + std::to_string(31 + rng() % 7) + ";" + std::to_string(40 + rng() % 8) + "m"; break;
         case 11: s += rng() % 8 == 0 ? "\x1b[J" : rng() % 8 == 0 ? "\x1b[2J" : "\x1b[0m"; break;
+        case 12: s += rng() % 2 ? "\x1b[4m" : "\x1b[5m"; break;
+        case 13: s += "\x1b[" + std::to_string(1 + rng() % 3) + ";" + std::to_string(rows - rng() % 3) + "r"; break;
         default: break;
         }
         for (int k = 0, n = static_cast<int>(rng() % 30); k < n; ++k) s.push_back(static_cast<char>('A' + rng() % 58));
@@ -79,25 +81,46 @@ void PrintTo(const Family& f, std::ostream* os) {
 class Repaint : public ::testing::TestWithParam<Family> {};
 
 TEST_P(Repaint, PictureAtRestIsAFullRepaintOfTheModel) {
-    for (int scrolling : {0, 1}) {
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
-            ScreenRig r(GetParam().kind);
-            r.t.session.refreshPlacesCursor = true;  // as the main loop draws it
-            r.t.config.scrolling = static_cast<int16_t>(scrolling);
-            r.t.config.scrollSpeed = 2;
-            std::mt19937 rng(seed);
-            for (int burst = 0; burst < 12; ++burst) {
-                feed(r, editingStream(rng, 40));
-                refreshView(r.t, false);
+    // 80 and 132 columns (panned now and then, as the pan keys do it, with a full
+    // refresh), and the layout of 30 host rows.
+    struct Layout {
+        const char* name;
+        int columns;
+        bool tall;
+    };
+    const Layout layouts[] = {{"80 columns", 80, false}, {"132 columns", 132, false}, {"30 rows", 80, true}};
+    for (const Layout& l : layouts) {
+        for (int scrolling : {0, 1}) {
+            for (uint32_t seed = 1; seed <= 4; ++seed) {
+                ScreenRig r(GetParam().kind, kModeDetect, l.columns);
+                r.t.session.refreshPlacesCursor = true;  // as the main loop draws it
+                r.t.config.scrolling = static_cast<int16_t>(scrolling);
+                r.t.config.scrollSpeed = 2;
+                if (l.tall) {
+                    r.t.config.encoding = 1;
+                    r.t.config.labels = 0;
+                    applyModelGeometry(r.t);
+                }
+                const int hostRows = l.tall ? kTallLastRow + 1 : 24;
+                std::mt19937 rng(seed);
+                for (int burst = 0; burst < 12; ++burst) {
+                    feed(r, editingStream(rng, 40, hostRows, l.columns));
+                    if (l.columns == 132 && burst % 3 == 2) {
+                        r.t.screen.panColumn = static_cast<int>(rng() % 53);
+                        refreshView(r.t, true);
+                    } else {
+                        refreshView(r.t, false);
+                    }
+                }
+                hideCursor(r.t);
+                const int rows = l.tall ? hostRows : r.t.screen.hostRows;
+                const auto atRest = planes(r, 0, rows);
+                refreshView(r.t, true);
+                hideCursor(r.t);
+                const auto repainted = planes(r, 0, rows);
+                EXPECT_EQ(firstDifference(r, atRest, repainted, 0), "")
+                    << l.name << " scrolling " << scrolling << " seed " << seed;
             }
-            hideCursor(r.t);
-            const int rows = r.t.screen.hostRows;
-            const auto atRest = planes(r, 0, rows);
-            refreshView(r.t, true);
-            hideCursor(r.t);
-            const auto repainted = planes(r, 0, rows);
-            EXPECT_EQ(firstDifference(r, atRest, repainted, 0), "")
-                << "scrolling " << scrolling << " seed " << seed;
         }
     }
 }
