@@ -91,14 +91,26 @@ int nextDirty(const uint8_t* flags, int from, int n) {
     return j;
 }
 
+// Rows 0..last of the graphics view from the model, the window at `pan`: the dirty cells,
+// or every cell when forced.
+void refreshGraphicsRows(Tavik& t, int last, int pan, bool force);
+
 void refreshGraphics(Tavik& t, bool force) {
     ScreenModel& s = t.screen;
-    VideoState& v = t.video;
     const int pan = std::clamp(s.panColumn, 0, kMaxPanColumn);
     // The rows are read as spans from pan: they must not cross the split of a row.
     if (s.splitCol < pan + kViewCols) settleRows(s);
+    // (The registers set here change no pixel of the label area either.)
+    const uint64_t changesBefore = t.pc.video.changes();
     planarDefaults(t);
     const int last = std::min(lastGraphicsRow(t), kTableRows - 1);
+    refreshGraphicsRows(t, last, pan, force);
+    labelsUntouchedByRowsUpTo(t, last, changesBefore);
+}
+
+void refreshGraphicsRows(Tavik& t, int last, int pan, bool force) {
+    ScreenModel& s = t.screen;
+    VideoState& v = t.video;
     for (int row = 0; row <= last; ++row) {
         const int la = s.lineAttr[static_cast<size_t>(row)];
         if (la > 3) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -201,20 +202,30 @@ namespace {
 
 // Everything the drawing of the label area reads, except the labels' text: the display
 // and layout, the settings, the rendition the display writes honour and the line
-// attributes of the bottom rows. Returns false when no key can be made (the display
-// writes would not simply overwrite).
-bool labelKey(Tavik& t, std::array<uint8_t, StatusState::kLabelKeyBytes>& key) {
+// attributes of the bottom rows, a byte each, in four words (built in registers, so that
+// comparing them with the stored key is cheap). Returns false when no key can be made
+// (the display writes would not simply overwrite).
+using LabelKey = std::array<uint64_t, StatusState::kLabelKeyBytes / 8>;
+bool labelKey(const Tavik& t, LabelKey& key) {
     if (isGraphicsView(t) && !t.pc.video.writesPlainly()) return false;
-    size_t n = 0;
-    auto put = [&](int v) { key[n++] = static_cast<uint8_t>(v); };
+    const auto pack = [](std::initializer_list<int> values) {
+        uint64_t w = 0;
+        int shift = 0;
+        for (int v : values) {
+            w |= static_cast<uint64_t>(static_cast<uint8_t>(v)) << shift;
+            shift += 8;
+        }
+        return w;
+    };
     const ScreenModel& s = t.screen;
-    put(t.video.displayMode), put(t.video.labelLayout), put(t.video.cellHeight), put(t.video.fontsLoaded);
-    put(t.video.videoText >> 8), put(t.video.videoWide >> 8), put(t.config.columns), put(t.config.wideMode);
-    put(t.config.labels), put(t.config.labelStatusLine), put(t.config.encoding), put(t.config.suppressSnow);
-    put(t.status.statusShowsHost), put(s.concealed), put(s.attrReversed), put(s.underline);
-    for (int r = 24; r < kTableRows; ++r) put(s.lineAttr[static_cast<size_t>(r)]);
-    put(t.keys.activeLabelBank);
-    while (n < key.size()) put(0);
+    const auto& la = s.lineAttr;
+    key[0] = pack({t.video.displayMode, t.video.labelLayout, t.video.cellHeight, t.video.fontsLoaded,
+                   t.video.videoText >> 8, t.video.videoWide >> 8, t.config.columns, t.config.wideMode});
+    key[1] = pack({t.config.labels, t.config.labelStatusLine, t.config.encoding, t.config.suppressSnow,
+                   t.status.statusShowsHost, s.concealed, s.attrReversed, s.underline});
+    static_assert(kTableRows == 30);
+    key[2] = pack({la[24], la[25], la[26], la[27], la[28], la[29], t.keys.activeLabelBank, 0});
+    key[3] = 0;
     return true;
 }
 
@@ -247,19 +258,21 @@ void drawLabelArea(Tavik& t);
 
 void drawLabels(Tavik& t) {
     StatusState& st = t.status;
-    std::array<uint8_t, StatusState::kLabelKeyBytes> key;
+    LabelKey key;
     const bool keyed = labelKey(t, key);
     // (The text is compared, and taken, whatever the rest: it is the newest either way.)
     const bool sameText = sameLabelText(t, st.labelsDrawnText);
+    LabelKey drawnKey;
+    std::memcpy(drawnKey.data(), st.labelsDrawnKey.data(), sizeof drawnKey);
     if (keyed && sameText && st.labelsDrawnValid && st.labelsDrawnChanges == t.pc.video.changes() &&
-        key == st.labelsDrawnKey) {
+        key == drawnKey) {
         t.video.screenRow = st.labelsDrawnScreenRow;
         t.video.screenCol = st.labelsDrawnScreenCol;
         return;
     }
     drawLabelArea(t);
     st.labelsDrawnValid = keyed;
-    st.labelsDrawnKey = key;
+    std::memcpy(st.labelsDrawnKey.data(), key.data(), sizeof key);
     st.labelsDrawnChanges = t.pc.video.changes();
     st.labelsDrawnScreenRow = t.video.screenRow;
     st.labelsDrawnScreenCol = t.video.screenCol;
@@ -312,9 +325,41 @@ void drawLabelArea(Tavik& t) {
     }
 }
 
+// The first screen row the label area is drawn on (key names, labels or their blanks).
+int labelAreaTop(const Tavik& t) {
+    const int first = labelRows(t)[0];
+    return layout(t) > 3 ? first - 1 : first;
+}
+
+// True while the label area is what drawLabels drew last, onto a display nothing has
+// changed since.
+bool labelsCurrent(const Tavik& t) {
+    return t.status.labelsDrawnValid && t.status.labelsDrawnChanges == t.pc.video.changes();
+}
+
+void drawIndicatorArea(Tavik& t);
+
 }  // namespace
 
+void labelsUntouchedByRowsUpTo(Tavik& t, int lastRow, uint64_t changesBefore) {
+    StatusState& st = t.status;
+    if (!st.labelsDrawnValid || st.labelsDrawnChanges != changesBefore || !isGraphicsView(t)) return;
+    // The 30-row layout has no label area at all.
+    if (thirtyRowGraphics(t) || lastRow < labelAreaTop(t)) st.labelsDrawnChanges = t.pc.video.changes();
+}
+
 void drawIndicators(Tavik& t) {
+    // The indicators and the status information have cells of their own, beside and below
+    // the labels' (the centre slot's ten columns, and the third label row): they leave a
+    // label area that was as drawn as it was.
+    const bool keep = labelsCurrent(t);
+    drawIndicatorArea(t);
+    if (keep) t.status.labelsDrawnChanges = t.pc.video.changes();
+}
+
+namespace {
+
+void drawIndicatorArea(Tavik& t) {
     if (thirtyRowGraphics(t)) return;
     const auto rows = labelRows(t);
     const int l = layout(t);
@@ -349,6 +394,8 @@ void drawIndicators(Tavik& t) {
 
     if (l >= 2) drawStatusInformation(t, rows[2]);
 }
+
+}  // namespace
 
 void drawHostStatus(Tavik& t) {
     if (!t.screen.allocated) return;

@@ -23,6 +23,11 @@ void drawLabels(Tavik& t);
 // The key names "   F1   " to "   F8   " at the eight label slots of `row`, as the tallest
 // layout shows them above its labels.
 void drawKeyNames(Tavik& t, int row);
+// Writes onto the display that stay above screen row `lastRow` of the graphics view (host
+// rows, the drawn cursor) leave the label area as drawn: when the label area was as
+// drawn before them (the adapter's change count `changesBefore`), it still is, and the
+// next drawLabels from the same inputs can again be left out.
+void labelsUntouchedByRowsUpTo(Tavik& t, int lastRow, uint64_t changesBefore);
 // Draws the indicators and, on the tall layouts, the status information line.
 void drawIndicators(Tavik& t);
 // Copies the host's status line from the model to the display.

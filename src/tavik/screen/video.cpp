@@ -362,11 +362,19 @@ int cursorScreenColumn(const Tavik& t, int row, int col) {
     return la == 0 ? col : 2 * (col + panOf(t)) - panOf(t);
 }
 
+void drawModelCell(Tavik& t, int row, int col, bool asCursor);
+
 // Draws the model cell behind screen position (row, col) of the graphics view, as the
 // cursor (swapped colours, bit 3 set) or normally; on a double-size row both halves of
 // the cell that are on the screen.
 void drawCellAt(Tavik& t, int row, int col, bool asCursor) {
     if (row < 0 || row >= kTableRows || col < 0 || col >= kDrawnCols) return;
+    const uint64_t changesBefore = t.pc.video.changes();
+    drawModelCell(t, row, col, asCursor);
+    labelsUntouchedByRowsUpTo(t, row, changesBefore);
+}
+
+void drawModelCell(Tavik& t, int row, int col, bool asCursor) {
     const ScreenModel& s = t.screen;
     const int la = s.lineAttr[static_cast<size_t>(row)];
     const int pan = panOf(t);

@@ -159,9 +159,30 @@ TEST_P(Repaint, LabelAreaIsAlwaysWhatDrawingItAfreshDraws) {
         {"the display cleared", [](ScreenRig& r) { r.machine.video.fillA000(0, 0x10000, 0x00); }},
         {"concealed rendition", [](ScreenRig& r) { feed(r, "\x1b[8m"); }},
         {"labels off", [](ScreenRig& r) { r.t.config.labels = 0; }},
+        // Writers beside or above the label area leave it as drawn; one that wrote into it
+        // before them is still seen.
+        {"the indicators drawn", [](ScreenRig& r) { feed(r, "\x1b[4h"), drawIndicators(r.t); }},
+        {"a refresh with the cursor", [](ScreenRig& r) { feed(r, "\x1b[2;2Htext"), refreshView(r.t, false); }},
+        {"a label cell overwritten, then a refresh",
+         [](ScreenRig& r) {
+             putString(r.t, 1, labelRows(r.t)[1], 60, "XYZ", 0x1E);
+             feed(r, "\x1b[3;3Hmore");
+             refreshView(r.t, false);
+         }},
+        {"a label cell overwritten, then the indicators",
+         [](ScreenRig& r) {
+             putString(r.t, 1, labelRows(r.t)[0], 12, "Q", 0x70);
+             drawIndicators(r.t);
+         }},
+        {"a key name overwritten, then the cursor moved",
+         [](ScreenRig& r) {
+             putString(r.t, 1, labelRows(r.t)[0] - 1, 3, "##", 0x0F);
+             showCursor(r.t, 10, 10);
+         }},
     };
     for (const Case& c : cases) {
         ScreenRig r(GetParam().kind);
+        r.t.session.refreshPlacesCursor = true;
         const auto rows = labelRows(r.t);
         const int first = rows[0] - 1, last = rows[1] + 1;
         feed(r, "\x1b[5;5H\x1b[K");
