@@ -360,17 +360,49 @@ struct GroupWords {
     }
 };
 
+constexpr int kRunChunk = 96;    // cells of a run set up at once
+constexpr int kPatternBytes = 16;  // readable bytes of a run cell's pattern
+
+// The pattern bytes of cells in fours, row by row: word [g][y] holds byte y of the
+// patterns of cells 4g to 4g + 3, the first in its low byte. Only rows below 16, and
+// only where the processor has SSE2 (else nothing is gathered).
+struct FourCellRows {
+    alignas(16) uint32_t rows[kRunChunk / 4][kPatternBytes];
+};
+
+void gatherFours(FourCellRows& f, const uint8_t* const* patterns, int n) {
+#if defined(__SSE2__)
+    for (int g = 0; g * 4 + 4 <= n; ++g) {
+        const auto load = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(patterns[g * 4 + i])); };
+        const __m128i a0 = load(0), a1 = load(1), a2 = load(2), a3 = load(3);
+        // Bytes of cells 0 and 1, 2 and 3 interleaved, then the pairs: a 32-bit lane each row.
+        const __m128i lo01 = _mm_unpacklo_epi8(a0, a1), lo23 = _mm_unpacklo_epi8(a2, a3);
+        const __m128i hi01 = _mm_unpackhi_epi8(a0, a1), hi23 = _mm_unpackhi_epi8(a2, a3);
+        auto* out = reinterpret_cast<__m128i*>(f.rows[g]);
+        _mm_store_si128(out + 0, _mm_unpacklo_epi16(lo01, lo23));
+        _mm_store_si128(out + 1, _mm_unpackhi_epi16(lo01, lo23));
+        _mm_store_si128(out + 2, _mm_unpacklo_epi16(hi01, hi23));
+        _mm_store_si128(out + 3, _mm_unpackhi_epi16(hi01, hi23));
+    }
+#else
+    (void)f, (void)patterns, (void)n;
+#endif
+}
+
 // Pixel row y of n cells side by side: word i takes byte y of patterns[i] through the
-// words of cell i (keep[i], pat[i], inv[i], full[i]).
-void patternRow(uint32_t* out, const uint8_t* const* patterns, int y, const uint32_t* keep, const uint32_t* pat,
-                const uint32_t* inv, const uint32_t* full, int n) {
+// words of cell i (keep[i], pat[i], inv[i], full[i]); `fours` holds the rows of the
+// cells in fours when y is below 16.
+void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRows& fours, int y,
+                const uint32_t* keep, const uint32_t* pat, const uint32_t* inv, const uint32_t* full, int n) {
     int i = 0;
 #if defined(__SSE2__)
     // Four cells at a time: each pattern byte spread over the four plane bytes of its word.
     for (; i + 4 <= n; i += 4) {
-        const uint32_t four = static_cast<uint32_t>(patterns[i][y]) | static_cast<uint32_t>(patterns[i + 1][y]) << 8 |
-                              static_cast<uint32_t>(patterns[i + 2][y]) << 16 |
-                              static_cast<uint32_t>(patterns[i + 3][y]) << 24;
+        const uint32_t four =
+            y < kPatternBytes
+                ? fours.rows[i / 4][y]
+                : static_cast<uint32_t>(patterns[i][y]) | static_cast<uint32_t>(patterns[i + 1][y]) << 8 |
+                      static_cast<uint32_t>(patterns[i + 2][y]) << 16 | static_cast<uint32_t>(patterns[i + 3][y]) << 24;
         __m128i bits = _mm_cvtsi32_si128(static_cast<int>(four));
         bits = _mm_unpacklo_epi8(bits, bits);
         bits = _mm_unpacklo_epi16(bits, bits);
@@ -380,6 +412,8 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, int y, const uint
                                        _mm_or_si128(_mm_andnot_si128(bits, load(inv)), load(full)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
     }
+#else
+    (void)fours;
 #endif
     for (; i < n; ++i) {
         const uint32_t bits = 0x01010101u * patterns[i][y];
@@ -407,7 +441,7 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
     if (count == 0) return true;
     // Row by row across the cells: the cells share no byte, so the order of the writes
     // does not matter, and this one writes memory in sequence.
-    constexpr int kChunk = 96;
+    constexpr int kChunk = kRunChunk;
     uint64_t changed = 0;
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
@@ -421,7 +455,10 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
             patterns[i] = c.pattern;
         }
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
-        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, y, keep, pat, inv, full, n);
+        FourCellRows fours;
+        // (A single cell reads only its rows: drawPatternA000 promises no more.)
+        if (n >= 4) gatherFours(fours, patterns, n);
+        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, keep, pat, inv, full, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.

@@ -166,8 +166,9 @@ class VideoAdapter {
     bool drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                          uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                          uint8_t fullPlanes);
-    // One cell of drawPatternRunA000: its pattern (one byte a row) and its four groups of
-    // planes, as drawPatternA000 takes them.
+    // One cell of drawPatternRunA000: its pattern (one byte a row; 16 bytes readable, as a
+    // glyph's, however few rows are drawn) and its four groups of planes, as
+    // drawPatternA000 takes them.
     struct PatternCell {
         const uint8_t* pattern;
         uint8_t zeroPlanes, patternPlanes, inversePlanes, fullPlanes;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -208,23 +207,20 @@ namespace {
 using LabelKey = std::array<uint64_t, StatusState::kLabelKeyBytes / 8>;
 bool labelKey(const Tavik& t, LabelKey& key) {
     if (isGraphicsView(t) && !t.pc.video.writesPlainly()) return false;
-    const auto pack = [](std::initializer_list<int> values) {
+    const auto pack = [](auto... values) {
         uint64_t w = 0;
         int shift = 0;
-        for (int v : values) {
-            w |= static_cast<uint64_t>(static_cast<uint8_t>(v)) << shift;
-            shift += 8;
-        }
+        ((w |= static_cast<uint64_t>(static_cast<uint8_t>(values)) << shift, shift += 8), ...);
         return w;
     };
     const ScreenModel& s = t.screen;
     const auto& la = s.lineAttr;
-    key[0] = pack({t.video.displayMode, t.video.labelLayout, t.video.cellHeight, t.video.fontsLoaded,
-                   t.video.videoText >> 8, t.video.videoWide >> 8, t.config.columns, t.config.wideMode});
-    key[1] = pack({t.config.labels, t.config.labelStatusLine, t.config.encoding, t.config.suppressSnow,
-                   t.status.statusShowsHost, s.concealed, s.attrReversed, s.underline});
+    key[0] = pack(t.video.displayMode, t.video.labelLayout, t.video.cellHeight, t.video.fontsLoaded,
+                   t.video.videoText >> 8, t.video.videoWide >> 8, t.config.columns, t.config.wideMode);
+    key[1] = pack(t.config.labels, t.config.labelStatusLine, t.config.encoding, t.config.suppressSnow,
+                   t.status.statusShowsHost, s.concealed, s.attrReversed, s.underline);
     static_assert(kTableRows == 30);
-    key[2] = pack({la[24], la[25], la[26], la[27], la[28], la[29], t.keys.activeLabelBank, 0});
+    key[2] = pack(la[24], la[25], la[26], la[27], la[28], la[29], t.keys.activeLabelBank, 0);
     key[3] = 0;
     return true;
 }
