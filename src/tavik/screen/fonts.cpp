@@ -239,7 +239,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         const int fontIndex = sets[i] * 4;
         const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * i]);
         if (fontIndex & kFontUnderline) {
-            std::memcpy(underlined[i], glyph, static_cast<size_t>(h));
+            std::memcpy(underlined[i], glyph, kGlyphRows);
             underlined[i][h - 2] = 0xFF;
             glyph = underlined[i];
         }
