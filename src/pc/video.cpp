@@ -389,11 +389,25 @@ void gatherFours(FourCellRows& f, const uint8_t* const* patterns, int n) {
 #endif
 }
 
+// The words of cells side by side, as patternRow takes them: cell i leaves the planes
+// keep[i] and writes bg[i] ^ (pattern bits & flip[i]) into the others (the background
+// word where a pattern bit is 0, the foreground word where it is 1).
+struct RunWords {
+    alignas(16) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
+    bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
+
+    void set(int i, const GroupWords& w) {
+        keep[i] = w.keep;
+        bg[i] = w.inv | w.full;
+        flip[i] = bg[i] ^ (w.pat | w.full);
+        keepsAny = keepsAny || w.keep != 0;
+    }
+};
+
 // Pixel row y of n cells side by side: word i takes byte y of patterns[i] through the
-// words of cell i (keep[i], pat[i], inv[i], full[i]); `fours` holds the rows of the
-// cells in fours when y is below 16.
-void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRows& fours, int y,
-                const uint32_t* keep, const uint32_t* pat, const uint32_t* inv, const uint32_t* full, int n) {
+// words of cell i; `fours` holds the rows of the cells in fours when y is below 16.
+void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRows& fours, int y, const RunWords& w,
+                int n) {
     int i = 0;
 #if defined(__SSE2__)
     // Four cells at a time: each pattern byte spread over the four plane bytes of its word.
@@ -406,18 +420,18 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
         __m128i bits = _mm_cvtsi32_si128(static_cast<int>(four));
         bits = _mm_unpacklo_epi8(bits, bits);
         bits = _mm_unpacklo_epi16(bits, bits);
-        const auto load = [i](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_and_si128(old, load(keep)), _mm_and_si128(bits, load(pat))),
-                                       _mm_or_si128(_mm_andnot_si128(bits, load(inv)), load(full)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+        const auto load = [i](const uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        __m128i v = _mm_xor_si128(load(w.bg), _mm_and_si128(bits, load(w.flip)));
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        if (w.keepsAny) v = _mm_or_si128(v, _mm_and_si128(_mm_loadu_si128(at), load(w.keep)));
+        _mm_storeu_si128(at, v);
     }
 #else
     (void)fours;
 #endif
     for (; i < n; ++i) {
         const uint32_t bits = 0x01010101u * patterns[i][y];
-        out[i] = (out[i] & keep[i]) | (bits & pat[i]) | (~bits & inv[i]) | full[i];
+        out[i] = (out[i] & w.keep[i]) | (w.bg[i] ^ (bits & w.flip[i]));
     }
 }
 
@@ -445,12 +459,12 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
     uint64_t changed = 0;
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
-        alignas(16) uint32_t keep[kChunk], pat[kChunk], inv[kChunk], full[kChunk];
+        RunWords words;
         const uint8_t* patterns[kChunk];
         for (int i = 0; i < n; ++i) {
             const PatternCell& c = cells[first + i];
             const GroupWords w(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
-            keep[i] = w.keep, pat[i] = w.pat, inv[i] = w.inv, full[i] = w.full;
+            words.set(i, w);
             changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
             patterns[i] = c.pattern;
         }
@@ -458,7 +472,7 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
         if (n >= 4) gatherFours(fours, patterns, n);
-        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, keep, pat, inv, full, n);
+        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
