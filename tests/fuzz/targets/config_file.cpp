@@ -1,4 +1,5 @@
-// The configuration file loader with any file: a record of the full size comes back
+// The configuration file loader with any file (decoded from memory, as the loader decodes
+// what it read, so that no input touches the disk): a record of the full size comes back
 // byte for byte when saved again, and the session starts and runs on whatever values
 // the file holds (its fields are loaded without range checks, so every reader must cope):
 // the bottom lines, the user keys and the Enter key from the file, a change to 132
@@ -7,26 +8,11 @@
 // Input: the file. A byte past the 481 of the record (which the loader ignores) chooses
 // the card and the display: bits 0-1 the card (CGA, mono, EGA,
 // VGA; CGA when absent), bits 2-5 the display.
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "fuzz/session_rig.h"
 
 namespace {
-
-const std::string& scratchFile() {
-    static const std::string path = [] {
-        char name[] = "/tmp/tavik-fuzz-config-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd < 0) fuzz::finding("no scratch file");
-        ::close(fd);
-        return std::string(name);
-    }();
-    return path;
-}
 
 constexpr pc::AdapterKind kAdapters[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
                                          pc::AdapterKind::Vga};
@@ -38,15 +24,8 @@ constexpr char kHostBytes[] =
     "\x1b[1;1xstatus\x1b[2p\x1b[0p\x1b[?3h\x1b[30;132H*\x1b[?3l\x1b[99;1H\n\x1b[6n\x1b" "c" "end";
 
 int configFile(const uint8_t* data, size_t size) {
-    const std::string& path = scratchFile();
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size) std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    } else {
-        fuzz::finding("scratch file not written");
-    }
     fuzz::SessionStart start;
-    tavik::loadConfig(start.config, path);
+    tavik::decodeConfig(start.config, data, size);
     if (size >= tavik::kConfigFileBytes) {
         unsigned char again[tavik::kConfigFileBytes];
         tavik::encodeConfig(start.config, again);

@@ -79,7 +79,6 @@ int hostStream(const uint8_t* data, size_t size) {
     while ((rig.inputLeft() || typed < strokes.size()) && !rig.t().session.exitRequested) {
         if (typed < strokes.size()) rig.type(strokes[typed++]);
         rig.pass();
-        rig.pass();
     }
     rig.runOut();
     return 0;
