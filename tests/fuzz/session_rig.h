@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -133,6 +134,7 @@ class SessionRig {
         m.dos.captured.clear();
         m.dos.capturedErrors.clear();
         p.replies.clear();
+        p.printed.clear();
         // The serial engine, the printer file and the socket library are made anew for
         // every input.
         tavik::comm_release(t);
@@ -147,6 +149,7 @@ class SessionRig {
         tavik::applyFactoryDefaults(factory);
         for (auto field : kReadWhenUsed) common.config.*field = factory.*field;
         if (common.config.columns != 132) common.config.wideMode = 0;  // read by a change to 132
+        copyKeysReadWhenUsed(common.config, tavik::ConfigRecord());
         std::string key(1, static_cast<char>(start.adapter));
         key += static_cast<char>(start.displayModeOption);
         unsigned char record[tavik::kConfigFileBytes];
@@ -175,6 +178,7 @@ class SessionRig {
             c.used = ++p.useCount;
         }
         for (auto field : kReadWhenUsed) t.config.*field = start.config.*field;
+        copyKeysReadWhenUsed(t.config, start.config);
         t.config.wideMode = start.config.wideMode;
         if (start.displayModeOption == tavik::kModeColourNoWide) t.config.wideMode = 0;
         if (t.config.printerDestination == tavik::kPrintFile) t.config.printerDestination = tavik::kPrintNone;
@@ -186,9 +190,26 @@ class SessionRig {
         t.link.netSend = &SessionRig::sink;
         t.link.netReceive = &SessionRig::receive;
     }
+    // What the input made on the heap is given back before it ends (the serial engine,
+    // the records that hold files, images and names): libFuzzer takes an input that ends
+    // with more allocations than it began with for a leak and checks the whole heap.
+    // The model, the video state and the card stay as the input left them.
     ~SessionRig() {
         Process& p = process();
-        tavik::comm_release(p.t);
+        tavik::Tavik& t = p.t;
+        tavik::comm_release(t);
+        renew(t.link);
+        renew(t.print);
+        renew(t.net);
+        renew(t.graphics);
+        renew(t.transfer);
+        renew(t.session);
+        for (std::string* kept : {&p.replies, &p.printed}) {
+            if (kept->capacity() <= kKeptBytes) continue;
+            std::string room;
+            room.reserve(kKeptBytes);
+            kept->swap(room);
+        }
         if (p.current == this) p.current = nullptr;
     }
     SessionRig(const SessionRig&) = delete;
@@ -201,9 +222,11 @@ class SessionRig {
 
     bool started() const { return started_; }
     tavik::Tavik& t() { return process().t; }
-    // The context and the replies of the last input, until the next one begins.
+    // The context, the replies and the printout of the last input, until the next one
+    // begins (the replies and the printout only up to kKeptBytes).
     static tavik::Tavik& context() { return process().t; }
     static const std::string& replies() { return process().replies; }
+    static const std::string& printed() { return process().printed; }
 
     // Host bytes for the following passes, handed out `chunk` bytes a pass (at most the
     // main loop's 512), with the passes that find nothing spread as the header says.
@@ -278,6 +301,7 @@ class SessionRig {
   private:
     // The snapshots of the starts met last (each holds a card: about half a megabyte).
     static constexpr size_t kMaxSnapshots = 512;
+    static constexpr size_t kKeptBytes = 1 << 16;  // room kept for the replies and the printout
     struct Cached {
         std::unique_ptr<StartSnapshot> snapshot;
         uint64_t used = 0;
@@ -285,8 +309,12 @@ class SessionRig {
     struct Process {
         Process() {
             machine.dos.captureConsole(true);
-            // LPT1 takes everything, LPT2 is not ready; nothing goes to a printer file.
-            machine.printers.map(0, "/dev/null");
+            // LPT1 takes everything into `printed`, LPT2 is not ready; nothing goes to a
+            // printer file. The replies and the printout keep their room from input to
+            // input (see ~SessionRig).
+            replies.reserve(kKeptBytes);
+            printed.reserve(kKeptBytes);
+            machine.printers.captureInto(0, &printed);
             machine.printers.map(1, "");
             // A local screen that waits for a key gets Esc, Enter, F2 and Alt-4 in turn
             // (which leave every one of them) once the typed keys have run out.
@@ -298,6 +326,7 @@ class SessionRig {
         tavik::Tavik t{machine};
         SessionRig* current = nullptr;
         std::string replies;
+        std::string printed;
         std::map<std::string, Cached> cache;
         uint64_t useCount = 0;
     };
@@ -391,6 +420,14 @@ class SessionRig {
         &tavik::ConfigRecord::printerDestination, &tavik::ConfigRecord::cursorBlink,
         &tavik::ConfigRecord::cursorType,
     };
+
+    // What the user keys send and the Enter key's bytes, read when such a key is pressed
+    // (the labels are shown from the start).
+    static void copyKeysReadWhenUsed(tavik::ConfigRecord& to, const tavik::ConfigRecord& from) {
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            std::memcpy(to.userKeys[k].string, from.userKeys[k].string, sizeof to.userKeys[k].string);
+        std::memcpy(to.enterKey, from.enterKey, sizeof to.enterKey);
+    }
 
     // The start as the program has it after the command line and the files, up to the
     // first full picture, from a card as it powers on, the clock at zero and a context

@@ -26,13 +26,14 @@ const fuzz::Target& targetNamed(const std::string& name) {
 }
 
 // What an input leaves that anyone could see: the model, the card (memory, mode, cursor,
-// palette), the replies. The card's memory only while the wall clock showed one second
+// palette), the replies, the printout. The card's memory only while the wall clock showed one second
 // throughout, since the status line may show the time of day.
 struct Outcome {
     std::string model;
     std::string card;
     std::string registers;
     std::string replies;
+    std::string printed;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -67,6 +68,7 @@ Outcome outcomeNow(bool withMemory) {
     }
     append(o.registers, card.attributes().palette.data(), card.attributes().palette.size());
     o.replies = fuzz::SessionRig::replies();
+    o.printed = fuzz::SessionRig::printed();
     return o;
 }
 
@@ -90,11 +92,13 @@ std::vector<std::string> seedsOf(const std::string& name) {
 }
 
 // Each seed A runs from a fresh start, then another seed B (every seed in turn is some
-// A's B), then A again from the snapshot: both runs of A end alike.
-void expectRepeatable(const std::string& name) {
+// A's B), then A again from the snapshot: both runs of A end alike. Counts the seeds that
+// replied, and adds those that printed to `printing`.
+int expectRepeatable(const std::string& name, int& printing) {
     const fuzz::Target& target = targetNamed(name);
     const std::vector<std::string> seeds = seedsOf(name);
-    ASSERT_GE(seeds.size(), 2u);
+    int replying = 0;
+    if (seeds.size() < 2) ADD_FAILURE() << name << " has fewer than two seeds";
     for (size_t i = 0; i < seeds.size(); ++i) {
         SCOPED_TRACE(name + " seed " + std::to_string(i));
         const std::string& a = seeds[i];
@@ -110,12 +114,18 @@ void expectRepeatable(const std::string& name) {
         EXPECT_EQ(first.registers, again.registers);
         EXPECT_TRUE(first.card == again.card) << "the card's memory differs";
         EXPECT_EQ(first.replies, again.replies);
+        EXPECT_EQ(first.printed, again.printed);
+        replying += first.replies.empty() ? 0 : 1;
+        printing += first.printed.empty() ? 0 : 1;
     }
+    return replying;
 }
 
 TEST(SessionRig, AnInputEndsAlikeAfterAnyOther) {
-    expectRepeatable("host_stream");
-    expectRepeatable("config_file");
+    int printing = 0;
+    EXPECT_GT(expectRepeatable("host_stream", printing), 0);
+    EXPECT_GT(printing, 0);
+    EXPECT_GT(expectRepeatable("config_file", printing), 0);
 }
 
 // The state a rig gives from its snapshot, before any pass, is the state of the start it
