@@ -539,3 +539,23 @@ class Bits {
 };
 
 }  // namespace fuzz
+
+#ifdef TAVIK_LIBFUZZER
+// One input of a whole-session target can cost a hundred times another (a flood fill of
+// the whole graphics picture against a line of text), so libFuzzer is asked to weigh its
+// choice of inputs by their time too (which about doubles the executions at the same
+// coverage), unless the command line sets that weight itself.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static const char kWeight[] = "-entropic_scale_per_exec_time=";
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], kWeight, sizeof kWeight - 1) == 0) return 0;
+    static std::vector<char*> args;
+    static char weight[] = "-entropic_scale_per_exec_time=1";
+    args.assign(*argv, *argv + *argc);
+    args.push_back(weight);
+    args.push_back(nullptr);
+    *argv = args.data();
+    *argc = static_cast<int>(args.size()) - 1;
+    return 0;
+}
+#endif

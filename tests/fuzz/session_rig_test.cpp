@@ -180,7 +180,9 @@ TEST(SessionRig, TheResetStateIsTheFreshStart) {
         for (const Outcome* o : {&reset, &freshAgain}) {
             EXPECT_EQ(fresh.model, o->model);
             EXPECT_EQ(fresh.registers, o->registers);
-            if (!fresh.card.empty() && !o->card.empty()) EXPECT_TRUE(fresh.card == o->card) << "the card's memory differs";
+            if (!fresh.card.empty() && !o->card.empty()) {
+                EXPECT_TRUE(fresh.card == o->card) << "the card's memory differs";
+            }
         }
     }
 }
