@@ -166,15 +166,21 @@ class SessionRig {
                 started_ = false;
                 return;
             }
+            // A full cache gives its oldest snapshot for the new start: no card is made, and
+            // the input ends with as many allocations as it began with.
+            std::unique_ptr<StartSnapshot> snapshot;
             if (p.cache.size() >= kMaxSnapshots) {
                 auto oldest = p.cache.begin();
                 for (auto i = p.cache.begin(); i != p.cache.end(); ++i)
                     if (i->second.used < oldest->second.used) oldest = i;
+                snapshot = std::move(oldest->second.snapshot);
                 p.cache.erase(oldest);
+            } else {
+                snapshot = std::make_unique<StartSnapshot>();
             }
+            snapshot->take(m, t);
             Cached& c = p.cache[key];
-            c.snapshot = std::make_unique<StartSnapshot>();
-            c.snapshot->take(m, t);
+            c.snapshot = std::move(snapshot);
             c.used = ++p.useCount;
         }
         for (auto field : kReadWhenUsed) t.config.*field = start.config.*field;
