@@ -197,11 +197,12 @@ class SessionRig {
         t.link.netReceive = &SessionRig::receive;
     }
     // What the input made on the heap is given back before it ends (the serial engine,
-    // the records that hold files, images and names): libFuzzer takes an input that ends
+    // the records that hold files, images and names, the speaker's log): libFuzzer takes an input that ends
     // with more allocations than it began with for a leak and checks the whole heap.
     // The model, the video state and the card stay as the input left them.
     ~SessionRig() {
         Process& p = process();
+        pc::Machine& m = p.machine;
         tavik::Tavik& t = p.t;
         tavik::comm_release(t);
         renew(t.link);
@@ -210,6 +211,8 @@ class SessionRig {
         renew(t.graphics);
         renew(t.transfer);
         renew(t.session);
+        m.speaker = pc::Speaker();  // its log of tones
+        m.speaker.attachClock(&m.clock);
         for (std::string* kept : {&p.replies, &p.printed}) {
             if (kept->capacity() <= kKeptBytes) continue;
             std::string room;
