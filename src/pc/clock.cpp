@@ -63,6 +63,15 @@ void Clock::advanceTicks(uint64_t n) {
     virtual_ns_ = tickStart_ns(ticks() + n);
 }
 
+void Clock::resetVirtual(uint64_t ns) {
+    if (mode_ != TimeMode::Virtual) return;
+    virtual_ns_ = ns;
+    lastService_tick_ = ~0ull;
+    busyServices_ = 0;
+    wakeRequested_ = false;
+    wakeBy_ns_ = ~0ull;
+}
+
 int Clock::watch(int fd, short events, ReadyFn onReady) {
     int id = nextId_++;
     watches_.push_back(Watch{id, fd, events, std::move(onReady)});

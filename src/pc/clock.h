@@ -44,6 +44,10 @@ class Clock {
     // Virtual time only: move time forward (tests drive the clock with these).
     void advance_ns(uint64_t ns);
     void advanceTicks(uint64_t n);
+    // Virtual time only: the clock as one made `ns` ago would be (what the waits noted, a
+    // pending wake, the busy count forgotten); watches and idle callbacks stay. For
+    // harnesses that go back to a snapshot of a session.
+    void resetVirtual(uint64_t ns);
 
     // The idle hook. A watched descriptor wakes the sleep of `idle()`; its callback runs
     // (on the main thread) with the poll() revents. An idle callback runs on every idle,

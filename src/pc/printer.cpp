@@ -162,6 +162,7 @@ void PrinterPorts::close(int port) {
 }
 
 uint8_t PrinterPorts::readyStatus(Port& p) {
+    if (p.capture) return kReady;
     if (!open(p)) return kNotConnected;
     pollfd pfd{p.fd, POLLOUT, 0};
     int r = poll(&pfd, 1, 0);
@@ -190,6 +191,10 @@ uint8_t PrinterPorts::initialise(int port) {
 uint8_t PrinterPorts::printCharacter(int port, uint8_t ch) {
     if (port < 0 || port >= kPrinterPorts) return kNotConnected | kPrinterTimeout;
     Port& p = ports_[static_cast<size_t>(port)];
+    if (p.capture) {
+        p.capture->push_back(static_cast<char>(ch));
+        return kReady;
+    }
     if (!open(p)) return kNotConnected | kPrinterTimeout;
     for (;;) {
         ssize_t n = writeQuietly(p.fd, &ch, 1);

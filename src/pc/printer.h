@@ -57,6 +57,12 @@ class PrinterPorts {
     // How long a print waits for the printer to take a byte before reporting time-out.
     void setTimeoutMs(int timeout_ms) { timeout_ms_ = timeout_ms; }
 
+    // For harnesses: the printer of `port` is always ready and appends what it is given
+    // to `into`, opening nothing; null gives the port back to its mapping.
+    void captureInto(int port, std::string* into) {
+        if (port >= 0 && port < kPrinterPorts) ports_[static_cast<size_t>(port)].capture = into;
+    }
+
   private:
     struct Port {
         std::string mapping;
@@ -67,6 +73,7 @@ class PrinterPorts {
         std::chrono::steady_clock::time_point restartAt{};
         bool timedOut =
             false;  // the last print timed out and the printer has not taken a byte since
+        std::string* capture = nullptr;  // captureInto
     };
     bool open(Port& p);
     void closePort(Port& p);

@@ -3,17 +3,26 @@
 // settled (key tables, geometry, the serial engine and its timers, the display, the
 // fonts, the model, the bottom lines), then the main loop's passes, with the network link
 // of the context standing in for the host: its receive hands out the input, its send is a
-// sink. Typed keys go through the keyboard pass as the user's would.
+// sink that keeps the replies. Typed keys go through the keyboard pass as the user's would.
 //
-// One machine serves the whole process. Every input gets a fresh context that begins where
-// the start left the context and the card: the first input with a given start runs the
-// start and keeps a snapshot of it, later ones copy the snapshot (a start of the graphics
-// view costs milliseconds, a copy microseconds). So an input replays alone as it ran in
-// the fuzzer.
+// One machine and one context serve the whole process; each input begins from the state a
+// start leaves: the first input with a given start runs the start on a card as it powers
+// on, with the clock at zero and every record of the context as it is made, and keeps a
+// snapshot of card, context and clock; later inputs with that start copy the snapshot
+// back (a start of the graphics view costs milliseconds, a copy microseconds) and bring
+// the serial engine up anew. Nothing of one input reaches the next, so an input replays
+// alone as it ran in the fuzzer (test_fuzz checks that).
+//
+// Host bytes go in chunks, one chunk a pass, as a line that keeps the loop busy delivers
+// them; after some chunks comes a pass that finds nothing, where the display catches up
+// and a tick of time passes: after every chunk while there are at most kMaxGaps of them,
+// else after kMaxGaps chunks spread evenly over the stream. So a long input taken a byte
+// at a time still splits every sequence, without a full refresh of the screen per byte.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,22 +54,20 @@ struct SessionStart {
     tavik::ConfigRecord config;
 };
 
-// The fonts of each cell height, decoded once.
-inline const std::vector<uint8_t>* cachedFonts(tavik::Tavik& t) {
-    static std::vector<uint8_t> fonts[2];
-    static bool tried[2] = {false, false};
-    const int i = t.video.cellHeight == 12 ? 0 : 1;
-    if (!tried[i]) {
-        tried[i] = true;
-        if (tavik::loadFonts(t) == 0) fonts[i] = t.video.fonts;
-    }
-    return fonts[i].empty() ? nullptr : &fonts[i];
+// A record made anew in place, as a new context has it (for records that cannot be
+// assigned, such as the serial engine).
+template <typename T>
+void renew(T& record) {
+    record.~T();
+    ::new (static_cast<void*>(&record)) T();
 }
 
-// Everything a start leaves behind, on the card and in the context (the serial engine
-// aside, which is brought up anew): a later input with the same start begins from a copy.
+// Everything a start leaves behind, on the card, in the context (the serial engine, the
+// printer file and the socket library aside, which are made anew) and on the clock: a later input with the same
+// start begins from a copy.
 struct StartSnapshot {
     pc::VideoAdapter card;
+    uint64_t clock_ns = 0;
     tavik::ConfigRecord config;
     tavik::ConfigPaths paths;
     tavik::StartOptions options;
@@ -69,10 +76,15 @@ struct StartSnapshot {
     tavik::VideoState video;
     tavik::StatusState status;
     tavik::ParserState parser;
+    tavik::GraphicsCommandState graphics;
     tavik::KeyState keys;
+    tavik::TransferState transfer;
+    tavik::SetupState setup;
+    tavik::DialState dial;
 
-    void take(const pc::Machine& m, const tavik::Tavik& t) {
+    void take(pc::Machine& m, const tavik::Tavik& t) {
         card.restoreFrom(m.video);
+        clock_ns = m.clock.elapsed_ns();
         config = t.config;
         paths = t.paths;
         options = t.options;
@@ -81,10 +93,15 @@ struct StartSnapshot {
         video = t.video;
         status = t.status;
         parser = t.parser;
+        graphics = t.graphics;
         keys = t.keys;
+        transfer = t.transfer;
+        setup = t.setup;
+        dial = t.dial;
     }
     void give(pc::Machine& m, tavik::Tavik& t) const {
         m.video.restoreFrom(card);
+        m.clock.resetVirtual(clock_ns);
         t.config = config;
         t.paths = paths;
         t.options = options;
@@ -93,21 +110,37 @@ struct StartSnapshot {
         t.video = video;
         t.status = status;
         t.parser = parser;
+        t.graphics = graphics;
         t.keys = keys;
+        t.transfer = transfer;
+        t.setup = setup;
+        t.dial = dial;
     }
 };
 
 class SessionRig {
   public:
+    static constexpr int kMaxGaps = 16;  // passes that find nothing, within the host's bytes
+
     explicit SessionRig(const SessionStart& start) {
-        current() = this;
-        pc::Machine& m = machine();
-        m.keyboard.clear();
-        m.keyboard.takeCtrlBreak();
-        m.speaker.clearLog();
+        Process& p = process();
+        p.current = this;
+        pc::Machine& m = p.machine;
+        tavik::Tavik& t = p.t;
+        // The machine as the start found it: no keys, no Ctrl-Break, a quiet speaker.
+        m.keyboard = pc::Keyboard();
+        m.speaker = pc::Speaker();
+        m.speaker.attachClock(&m.clock);
         m.dos.captured.clear();
-        t_ = std::make_unique<tavik::Tavik>(m);
-        tavik::Tavik& t = *t_;
+        m.dos.capturedErrors.clear();
+        p.replies.clear();
+        p.printed.clear();
+        // The serial engine, the printer file and the socket library are made anew for
+        // every input.
+        tavik::comm_release(t);
+        renew(t.link);
+        renew(t.print);
+        renew(t.net);
 
         // The settings read only when they are used do not change the start: one snapshot
         // serves every value of them, which are put in afterwards.
@@ -116,16 +149,16 @@ class SessionRig {
         tavik::applyFactoryDefaults(factory);
         for (auto field : kReadWhenUsed) common.config.*field = factory.*field;
         if (common.config.columns != 132) common.config.wideMode = 0;  // read by a change to 132
+        copyKeysReadWhenUsed(common.config, tavik::ConfigRecord());
         std::string key(1, static_cast<char>(start.adapter));
         key += static_cast<char>(start.displayModeOption);
         unsigned char record[tavik::kConfigFileBytes];
         tavik::encodeConfig(common.config, record);
         key.append(reinterpret_cast<const char*>(record), sizeof record);
 
-        auto& cache = snapshots();
-        auto found = cache.find(key);
-        if (found != cache.end()) {
-            found->second.used = ++useCount();
+        auto found = p.cache.find(key);
+        if (found != p.cache.end()) {
+            found->second.used = ++p.useCount;
             found->second.snapshot->give(m, t);
             if (tavik::bringUpLink(t) != 0) finding("the serial engine did not come up");
         } else {
@@ -133,18 +166,25 @@ class SessionRig {
                 started_ = false;
                 return;
             }
-            if (cache.size() >= kMaxSnapshots) {
-                auto oldest = cache.begin();
-                for (auto i = cache.begin(); i != cache.end(); ++i)
+            // A full cache gives its oldest snapshot for the new start: no card is made, and
+            // the input ends with as many allocations as it began with.
+            std::unique_ptr<StartSnapshot> snapshot;
+            if (p.cache.size() >= kMaxSnapshots) {
+                auto oldest = p.cache.begin();
+                for (auto i = p.cache.begin(); i != p.cache.end(); ++i)
                     if (i->second.used < oldest->second.used) oldest = i;
-                cache.erase(oldest);
+                snapshot = std::move(oldest->second.snapshot);
+                p.cache.erase(oldest);
+            } else {
+                snapshot = std::make_unique<StartSnapshot>();
             }
-            Cached& c = cache[key];
-            c.snapshot = std::make_unique<StartSnapshot>();
-            c.snapshot->take(m, t);
-            c.used = ++useCount();
+            snapshot->take(m, t);
+            Cached& c = p.cache[key];
+            c.snapshot = std::move(snapshot);
+            c.used = ++p.useCount;
         }
         for (auto field : kReadWhenUsed) t.config.*field = start.config.*field;
+        copyKeysReadWhenUsed(t.config, start.config);
         t.config.wideMode = start.config.wideMode;
         if (start.displayModeOption == tavik::kModeColourNoWide) t.config.wideMode = 0;
         if (t.config.printerDestination == tavik::kPrintFile) t.config.printerDestination = tavik::kPrintNone;
@@ -156,55 +196,72 @@ class SessionRig {
         t.link.netSend = &SessionRig::sink;
         t.link.netReceive = &SessionRig::receive;
     }
+    // What the input made on the heap is given back before it ends (the serial engine,
+    // the records that hold files, images and names, the speaker's log): libFuzzer takes an input that ends
+    // with more allocations than it began with for a leak and checks the whole heap.
+    // The model, the video state and the card stay as the input left them.
     ~SessionRig() {
-        t_->link.serial.comm_release();
-        t_.reset();
-        if (current() == this) current() = nullptr;
+        Process& p = process();
+        pc::Machine& m = p.machine;
+        tavik::Tavik& t = p.t;
+        tavik::comm_release(t);
+        renew(t.link);
+        renew(t.print);
+        renew(t.net);
+        renew(t.graphics);
+        renew(t.transfer);
+        renew(t.session);
+        m.speaker = pc::Speaker();  // its log of tones
+        m.speaker.attachClock(&m.clock);
+        for (std::string* kept : {&p.replies, &p.printed}) {
+            if (kept->capacity() <= kKeptBytes) continue;
+            std::string room;
+            room.reserve(kKeptBytes);
+            kept->swap(room);
+        }
+        if (p.current == this) p.current = nullptr;
     }
     SessionRig(const SessionRig&) = delete;
     SessionRig& operator=(const SessionRig&) = delete;
 
-    // One machine for the whole process; every rig puts its card and keyboard back.
-    static pc::Machine& machine() {
-        static std::unique_ptr<pc::Machine> m;
-        if (!m) {
-            m = std::make_unique<pc::Machine>(pc::TimeMode::Virtual);
-            m->dos.captureConsole(true);
-            // LPT1 takes everything, LPT2 is not ready; nothing goes to a printer file.
-            m->printers.map(0, "/dev/null");
-            m->printers.map(1, "");
-            // A local screen that waits for a key gets Esc, Enter, F2 and Alt-4 in turn
-            // (which leave every one of them) once the typed keys have run out.
-            m->clock.addIdleCallback([] {
-                if (current()) current()->answerWaitingScreen();
-            });
-        }
-        return *m;
-    }
+    // The one machine of the process.
+    static pc::Machine& machine() { return process().machine; }
+    // The next input of every start runs the start again (tests compare the two).
+    static void forgetStarts() { process().cache.clear(); }
 
     bool started() const { return started_; }
-    tavik::Tavik& t() { return *t_; }
+    tavik::Tavik& t() { return process().t; }
+    // The context, the replies and the printout of the last input, until the next one
+    // begins (the replies and the printout only up to kKeptBytes).
+    static tavik::Tavik& context() { return process().t; }
+    static const std::string& replies() { return process().replies; }
+    static const std::string& printed() { return process().printed; }
 
     // Host bytes for the following passes, handed out `chunk` bytes a pass (at most the
-    // main loop's 512), each chunk followed by a pass that finds nothing.
+    // main loop's 512), with the passes that find nothing spread as the header says.
     void hostSends(const uint8_t* data, size_t size, int chunk) {
         input_.assign(data, data + size);
         pos_ = 0;
         chunk_ = chunk < 1 ? 1 : (chunk > tavik::kReceiveChunk ? tavik::kReceiveChunk : chunk);
+        chunks_ = (size + static_cast<size_t>(chunk_) - 1) / static_cast<size_t>(chunk_);
+        chunksSent_ = 0;
+        gap_ = false;
     }
     // Input not taken yet, while the session still reads the network (a host's reset to
     // the factory settings turns the terminal to COM1, where nothing comes).
     bool inputLeft() const {
-        return pos_ < input_.size() && t_->config.commPort == 4 && t_->link.netReceive != nullptr;
+        const tavik::Tavik& t = process().t;
+        return pos_ < input_.size() && t.config.commPort == 4 && t.link.netReceive != nullptr;
     }
 
     // One pass of the main loop, then what the program's loop does after it: a pass
     // that received something services the machine, one that did not waits a tick.
     void pass() {
-        if (t_->session.exitRequested) return;
+        tavik::Tavik& t = process().t;
+        if (t.session.exitRequested) return;
         inPass_ = true;
         waits_ = answers_ = 0;
-        const int received = tavik::mainLoopPass(*t_);
+        const int received = tavik::mainLoopPass(t);
         inPass_ = false;
         checkInvariants();
         if (received > 0)
@@ -219,19 +276,20 @@ class SessionRig {
     // Passes until the input has been taken and the typed keys handled (bounded: a
     // locked keyboard keeps its keys).
     void runOut(int extraPasses = 40) {
-        while (inputLeft() && !t_->session.exitRequested) pass();
-        for (int i = 0; i < extraPasses && !t_->session.exitRequested; ++i) {
+        tavik::Tavik& t = process().t;
+        while (inputLeft() && !t.session.exitRequested) pass();
+        for (int i = 0; i < extraPasses && !t.session.exitRequested; ++i) {
             if (!machine().keyboard.hasKey() && i >= 2) break;
             pass();
         }
     }
 
-    size_t bytesSent() const { return sent_; }
+    size_t bytesSent() const { return process().replies.size(); }
 
     // The model and the interpreter stay in range whatever the host sent.
-    void checkInvariants() const {
-        const tavik::ScreenModel& s = t_->screen;
-        const tavik::ParserState& p = t_->parser;
+    static void checkInvariants() {
+        const tavik::ScreenModel& s = process().t.screen;
+        const tavik::ParserState& p = process().t.parser;
         if (s.cursorRow < 0 || s.cursorRow >= tavik::kTableRows) finding("cursor row outside the model");
         if (s.cursorCol < 0 || s.cursorCol >= tavik::kModelCols) finding("cursor column outside the model");
         if (s.scrollTop < 0 || s.scrollTop > s.scrollBottom || s.scrollBottom >= s.hostRows)
@@ -250,35 +308,89 @@ class SessionRig {
     }
 
   private:
-    static SessionRig*& current() {
-        static SessionRig* rig = nullptr;
-        return rig;
+    // The snapshots of the starts met last (each holds a card: about half a megabyte).
+    static constexpr size_t kMaxSnapshots = 512;
+    static constexpr size_t kKeptBytes = 1 << 16;  // room kept for the replies and the printout
+    struct Cached {
+        std::unique_ptr<StartSnapshot> snapshot;
+        uint64_t used = 0;
+    };
+    struct Process {
+        Process() {
+            machine.dos.captureConsole(true);
+            // LPT1 takes everything into `printed`, LPT2 is not ready; nothing goes to a
+            // printer file. The replies and the printout keep their room from input to
+            // input (see ~SessionRig).
+            replies.reserve(kKeptBytes);
+            printed.reserve(kKeptBytes);
+            machine.printers.captureInto(0, &printed);
+            machine.printers.map(1, "");
+            // A local screen that waits for a key gets Esc, Enter, F2 and Alt-4 in turn
+            // (which leave every one of them) once the typed keys have run out.
+            machine.clock.addIdleCallback([this] {
+                if (current) current->answerWaitingScreen();
+            });
+        }
+        pc::Machine machine{pc::TimeMode::Virtual};
+        tavik::Tavik t{machine};
+        SessionRig* current = nullptr;
+        std::string replies;
+        std::string printed;
+        std::map<std::string, Cached> cache;
+        uint64_t useCount = 0;
+    };
+    static Process& process() {
+        static Process p;
+        return p;
     }
-    static int sink(tavik::Tavik&, const uint8_t*, int n) {
-        if (current()) current()->sent_ += static_cast<size_t>(n < 0 ? 0 : n);
+
+    // The card of each kind as it powers on.
+    static const pc::VideoAdapter& poweredOn(pc::AdapterKind kind) {
+        static std::unique_ptr<pc::VideoAdapter> cards[4];
+        auto& c = cards[static_cast<size_t>(kind) & 3];
+        if (!c) c = std::make_unique<pc::VideoAdapter>(kind);
+        return *c;
+    }
+
+    // The fonts of each cell height, decoded once.
+    static const std::vector<uint8_t>* cachedFonts(tavik::Tavik& t) {
+        static std::vector<uint8_t> fonts[2];
+        static bool tried[2] = {false, false};
+        const int i = t.video.cellHeight == 12 ? 0 : 1;
+        if (!tried[i]) {
+            tried[i] = true;
+            if (tavik::loadFonts(t) == 0) fonts[i] = t.video.fonts;
+        }
+        return fonts[i].empty() ? nullptr : &fonts[i];
+    }
+
+    static int sink(tavik::Tavik&, const uint8_t* bytes, int n) {
+        if (n > 0) process().replies.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
         return n;
     }
     static int receive(tavik::Tavik&, uint8_t* buffer, int max) {
-        SessionRig* rig = current();
+        SessionRig* rig = process().current;
         if (!rig || !rig->inputLeft()) return 0;
         if (rig->gap_) {
             rig->gap_ = false;
             return 0;
         }
-        rig->gap_ = true;
         size_t n = rig->input_.size() - rig->pos_;
         if (n > static_cast<size_t>(rig->chunk_)) n = static_cast<size_t>(rig->chunk_);
         if (n > static_cast<size_t>(max)) n = static_cast<size_t>(max);
         std::copy(rig->input_.begin() + static_cast<std::ptrdiff_t>(rig->pos_),
                   rig->input_.begin() + static_cast<std::ptrdiff_t>(rig->pos_ + n), buffer);
         rig->pos_ += n;
+        // A gap after this chunk: after each while there are few, else kMaxGaps evenly.
+        const size_t c = rig->chunksSent_++;
+        const size_t total = rig->chunks_;
+        rig->gap_ = total <= kMaxGaps || (c + 1) * kMaxGaps / total != c * kMaxGaps / total;
         return static_cast<int>(n);
     }
 
     // The model's status row in the default attribute, the model cleared, the
     // indicators drawn: as start-up leaves them.
-    void clearModelAndStatus() {
-        tavik::Tavik& t = *t_;
+    static void clearModelAndStatus(tavik::Tavik& t) {
         const uint8_t attr = tavik::defaultAttr(t);
         t.screen.currentAttr = attr;
         if (t.screen.allocated) {
@@ -318,27 +430,35 @@ class SessionRig {
         &tavik::ConfigRecord::cursorType,
     };
 
-    // The snapshots of the starts met last (each holds a card: about half a megabyte).
-    static constexpr size_t kMaxSnapshots = 512;
-    struct Cached {
-        std::unique_ptr<StartSnapshot> snapshot;
-        uint64_t used = 0;
-    };
-    static std::map<std::string, Cached>& snapshots() {
-        static std::map<std::string, Cached> cache;
-        return cache;
-    }
-    static uint64_t& useCount() {
-        static uint64_t n = 0;
-        return n;
+    // What the user keys send and the Enter key's bytes, read when such a key is pressed
+    // (the labels are shown from the start).
+    static void copyKeysReadWhenUsed(tavik::ConfigRecord& to, const tavik::ConfigRecord& from) {
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            std::memcpy(to.userKeys[k].string, from.userKeys[k].string, sizeof to.userKeys[k].string);
+        std::memcpy(to.enterKey, from.enterKey, sizeof to.enterKey);
     }
 
     // The start as the program has it after the command line and the files, up to the
-    // first full picture. False when the display cannot run on the card.
+    // first full picture, from a card as it powers on, the clock at zero and a context
+    // as it is made. False when the display cannot run on the card.
     bool startAnew(const SessionStart& start) {
         pc::Machine& m = machine();
-        tavik::Tavik& t = *t_;
-        m.video.setKind(start.adapter);
+        tavik::Tavik& t = process().t;
+        m.video.restoreFrom(poweredOn(start.adapter));
+        m.clock.resetVirtual(0);
+        renew(t.config);
+        renew(t.paths);
+        renew(t.options);
+        renew(t.session);
+        renew(t.screen);
+        renew(t.video);
+        renew(t.status);
+        renew(t.parser);
+        renew(t.graphics);
+        renew(t.keys);
+        renew(t.transfer);
+        renew(t.setup);
+        renew(t.dial);
         // No configuration directory: a host's save goes nowhere, a reload gives the
         // factory values, the fonts come from the data directory.
         t.paths.configDirectory = "/nonexistent/tavik-fuzz";
@@ -366,7 +486,7 @@ class SessionRig {
         }
         t.video.startMode = t.video.displayMode;
         tavik::initModel(t);
-        clearModelAndStatus();
+        clearModelAndStatus(t);
         const int chosenMode = t.video.displayMode;
         if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != tavik::kModeColourNoWide) {
             t.video.displayMode = tavik::kModeWide;
@@ -388,22 +508,22 @@ class SessionRig {
             t.status.statusRedraw = false;
         }
         tavik::clearDisplay(t, tavik::defaultAttr(t));
-        clearModelAndStatus();
+        clearModelAndStatus(t);
         if (t.video.displayMode == tavik::kModeGraphics) tavik::setPalette(t, 0);
         tavik::refreshView(t, false);  // the first picture, which every input would draw
         return true;
     }
 
-    std::unique_ptr<tavik::Tavik> t_;
     bool started_ = true;
     std::vector<uint8_t> input_;
     size_t pos_ = 0;
     int chunk_ = tavik::kReceiveChunk;
+    size_t chunks_ = 0;
+    size_t chunksSent_ = 0;
     bool gap_ = false;
     bool inPass_ = false;
     int waits_ = 0;
     int answers_ = 0;
-    size_t sent_ = 0;
 };
 
 // Reads an input's leading bytes a few bits at a time; past the end it reads zeros.
@@ -428,3 +548,23 @@ class Bits {
 };
 
 }  // namespace fuzz
+
+#ifdef TAVIK_LIBFUZZER
+// One input of a whole-session target can cost a hundred times another (a flood fill of
+// the whole graphics picture against a line of text), so libFuzzer is asked to weigh its
+// choice of inputs by their time too (which about doubles the executions at the same
+// coverage), unless the command line sets that weight itself.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static const char kWeight[] = "-entropic_scale_per_exec_time=";
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], kWeight, sizeof kWeight - 1) == 0) return 0;
+    static std::vector<char*> args;
+    static char weight[] = "-entropic_scale_per_exec_time=1";
+    args.assign(*argv, *argv + *argc);
+    args.push_back(weight);
+    args.push_back(nullptr);
+    *argv = args.data();
+    *argc = static_cast<int>(args.size()) - 1;
+    return 0;
+}
+#endif

@@ -224,7 +224,11 @@ void loadConfig(ConfigRecord& c, const std::string& path) {
         size += static_cast<size_t>(r);
     }
     ::close(fd);
+    decodeConfig(c, data, size);
+}
 
+void decodeConfig(ConfigRecord& c, const unsigned char* data, size_t size) {
+    if (size > kConfigFileBytes) size = kConfigFileBytes;
     Reader in(data, size);
     int count = 0;
     for (auto f : kWordsBeforeEnterKey) count += in.readWord(c.*f) ? 1 : 0;

@@ -22,6 +22,8 @@ void applyFactoryDefaults(Tavik& t);
 // as the file format describes. Never reports an error.
 void loadConfig(Tavik& t);
 void loadConfig(ConfigRecord& c, const std::string& path);
+// The same from the file's bytes (at most kConfigFileBytes of them are read).
+void decodeConfig(ConfigRecord& c, const unsigned char* data, size_t size);
 
 // Writes the record to configFilePath (481 bytes) at once: a temporary file in the same
 // directory, then renamed over the old one, so that a failure leaves the old file whole.

@@ -1,4 +1,5 @@
-// The configuration file loader with any file: a record of the full size comes back
+// The configuration file loader with any file (decoded from memory, as the loader decodes
+// what it read, so that no input touches the disk): a record of the full size comes back
 // byte for byte when saved again, and the session starts and runs on whatever values
 // the file holds (its fields are loaded without range checks, so every reader must cope):
 // the bottom lines, the user keys and the Enter key from the file, a change to 132
@@ -6,27 +7,15 @@
 //
 // Input: the file. A byte past the 481 of the record (which the loader ignores) chooses
 // the card and the display: bits 0-1 the card (CGA, mono, EGA,
-// VGA; CGA when absent), bits 2-5 the display.
-#include <unistd.h>
-
-#include <cstdio>
+// VGA; CGA when absent), bits 2-5 the display; bit 6 leaves out the change to 132
+// columns, bit 7 the reset (each redraws the whole screen, the costliest part of a run).
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "fuzz/session_rig.h"
 
 namespace {
-
-const std::string& scratchFile() {
-    static const std::string path = [] {
-        char name[] = "/tmp/tavik-fuzz-config-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd < 0) fuzz::finding("no scratch file");
-        ::close(fd);
-        return std::string(name);
-    }();
-    return path;
-}
 
 constexpr pc::AdapterKind kAdapters[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
                                          pc::AdapterKind::Vga};
@@ -34,19 +23,14 @@ constexpr pc::AdapterKind kAdapters[] = {pc::AdapterKind::Cga, pc::AdapterKind::
 // The host's part: the status row, the labels, 132 columns and back, the bottom row, a
 // report, a reset. Short: a damaged file can leave a screen two columns wide whose every
 // other character scrolls, smoothly in the graphics view.
-constexpr char kHostBytes[] =
-    "\x1b[1;1xstatus\x1b[2p\x1b[0p\x1b[?3h\x1b[30;132H*\x1b[?3l\x1b[99;1H\n\x1b[6n\x1b" "c" "end";
+constexpr std::string_view kStatusAndLabels = "\x1b[1;1xstatus\x1b[2p\x1b[0p";
+constexpr std::string_view kColumns132AndBack = "\x1b[?3h\x1b[30;132H*\x1b[?3l";
+constexpr std::string_view kBottomRowAndReport = "\x1b[99;1H\n\x1b[6n";
+constexpr std::string_view kReset = "\x1b" "c" "end";
 
 int configFile(const uint8_t* data, size_t size) {
-    const std::string& path = scratchFile();
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (size) std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    } else {
-        fuzz::finding("scratch file not written");
-    }
     fuzz::SessionStart start;
-    tavik::loadConfig(start.config, path);
+    tavik::decodeConfig(start.config, data, size);
     if (size >= tavik::kConfigFileBytes) {
         unsigned char again[tavik::kConfigFileBytes];
         tavik::encodeConfig(start.config, again);
@@ -58,7 +42,11 @@ int configFile(const uint8_t* data, size_t size) {
 
     fuzz::SessionRig rig(start);
     if (!rig.started()) return 0;
-    rig.hostSends(reinterpret_cast<const uint8_t*>(kHostBytes), sizeof kHostBytes - 1, 64);
+    std::string host(kStatusAndLabels);
+    if (!(choice & 0x40)) host += kColumns132AndBack;
+    host += kBottomRowAndReport;
+    if (!(choice & 0x80)) host += kReset;
+    rig.hostSends(reinterpret_cast<const uint8_t*>(host.data()), host.size(), 64);
     // The user keys (Alt-7), F1 to F8 and Enter, then the system keys again (Alt-8).
     static const front::PcKey kKeys[] = {front::PcKey::F1, front::PcKey::F2, front::PcKey::F3, front::PcKey::F4,
                                          front::PcKey::F5, front::PcKey::F6, front::PcKey::F7, front::PcKey::F8,

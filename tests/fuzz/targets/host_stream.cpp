@@ -5,7 +5,12 @@
 // Input: 6 bytes of start choices (read a few bits each: adapter, display, columns, the
 // settings of kChoices below, colours, chunk size, key count),
 // then 2 bytes for each typed key (the key, then Shift/Ctrl/Alt bits; past the last key
-// of the keyboard: Ctrl-Break), then the host's bytes.
+// of the keyboard: Ctrl-Break), then the host's bytes, at most kMaxHostBytes of them. A
+// sequence is a few bytes long, but twenty of them can fill the whole graphics picture:
+// past a kilobyte an input costs time (up to a fifth of a second instrumented) for little
+// that a shorter one cannot reach.
+#include <algorithm>
+
 #include "fuzz/session_rig.h"
 
 namespace {
@@ -13,6 +18,7 @@ namespace {
 using tavik::ConfigRecord;
 
 constexpr size_t kHeaderBytes = 6;
+constexpr size_t kMaxHostBytes = 1024;
 
 // A setting the input chooses: `bits` bits taken, the value modulo `count`.
 struct Choice {
@@ -74,11 +80,10 @@ int hostStream(const uint8_t* data, size_t size) {
 
     fuzz::SessionRig rig(start);
     if (!rig.started()) return 0;
-    rig.hostSends(data, size, chunk);
+    rig.hostSends(data, std::min(size, kMaxHostBytes), chunk);
     size_t typed = 0;
     while ((rig.inputLeft() || typed < strokes.size()) && !rig.t().session.exitRequested) {
         if (typed < strokes.size()) rig.type(strokes[typed++]);
-        rig.pass();
         rig.pass();
     }
     rig.runOut();

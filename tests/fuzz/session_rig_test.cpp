@@ -1,0 +1,190 @@
+// The whole-session rig goes back to a start between inputs: whatever one input left (modes,
+// programmed keys, a local screen, the printer controller, host drawings, time), the next
+// begins as from a fresh start, so an input gives the same screen and replies whenever it
+// runs, and a finding replays alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_target.h"
+#include "fuzz/session_rig.h"
+#include "support/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fuzz::Target& targetNamed(const std::string& name) {
+    for (const auto& target : fuzz::registeredTargets())
+        if (name == target.name) return target;
+    ADD_FAILURE() << "no target " << name;
+    return fuzz::registeredTargets().front();
+}
+
+// What an input leaves that anyone could see: the model, the card (memory, mode, cursor,
+// palette), the replies, the printout. The card's memory only while the wall clock showed one second
+// throughout, since the status line may show the time of day.
+struct Outcome {
+    std::string model;
+    std::string card;
+    std::string registers;
+    std::string replies;
+    std::string printed;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void append(std::string& to, const void* bytes, size_t n) { to.append(static_cast<const char*>(bytes), n); }
+
+Outcome outcomeNow(bool withMemory) {
+    Outcome o;
+    tavik::Tavik& t = fuzz::SessionRig::context();
+    for (int row = 0; row < tavik::kTableRows; ++row)
+        for (int col = 0; col < tavik::kModelCols; ++col) {
+            append(o.model, t.screen.cell(row, col), 2);
+            o.model += static_cast<char>(t.screen.setOf(row, col));
+        }
+    o.model += std::to_string(t.screen.cursorRow) + "," + std::to_string(t.screen.cursorCol);
+    const pc::VideoAdapter& card = fuzz::SessionRig::machine().video;
+    if (withMemory) {
+        for (uint16_t segment : {pc::VideoAdapter::kMonoSegment, pc::VideoAdapter::kColourSegment}) {
+            const auto text = card.segmentMemory(segment);
+            append(o.card, text.data(), text.size());
+        }
+        for (uint32_t offset = 0; offset < pc::VideoAdapter::kPlaneBytes; ++offset) {
+            const uint32_t planes = card.packedPlanes(offset);
+            append(o.card, &planes, sizeof planes);
+        }
+    }
+    o.registers = std::to_string(card.mode()) + " " + std::to_string(card.cursorRow()) + "," +
+                  std::to_string(card.cursorCol()) + " " + std::to_string(card.cursorShape());
+    for (int i = 0; i < 256; ++i) {
+        const pc::Rgb6 c = card.dacRegister(static_cast<uint8_t>(i));
+        append(o.registers, &c, sizeof c);
+    }
+    append(o.registers, card.attributes().palette.data(), card.attributes().palette.size());
+    o.replies = fuzz::SessionRig::replies();
+    o.printed = fuzz::SessionRig::printed();
+    return o;
+}
+
+Outcome run(const fuzz::Target& target, const std::string& input, std::time_t& second, bool& oneSecond) {
+    const std::time_t before = std::time(nullptr);
+    target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    const std::time_t after = std::time(nullptr);
+    if (before != after || (second != 0 && second != before)) oneSecond = false;
+    second = before;
+    return outcomeNow(true);
+}
+
+std::vector<std::string> seedsOf(const std::string& name) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(TAVIK_FUZZ_DIR) / "corpus" / name))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> inputs;
+    for (const auto& f : files) inputs.push_back(support::readFile(f.string()));
+    return inputs;
+}
+
+// Each seed A runs from a fresh start, then another seed B (every seed in turn is some
+// A's B), then A again from the snapshot: both runs of A end alike. Counts the seeds that
+// replied, and adds those that printed to `printing`.
+int expectRepeatable(const std::string& name, int& printing) {
+    const fuzz::Target& target = targetNamed(name);
+    const std::vector<std::string> seeds = seedsOf(name);
+    int replying = 0;
+    if (seeds.size() < 2) ADD_FAILURE() << name << " has fewer than two seeds";
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE(name + " seed " + std::to_string(i));
+        const std::string& a = seeds[i];
+        const std::string& b = seeds[(i + 1) % seeds.size()];
+        fuzz::SessionRig::forgetStarts();
+        std::time_t second = 0;
+        bool oneSecond = true;
+        Outcome first = run(target, a, second, oneSecond);
+        target.run(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+        Outcome again = run(target, a, second, oneSecond);
+        if (!oneSecond) first.card = again.card = "";  // the time of day may differ
+        EXPECT_EQ(first.model, again.model);
+        EXPECT_EQ(first.registers, again.registers);
+        EXPECT_TRUE(first.card == again.card) << "the card's memory differs";
+        EXPECT_EQ(first.replies, again.replies);
+        EXPECT_EQ(first.printed, again.printed);
+        replying += first.replies.empty() ? 0 : 1;
+        printing += first.printed.empty() ? 0 : 1;
+    }
+    return replying;
+}
+
+TEST(SessionRig, AnInputEndsAlikeAfterAnyOther) {
+    int printing = 0;
+    EXPECT_GT(expectRepeatable("host_stream", printing), 0);
+    EXPECT_GT(printing, 0);
+    EXPECT_GT(expectRepeatable("config_file", printing), 0);
+}
+
+// The state a rig gives from its snapshot, before any pass, is the state of the start it
+// ran fresh, and a fresh start is the same after other inputs: card, model, settings,
+// clock and keyboard.
+TEST(SessionRig, TheResetStateIsTheFreshStart) {
+    struct Case {
+        pc::AdapterKind adapter;
+        int displayMode;
+        int columns;
+        int labelStatusLine;
+    };
+    const Case cases[] = {
+        {pc::AdapterKind::Vga, tavik::kModeDetect, 80, 0},  {pc::AdapterKind::Ega, tavik::kModeDetect, 132, 2},
+        {pc::AdapterKind::Cga, tavik::kModeDetect, 80, 1},  {pc::AdapterKind::Mono, tavik::kModeDetect, 80, 0},
+        {pc::AdapterKind::Vga, tavik::kModeWide, 132, 3},   {pc::AdapterKind::Vga, tavik::kModeCga, 80, 0},
+    };
+    const std::string disturb = seedsOf("host_stream").front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(pc::adapterName(c.adapter)) + " display " + std::to_string(c.displayMode));
+        fuzz::SessionStart start;
+        start.adapter = c.adapter;
+        start.displayModeOption = c.displayMode;
+        tavik::applyFactoryDefaults(start.config);
+        start.config.columns = static_cast<int16_t>(c.columns);
+        start.config.labelStatusLine = static_cast<int16_t>(c.labelStatusLine);
+        auto state = [&] {
+            const std::time_t before = std::time(nullptr);
+            fuzz::SessionRig rig(start);
+            EXPECT_TRUE(rig.started());
+            Outcome o = outcomeNow(true);
+            unsigned char record[tavik::kConfigFileBytes];
+            tavik::encodeConfig(rig.t().config, record);
+            append(o.registers, record, sizeof record);
+            o.registers += " clock " + std::to_string(fuzz::SessionRig::machine().clock.elapsed_ns());
+            o.registers += fuzz::SessionRig::machine().keyboard.hasKey() ? " key" : " no key";
+            if (std::time(nullptr) != before) o.card.clear();
+            return o;
+        };
+        auto disturbed = [&] {
+            targetNamed("host_stream").run(reinterpret_cast<const uint8_t*>(disturb.data()), disturb.size());
+        };
+        // A start run fresh after other inputs is the start run first, and the snapshot of
+        // it gives the same.
+        fuzz::SessionRig::forgetStarts();
+        Outcome fresh = state();
+        disturbed();
+        Outcome reset = state();
+        disturbed();
+        fuzz::SessionRig::forgetStarts();
+        Outcome freshAgain = state();
+        for (const Outcome* o : {&reset, &freshAgain}) {
+            EXPECT_EQ(fresh.model, o->model);
+            EXPECT_EQ(fresh.registers, o->registers);
+            if (!fresh.card.empty() && !o->card.empty()) {
+                EXPECT_TRUE(fresh.card == o->card) << "the card's memory differs";
+            }
+        }
+    }
+}
+
+}  // namespace
