@@ -13,7 +13,9 @@
 // position report sent after the file: the terminal answers in order, so by then every
 // byte of the file has been interpreted. The host side then leaves a marker file; the
 // time is taken from the start of the program to the marker, and includes its start-up
-// (printed on its own too, from a run with an empty file).
+// (printed on its own too, from a run with an empty file). The program runs on settings
+// and a dialing directory of its own (factory values, in the run's directory), so that its
+// start-up is the one a configured user sees.
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
@@ -30,6 +32,8 @@
 #include <string>
 
 #include "bench_support.h"
+#include "tavik/config/config_file.h"
+#include "tavik/dial/directory.h"
 
 namespace {
 
@@ -105,7 +109,8 @@ bool haveProgram(const char* name) {
 // 132 x 30, "sdl" on the X server `xdisplay`); the seconds until the host side saw the
 // answer to the report that follows the file, or a negative value on failure.
 double wholeProgram(const std::string& tavik, const std::string& path, const std::string& snapshot,
-                    const std::string& display, const std::string& xdisplay) {
+                    const std::string& configDir, const std::string& display,
+                    const std::string& xdisplay) {
     const std::string marker = path + ".done";
     std::remove(marker.c_str());
     const std::string command = "exec:cat " + path +
@@ -114,8 +119,9 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
                                 marker;
     const std::string script = path + ".run.sh";
     if (std::FILE* f = std::fopen(script.c_str(), "w")) {
-        std::fprintf(f, "export TAVIK_DISPLAY=%s TAVIK_COM1=%s TAVIK_SNAPSHOT=%s\n",
-                     display.c_str(), shellQuote(command).c_str(), shellQuote(snapshot).c_str());
+        std::fprintf(f, "export TAVIK_DISPLAY=%s TAVIK_COM1=%s TAVIK_SNAPSHOT=%s TAVIKDIR=%s\n",
+                     display.c_str(), shellQuote(command).c_str(), shellQuote(snapshot).c_str(),
+                     shellQuote(configDir).c_str());
         if (display == "sdl") std::fprintf(f, "export DISPLAY=%s\n", xdisplay.c_str());
         std::fprintf(f, "exec %s -q %s\n", shellQuote(tavik).c_str(),
                      display == "tty" ? "" : "</dev/null >/dev/null 2>&1");
@@ -196,6 +202,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fclose(e);
+    tavik::ConfigRecord settings;
+    tavik::applyFactoryDefaults(settings);
+    tavik::DialState directory;
+    tavik::applyDirectoryDefaults(directory);
+    if (tavik::saveConfig(settings, dir + "/tavik.def") != 0 ||
+        tavik::writeDirectoryFile(directory, dir + "/tavik.dir") != 0) {
+        std::fprintf(stderr, "cannot write the settings into %s\n", dir.c_str());
+        return 1;
+    }
     VirtualX x;
 
     const double mb = static_cast<double>(bytes) / 1e6;
@@ -222,12 +237,12 @@ int main(int argc, char** argv) {
             continue;
         }
         std::remove(snapshot.c_str());
-        const double startup = wholeProgram(tavik, empty, snapshot, d.name, x.display);
+        const double startup = wholeProgram(tavik, empty, snapshot, dir, d.name, x.display);
         double bare = 1e9, whole = 1e9;
         for (int i = 0; i < runs; ++i) {
             const double b = barePty(file);
             std::remove(snapshot.c_str());
-            const double w = wholeProgram(tavik, file, snapshot, d.name, x.display);
+            const double w = wholeProgram(tavik, file, snapshot, dir, d.name, x.display);
             if (b < 0 || w < 0) {
                 std::fprintf(stderr, "%s: a run failed (bare %.3f s, whole %.3f s)\n", d.label,
                              b, w);
@@ -249,6 +264,8 @@ int main(int argc, char** argv) {
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());
+    std::remove((dir + "/tavik.def").c_str());
+    std::remove((dir + "/tavik.dir").c_str());
     rmdir(dir.c_str());
     return allShown ? 0 : 1;
 }

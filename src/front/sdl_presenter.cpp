@@ -246,7 +246,8 @@ void SdlPresenter::idle() {
     pumpEvents();
     syncSound();
     // While the picture changes all the time (a flood of output), frames take at most an
-    // eighth of the time: the next one waits seven times as long as the last one took.
+    // eighth of the time (the next one waits seven times as long as the last one took),
+    // and come at most once a refresh of the display, which could show no more.
     // The picture at rest is always shown: a frame put off is drawn when it falls due.
     const auto now = std::chrono::steady_clock::now();
     if (now < nextFrame_) {
@@ -257,7 +258,7 @@ void SdlPresenter::idle() {
         frame();
         if (presented_ != before) {
             const auto end = std::chrono::steady_clock::now();
-            nextFrame_ = end + 7 * (end - now);
+            nextFrame_ = std::max(end + 7 * (end - now), now + refreshPeriod());
         }
     }
     // The card's blink counters change the picture (the cursor, blinking text) at their
@@ -282,9 +283,22 @@ void SdlPresenter::frame() {
     lastChanges_ = machine_.video.changes();
     pc::renderFrame(machine_.video, fonts_, phase, frame_);
     if (frame_.width_px <= 0 || frame_.height_px <= 0) return;
-    // A frame is presented only when a pixel changed (or the window needs its picture).
-    const bool same = !exposed && texture_ && frame_.width_px == textureW_ &&
-                      frame_.height_px == textureH_ && frame_.rgb == shown_;
+    // A frame is presented only when a pixel changed (or the window needs its picture),
+    // and only the rows that changed since the last picture go into the texture.
+    const size_t rowBytes = static_cast<size_t>(frame_.width_px) * 3;
+    int top = 0, bottom = frame_.height_px;
+    const bool comparable = !exposed && texture_ && frame_.width_px == textureW_ &&
+                            frame_.height_px == textureH_ && shown_.size() == frame_.rgb.size();
+    if (comparable) {
+        const uint8_t* a = frame_.rgb.data();
+        const uint8_t* b = shown_.data();
+        while (top < bottom && std::memcmp(a + top * rowBytes, b + top * rowBytes, rowBytes) == 0)
+            ++top;
+        while (bottom > top &&
+               std::memcmp(a + (bottom - 1) * rowBytes, b + (bottom - 1) * rowBytes, rowBytes) == 0)
+            --bottom;
+    }
+    const bool same = comparable && top == bottom;
     if (contentChanged) {
         // Only a text mode shows the card's cursor and blinking characters.
         phaseMatters_ = machine_.video.modeInfo().family == pc::ModeFamily::Text;
@@ -317,11 +331,21 @@ void SdlPresenter::frame() {
         textureH_ = frame_.height_px;
         SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
     }
-    SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width_px * 3);
+    const SDL_Rect rows{0, top, frame_.width_px, bottom - top};
+    SDL_UpdateTexture(texture_, &rows, frame_.rgb.data() + top * rowBytes, frame_.width_px * 3);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+std::chrono::nanoseconds SdlPresenter::refreshPeriod() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    int hz = 60;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        hz = mode.refresh_rate;
+    return std::chrono::nanoseconds(1000000000 / hz);
 }
 
 void SdlPresenter::keepWindowOnScreen() {

@@ -73,6 +73,7 @@ class SdlPresenter : public Presenter {
     bool start();
     void idle();
     void keepWindowOnScreen();
+    std::chrono::nanoseconds refreshPeriod();  // of the window's display
     void syncSound();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int len);

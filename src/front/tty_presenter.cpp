@@ -478,7 +478,19 @@ void TtyPresenter::idle() {
     } else {
         deliverBacklog();
     }
+    // After a large frame (a flood of output repaints much of the screen) the next one
+    // waits a tick: the user's terminal shows no more, and a program that floods is not
+    // slowed by the terminal's own work. Small frames (an echo, a cursor move) go at once;
+    // a frame put off is drawn when it falls due, so the screen at rest is always shown.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(nextFrame_ - now);
+        machine_.clock.wakeBy(machine_.clock.elapsed_ns() + static_cast<uint64_t>(left.count()));
+        return;
+    }
     frame();
+    if (lastFrameLarge_)
+        nextFrame_ = now + std::chrono::nanoseconds(pc::Clock::tickStart_ns(1));
 }
 
 void TtyPresenter::frame() {
@@ -514,6 +526,8 @@ void TtyPresenter::frame() {
     } else {
         cursor = "\x1b[?25l";
     }
+    // Large: as many bytes as a quarter of the screen's cells.
+    lastFrameLarge_ = out.size() >= static_cast<size_t>(screen.rows) * screen.cols / 4;
     if (out.empty() && cursor == lastCursor_) return;
     if (!out.empty()) out.insert(0, "\x1b[?25l");
     out += cursor;

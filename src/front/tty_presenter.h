@@ -91,6 +91,9 @@ class TtyPresenter : public Presenter {
     TtyPainter painter_;
     std::string lastCursor_;
     bool forceNext_ = true;
+    // Frames of the idle hook not before nextFrame_: a tick after a large frame.
+    bool lastFrameLarge_ = false;
+    std::chrono::steady_clock::time_point nextFrame_{};
     int watchId_ = 0, idleId_ = 0, exitHook_ = 0;
     bool active_ = false;
     // The largest screen the terminal was too small for, and the terminal's size then.

@@ -295,6 +295,32 @@ TEST(TtyInTmux, TheProgramShowsItsGraphicsViewAsItDrewIt) {
     s.sendKeys("M-x");
 }
 
+// During a flood the terminal gets fewer frames; the screen at rest is the host's, row for
+// row.
+TEST(TtyInTmux, AfterAFloodTheScreenAtRestIsExact) {
+    NEED_TMUX();
+    TmuxSession s("flood");
+    const std::string host = "seq 1 300000; printf end; sleep 30";
+    run("tmux -L tavik-front-" + std::to_string(getpid()) +
+        "-flood -f /dev/null new-session -d -s t -x 132 -y 32 \"TAVIK_DISPLAY=tty "
+        "TAVIK_ADAPTER=vga TAVIKDIR=" + s.file("") + " TAVIK_COM1=\\\"exec:" + host +
+        "\\\" '" TAVIK_BINARY_DIR "/src/tavik' -q 2>" + s.file("stderr") + "; sleep 30\"");
+    std::vector<std::vector<PaneCell>> rows;
+    for (int waited = 0; waited < 30000; waited += 100) {
+        rows = parsePane(s.capture());
+        if (rows.size() > 23 && glyphs(rows[23], 0, 3) == "end") break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_GT(rows.size(), 23u) << readFile(s.file("stderr"));
+    auto text = [&](int r) {  // the row without the blanks that end it
+        std::string t = glyphs(rows[static_cast<size_t>(r)], 0, 132);
+        return t.substr(0, t.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(text(23), "end") << readFile(s.file("stderr"));
+    for (int r = 0; r < 23; ++r) EXPECT_EQ(text(r), std::to_string(300000 - 22 + r)) << r;
+    s.sendKeys("M-x");
+}
+
 // Alt-G hands the user's terminal to a shell (its own modes, the normal screen), and the
 // terminal comes back with the host's screen when the shell ends.
 TEST(TtyInTmux, TheCommandShellTakesTheTerminalAndGivesItBack) {

@@ -516,6 +516,36 @@ TEST(SerialExec, SevenBitLineClearsBitSeven) {
     EXPECT_EQ(r.readFor(0, 1), "c");
 }
 
+// A line whose last read took all it had is read again once the buffer runs dry, and by
+// every wait through the clock even while bytes are still buffered; a send does not stall
+// what the host answers.
+TEST(SerialExec, BytesThatFollowAnEmptyingReadAreAllSeen) {
+    Rig r;
+    r.line(0, LineKind::Exec,
+           "stty raw -echo; printf abc; while read -r x; do printf '%s.' \"$x\"; done");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.readFor(0, 1), "a");  // "bc" stays buffered
+    // A busy reader that only counts and takes: the answer comes once "bc" is taken.
+    ASSERT_EQ(r.e.port_queue(0, reinterpret_cast<const uint8_t*>("1\n"), 2), 0);
+    std::string got;
+    auto end = Clock::now() + std::chrono::seconds(10);
+    while (got.size() < 4 && Clock::now() < end) {
+        uint8_t b;
+        int count = 1;
+        if (r.e.port_rx_count(0) > 0 && r.e.port_read(0, &b, count) == 0 && count == 1)
+            got.push_back(static_cast<char>(b));
+    }
+    EXPECT_EQ(got, "bc1.");
+    // A waiter that leaves a byte in the buffer still sees the next answer arrive.
+    ASSERT_EQ(r.e.port_queue(0, reinterpret_cast<const uint8_t*>("2\n"), 2), 0);
+    ASSERT_EQ(r.readFor(0, 1), "2");  // "." stays buffered
+    ASSERT_EQ(r.e.port_queue(0, reinterpret_cast<const uint8_t*>("3\n"), 2), 0);
+    end = Clock::now() + std::chrono::seconds(10);
+    while (r.e.port_rx_count(0) < 3 && Clock::now() < end) r.m.clock.idle();
+    EXPECT_EQ(r.readFor(0, 3), ".3.");
+    r.e.port_close(0);
+}
+
 TEST(SerialTcp, StreamBothWaysWithGeneratedFlowControl) {
     Listener l;
     const size_t total = 2 * 1024 * 1024;

@@ -83,6 +83,7 @@ struct Engine::PortState {
     LineSetting setting;  // what the line was made from
     bool open = false;
     bool ended = false;  // the line gave end of file or an error; nothing more to read
+    bool drained = false;  // the last read took all the line had
     Ring rx{kRxBufferBytes};
     Ring tx{kTxBufferBytes};
     int watchId = 0;
@@ -487,6 +488,7 @@ void Engine::pump(int port) {
             st.ended = true;
             break;
         }
+        st.drained = r == 0 || static_cast<size_t>(r) < n;
         if (r == 0) break;
         size_t got = static_cast<size_t>(r);
         if (st.dataBits == 7 && st.line->masksSevenBits())
@@ -569,8 +571,10 @@ int32_t Engine::port_rx_count(int port) {
     if (!port_is_open(port)) return 0;
     PortState& st = *ports_[static_cast<size_t>(port)];
     // The line is read only while the buffer is less than half full, so that a busy
-    // reader costs one system call per many passes.
-    if (st.rx.size() < kRxBufferBytes / 2) pump(port);
+    // reader costs one system call per many passes; after a read that took all the line
+    // had, not again before the buffer runs dry (the line's readiness, the clock's idle
+    // and its once-a-tick service read it sooner).
+    if (st.rx.size() < kRxBufferBytes / 2 && (!st.drained || st.rx.empty())) pump(port);
     return static_cast<int32_t>(st.rx.size());
 }
 

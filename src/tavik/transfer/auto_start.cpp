@@ -24,6 +24,12 @@ size_t zmodemAutoStart(Tavik& t, const uint8_t* data, size_t n) {
     TransferState& s = t.transfer;
     if (!s.autoStartOn || t.config.commPort < 0 || t.config.commPort > 3) return n;
     for (size_t i = 0; i < n; ++i) {
+        if (s.autoMatch == 0) {
+            // Nothing of a header begun: on to the next "*".
+            const void* star = std::memchr(data + i, '*', n - i);
+            if (!star) return n;
+            i = static_cast<size_t>(static_cast<const uint8_t*>(star) - data);
+        }
         const char c = static_cast<char>(data[i]);
         if (s.autoMatch < kStartLength) {
             if (c == kHeaderStart[s.autoMatch]) ++s.autoMatch;
