@@ -31,6 +31,9 @@ namespace {
 
 constexpr uint8_t ESC = 27;
 
+// Parameters the whole-sequence path takes: far from the stack's limit.
+constexpr int kMaxDirectParams = 17;
+
 // The class of a byte is its position, counting from 1, in this list.
 constexpr std::string_view kClassList = "\x1b()[#|?;}ABCDEFHJKLMPQRZbcfhilmnpqrsvx@=>0123456789:";
 static_assert(kClassList.size() == kClassCount);
@@ -297,33 +300,86 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     return n;
 }
 
+// The sequences the whole-sequence path carries out itself, with the parameters read as
+// the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
+// check, then its routine. False for every other action.
+bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
+    auto byteAt = [&](int i, int def, int min) { return i < n ? byteParam(v[i], def, min) : def; };
+    switch (action) {
+    case kActCursorPosH:
+    case kActCursorPosF:
+        if (n <= 2) cursorPositionTo(t, byteAt(0, 1, 1) - 1, byteAt(1, 1, 1) - 1);
+        return true;
+    case kActCursorUp:
+        if (n <= 1) cursorUpBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorDown:
+        if (n <= 1) cursorDownBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorForward:
+        if (n <= 1) cursorForwardBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorBack:
+        if (n <= 1) cursorBackBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActEraseInLine:
+        if (n <= 1) eraseInLineOf(t, byteAt(0, 0, 0));
+        return true;
+    case kActEraseInDisplay:
+        if (n <= 1) eraseInDisplayOf(t, byteAt(0, 0, 0));
+        return true;
+    case kActInsertLines:
+        if (n <= 1) insertLinesBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActDeleteLines:
+        if (n <= 1) deleteLinesBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActInsertChars:
+        if (n <= 1) insertCharactersBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActDeleteChars:
+        if (n <= 1) deleteCharactersBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActAttributes: {
+        int ps[kMaxDirectParams];
+        for (int i = 0; i < n; ++i) ps[i] = byteParam(v[i], 0, 0);
+        if (n == 0) ps[0] = 0;  // CSI m: one parameter 0
+        applyRenditions(t, ps, n == 0 ? 1 : n);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // A control sequence ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state: the parameters are put where the byte-wise steps
-// would leave them (the pushed ones on the stack, the last one's digits still in the
-// digit string) and the final's action is run, exactly as interpretByte would do one
-// byte after another. Returns the bytes taken, or 0 when the sequence is anything else
-// (an intermediate, a private marker, long numbers, no final yet, a final without an
-// action): the byte-wise path then takes it from its ESC.
+// data[0..count) at the ground state. The common editing, cursor and rendition finals are
+// carried out at once (directAction); for the others the parameters are put where the
+// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
+// still in the digit string) and the final's action is run. Either way the interpreter
+// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
+// or 0 when the sequence is anything else (an intermediate, a private marker, long
+// numbers, no final yet, a final without an action): the byte-wise path then takes it
+// from its ESC.
 size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
-    constexpr size_t kMaxDigits = 5;   // a number of up to five digits needs no truncation
-    constexpr int kMaxParams = 16;     // far from the stack's limit
+    constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no truncation
     if (count < 3 || data[1] != '[') return 0;
     ParserState& p = t.parser;
     if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
-    int16_t values[kMaxParams];
-    size_t pushed = 0;
+    int16_t values[kMaxDirectParams];
+    int pushed = 0;
     size_t digits = 0;
     int32_t value = 0;
     uint8_t state = kCsiEntry;
     size_t j = 2;
     for (; j < count; ++j) {
         const uint8_t b = data[j];
-        if (b >= '0' && b <= '9') {
+        if (static_cast<uint8_t>(b - '0') <= 9) {
             if (++digits > kMaxDigits) return 0;
             value = value * 10 + (b - '0');
             state = kCsiParam;
         } else if (b == ';') {
-            if (pushed == static_cast<size_t>(kMaxParams)) return 0;
+            if (pushed == kMaxDirectParams - 1) return 0;
             values[pushed++] = digits ? static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)) : int16_t{-1};
             digits = 0;
             value = 0;
@@ -339,23 +395,27 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
         takesFinalDigit(action))
         return 0;
 
-    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
-    int length = 0;
-    for (size_t k = 2, n = 0; k < j; ++k) {
-        if (data[k] == ';') {
-            p.paramStack[static_cast<size_t>(++p.paramTop)] = values[n++];
-            p.paramRead = 0;
-            length = 0;
-            p.digitString[0] = 0;
-        } else {
-            p.digitString[static_cast<size_t>(length++)] = static_cast<char>(data[k]);
-            p.digitString[static_cast<size_t>(length)] = 0;
-        }
-    }
-    p.digitLength = length;
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
+    // The count finishParams sees: the pushed parameters, and the last one when it has
+    // digits (an empty one after the last ";" is not pushed).
+    int n = pushed;
+    if (digits) values[n++] = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+    if (directAction(t, action, values, n)) {
+        p.parserState = kGround;
+        return j + 1;
+    }
+
+    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+    p.paramTop = pushed - 1;
+    size_t lastStart = j;
+    while (lastStart > 2 && data[lastStart - 1] != ';') --lastStart;
+    const int length = static_cast<int>(j - lastStart);
+    std::memcpy(p.digitString.data(), data + lastStart, static_cast<size_t>(length));
+    p.digitString[static_cast<size_t>(length)] = 0;
+    p.digitLength = length;
     p.parserState = action;
     runAction(t, action);
     return j + 1;

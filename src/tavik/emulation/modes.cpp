@@ -97,11 +97,20 @@ void normaliseCurrent(Tavik& t) { t.screen.currentAttr = normaliseAttr(t, t.scre
 
 void selectGraphicRendition(Tavik& t) {
     if (!finishParams(t, 0, kMaxModeParams)) return;
-    ScreenModel& s = t.screen;
+    int ps[kMaxParamsRead];
     int n = modeParamCount(t);
-    if (n == 0) n = 1;  // CSI m: one parameter 0
+    for (int i = 0; i < n; ++i) ps[i] = readByte(t, 0, 0);
+    if (n == 0) ps[n++] = 0;  // CSI m: one parameter 0
+    clearParams(t);
+    applyRenditions(t, ps, n);
+}
+
+}  // namespace
+
+void applyRenditions(Tavik& t, const int* params, int n) {
+    ScreenModel& s = t.screen;
     for (int i = 0; i < n; ++i) {
-        const int ps = readByte(t, 0, 0);
+        const int ps = params[i];
         switch (ps) {
         case 0:  // SGR 0: default rendition
             s.currentAttr = defaultAttr(t);
@@ -136,9 +145,10 @@ void selectGraphicRendition(Tavik& t) {
             break;  // anything else (bold, faint, italic, ...) is not shown
         }
     }
-    clearParams(t);
     normaliseCurrent(t);
 }
+
+namespace {
 
 // ---- ANSI and private modes -------------------------------------------------------
 
