@@ -228,11 +228,11 @@ void deleteLinesBy(Tavik& t, int pn) {
     m.cursorCol = 0;
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
-        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        blankRows(t, m.cursorRow, m.scrollBottom);
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, true);
-    for (int i = 0; i < pn; ++i) blankRow(t, m.scrollBottom - i);
+    blankRows(t, m.scrollBottom - pn + 1, m.scrollBottom);
 }
 
 void insertLines(Tavik& t) {
@@ -245,11 +245,11 @@ void insertLinesBy(Tavik& t, int pn) {
     if (!insideRegion(m) || !m.allocated) return;
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
-        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        blankRows(t, m.cursorRow, m.scrollBottom);
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, false);
-    for (int i = 0; i < pn; ++i) blankRow(t, m.cursorRow + i);
+    blankRows(t, m.cursorRow, m.cursorRow + pn - 1);
 }
 
 void eraseInLine(Tavik& t) {

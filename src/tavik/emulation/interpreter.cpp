@@ -230,6 +230,10 @@ inline size_t printableRun(const uint8_t* data, size_t limit) {
 }
 
 // Stores n characters, each followed by attr, at cell: the byte pairs of the model.
+// Sixteen characters at a time where the processor has SSE2; a shorter rest (and a short
+// run) as two pieces of 8 or 4 characters, the second ending at the last character
+// (overlapping the first), so that no run costs a loop of its length. Reads and writes
+// nothing outside chars[0..n) and cell[0..2n).
 inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t attr) {
     size_t i = 0;
 #if defined(__SSE2__)
@@ -238,6 +242,27 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i), _mm_unpacklo_epi8(v, a));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i + 16), _mm_unpackhi_epi8(v, a));
+    }
+    const size_t rest = n - i;
+    auto eight = [&](size_t at) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(chars + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * at), _mm_unpacklo_epi8(v, a));
+    };
+    auto four = [&](size_t at) {
+        int32_t word;
+        std::memcpy(&word, chars + at, 4);
+        const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), a);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cell + 2 * at), v);
+    };
+    if (rest >= 8) {
+        eight(i);
+        eight(n - 8);
+        return;
+    }
+    if (rest >= 4) {
+        four(i);
+        four(n - 4);
+        return;
     }
 #endif
     for (; i < n; ++i) {
@@ -254,7 +279,15 @@ inline bool printableIdentity(const uint8_t* table) {
         for (int i = 0; i < 128; ++i) a[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
         return a;
     }();
+#if defined(__SSE2__)
+    __m128i same = _mm_set1_epi8(-1);
+    for (int k = 32; k < 128; k += 16)
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + k)),
+                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(kIdentity.data() + k))));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
     return std::memcmp(table + 32, kIdentity.data() + 32, 96) == 0;
+#endif
 }
 
 // Writes a run of printable characters (32..127) on the ground state straight into the
@@ -284,7 +317,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
 
     uint8_t* cell = m.cell(row, col);
-    if (graphicsView(t) || (n >= 16 && printableIdentity(table))) {
+    if (graphicsView(t) || printableIdentity(table)) {
         storeCells(cell, data, n, attr);
     } else {
         for (size_t i = 0; i < n; ++i) {
@@ -293,7 +326,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
         }
     }
     const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
-    std::memset(&m.setOf(row, col), setByte, n);
+    fillBytes(&m.setOf(row, col), setByte, n);
     m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
     m.cursorCol = col + static_cast<int>(n);

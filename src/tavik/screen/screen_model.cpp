@@ -33,19 +33,28 @@ constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces
-// (the rows are short, and the pieces beat a byte loop and a library call alike).
+// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces,
+// the last piece ending at the last cell (overlapping the one before it; the pattern
+// repeats every two bytes, so any even offset fits). Rows are short: the pieces beat a
+// byte loop and a library call alike.
 inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
     uint8_t pattern[16];
     for (int i = 0; i < 16; i += 2) {
         pattern[i] = ch;
         pattern[i + 1] = attr;
     }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) std::memcpy(c + 2 * i, pattern, 16);
-    for (; i < n; ++i) {
-        c[2 * i] = ch;
-        c[2 * i + 1] = attr;
+    const size_t bytes = 2 * n;
+    if (bytes >= 16) {
+        for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(c + i, pattern, 16);
+        std::memcpy(c + bytes - 16, pattern, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(c, pattern, 8);
+        std::memcpy(c + bytes - 8, pattern, 8);
+    } else {
+        for (size_t i = 0; i < bytes; i += 2) {
+            c[i] = ch;
+            c[i + 1] = attr;
+        }
     }
 }
 
@@ -55,14 +64,6 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
     size_t i = 0;
     for (; i + 16 <= n; i += 16) std::memcpy(dst + i, src + i, 16);
     for (; i < n; ++i) dst[i] = src[i];
-}
-
-inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
-    uint8_t block[16];
-    std::memset(block, v, 16);
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) std::memcpy(dst + i, block, 16);
-    for (; i < n; ++i) dst[i] = v;
 }
 
 // Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
@@ -97,7 +98,7 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     if (!validRow(row) || from >= to) return;
     const size_t n = static_cast<size_t>(to - from);
     fillCells(m.cell(row, from), ' ', attr, n);
-    setBytes(&m.setOf(row, from), 0, n);
+    fillBytes(&m.setOf(row, from), 0, n);
     m.markDirty(row, from, to);
 }
 
@@ -258,10 +259,17 @@ void clearScreen(Tavik& t, uint8_t attr) {
     refreshView(t, false);
 }
 
-void blankRow(Tavik& t, int row) {
-    if (!t.screen.allocated || !validRow(row)) return;
+void blankRow(Tavik& t, int row) { blankRows(t, row, row); }
+
+void blankRows(Tavik& t, int first, int last) {
+    if (!t.screen.allocated) return;
+    first = std::max(first, 0);
+    last = std::min(last, kTableRows - 1);
+    if (first > last) return;
     alignRows(t);
-    fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
+    const int cols = modelColumns(t);
+    const uint8_t attr = plainDefaultAttr(t);
+    for (int r = first; r <= last; ++r) fillSpaces(t.screen, r, 0, cols, attr);
     applyBottomLine(t);
 }
 

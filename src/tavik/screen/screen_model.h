@@ -37,6 +37,25 @@ inline constexpr int kDesignations = 5;
 // Bit of `cellSet` for a cell written with underline.
 inline constexpr uint8_t kCellUnderline = 0x08;
 
+// n bytes of v at dst: a short span as two overlapping pieces of 16, 8 or 4 bytes (the
+// spans of a row are short, and the pieces beat a byte loop and a library call alike).
+inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
+    uint8_t block[16];
+    std::memset(block, v, 16);
+    if (n >= 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, block, 16);
+        std::memcpy(dst + n - 16, block, 16);
+    } else if (n >= 8) {
+        std::memcpy(dst, block, 8);
+        std::memcpy(dst + n - 8, block, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, block, 4);
+        std::memcpy(dst + n - 4, block, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) dst[i] = v;
+    }
+}
+
 struct SavedCursor {
     bool valid = false;
     int row = 0;
@@ -155,7 +174,7 @@ struct ScreenModel {
         if (from <= below) {
             if (to > below) below = static_cast<uint8_t>(to);
         } else {
-            std::memset(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
+            fillBytes(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
         }
     }
     // Writes a row's mark out into its flags.
@@ -273,6 +292,9 @@ void clearScreen(Tavik& t, uint8_t attr);
 void clearHostRows(Tavik& t, uint8_t attr);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
+// blankRow over the rows first..last (kept inside the tables), the bottom lines redrawn
+// once at the end.
+void blankRows(Tavik& t, int first, int last);
 // Moves the rows top..bottom (inside the tables) `count` places up (the first count rows
 // come round to the bottom) or down (the last count rows come round to the top), over
 // modelColumns cells, as a line delete or insert does; the rows that received another's

@@ -15,18 +15,26 @@ using namespace tavik::test;
 namespace {
 
 // Streams rich in control sequences of digits and semicolons: short and long numbers,
-// the values renditions and erases know, empty parameters, many parameters, every final, sequences with an ESC or a control
+// the values renditions and erases know, empty parameters, many parameters, every final,
+// character sets, shifts and modes, sequences with an ESC or a control
 // inside, private markers, and text between them.
 std::string randomStream(std::mt19937& rng, size_t size) {
     static const char kFinals[] = "ABCDEFHJKLMPZbcfhilmnpqrsvx@|:?>;0\x1b\x18\r";
     std::string s;
+    // Character sets, shifts, controls and modes the printable runs depend on.
+    static const char* const kPieces[] = {"\x1b(0", "\x1b)0", "\x1b(B", "\x1b)B", "\x1b(A", "\x0e", "\x0f",
+                                          "\b",     "\t",     "\n",     "\x1b[4h", "\x1b[4l", "\x1b[?7l",
+                                          "\x1b[?7h", "\x1b#6", "\x1b#5", "\x1bM",  "\x1b" "D"};
     while (s.size() < size) {
-        switch (rng() % 8) {
+        switch (rng() % 9) {
         case 0:
             for (int i = 0, n = static_cast<int>(rng() % 90); i < n; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
             break;
         case 1:
             s += "\r\n";
+            break;
+        case 2:
+            s += kPieces[rng() % std::size(kPieces)];
             break;
         default: {
             s += "\x1b[";
