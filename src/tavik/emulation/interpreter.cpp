@@ -394,33 +394,60 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
 // or 0 when the sequence is anything else (an intermediate, a private marker, long
 // numbers, no final yet, a final without an action): the byte-wise path then takes it
 // from its ESC.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
-    constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no truncation
-    if (count < 3 || data[1] != '[') return 0;
-    ParserState& p = t.parser;
-    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
-    int16_t values[kMaxDirectParams];
-    int pushed = 0;
+// The parameter part of ESC [ ... read from data[2..count): the parameters as the
+// byte-wise steps would push them, `j` the index of the byte after them (the final, when
+// j < count) and `state` the interpreter state before that byte.
+struct ParameterScan {
+    int16_t values[kMaxDirectParams];  // the pushed ones, then the last one if it has digits
+    int pushed = 0;                    // parameters ended by a ";"
+    int count = 0;                     // parameters as finishParams counts them
+    size_t j = 2;
+    uint8_t state = kCsiEntry;
+};
+
+constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no truncation
+
+inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
+
+// False when a number is too long or there are too many parameters. (Sixteen bytes
+// classified at once proved slower: the sequences are short.)
+bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     size_t digits = 0;
     int32_t value = 0;
-    uint8_t state = kCsiEntry;
     size_t j = 2;
     for (; j < count; ++j) {
         const uint8_t b = data[j];
         if (static_cast<uint8_t>(b - '0') <= 9) {
-            if (++digits > kMaxDigits) return 0;
+            if (++digits > kMaxDigits) return false;
             value = value * 10 + (b - '0');
-            state = kCsiParam;
+            s.state = kCsiParam;
         } else if (b == ';') {
-            if (pushed == kMaxDirectParams - 1) return 0;
-            values[pushed++] = digits ? static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)) : int16_t{-1};
+            if (s.pushed == kMaxDirectParams - 1) return false;
+            s.values[s.pushed++] = digits ? parameterValue(value) : int16_t{-1};
             digits = 0;
             value = 0;
-            state = kCsiNext;
+            s.state = kCsiNext;
         } else {
             break;
         }
     }
+    s.j = j;
+    s.count = s.pushed;
+    if (digits) s.values[s.count++] = parameterValue(value);
+    return true;
+}
+
+
+size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
+    if (count < 3 || data[1] != '[') return 0;
+    ParserState& p = t.parser;
+    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
+    ParameterScan scan;
+    if (!scanParameters(data, count, scan)) return 0;
+    const size_t j = scan.j;
+    const uint8_t state = scan.state;
+    int16_t* values = scan.values;
+    const int pushed = scan.pushed;
     if (j >= count || j >= static_cast<size_t>(kMaxSequenceLength)) return 0;
     const uint8_t final = data[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
@@ -431,11 +458,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
-    // The count finishParams sees: the pushed parameters, and the last one when it has
-    // digits (an empty one after the last ";" is not pushed).
-    int n = pushed;
-    if (digits) values[n++] = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
-    if (directAction(t, action, values, n)) {
+    if (directAction(t, action, values, scan.count)) {
         p.parserState = kGround;
         return j + 1;
     }

@@ -186,6 +186,14 @@ void initModel(Tavik& t) {
 
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
     static_assert(kModeMono == 0 && kModeGraphics == 5, "normaliseAttrFor knows the mode numbers");
+    static_assert([] {
+        for (int mode = kModeDetect; mode <= kModeWide; ++mode)
+            for (int a = 0; a < 256; ++a)
+                for (bool u : {false, true})
+                    if (normaliseAttrFor(mode, u, static_cast<uint8_t>(a)) != normalisationRule(mode, u, static_cast<uint8_t>(a)))
+                        return false;
+        return true;
+    }(), "the normalisation table follows the rule in every display mode");
     return normaliseAttrFor(t.video.displayMode, t.screen.underline, attr);
 }
 
@@ -281,9 +289,9 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     alignRows(t);
     turnRows(m, top, bottom, cols, up, count);
     if (up)
-        for (int r = top; r <= bottom - count; ++r) m.markDirty(r, 0, cols);
+        m.markRowsDirty(top, bottom - count, cols);
     else
-        for (int r = top + count; r <= bottom; ++r) m.markDirty(r, 0, cols);
+        m.markRowsDirty(top + count, bottom, cols);
 }
 
 void scrollRegionUp(Tavik& t) {
@@ -297,8 +305,7 @@ void scrollRegionUp(Tavik& t) {
     const bool markDirty = viewScrollMovesDirty(t);
     if (bottom > top) {
         turnRows(m, top, bottom, cols, true);
-        if (markDirty)
-            for (int r = top; r < bottom; ++r) m.markDirty(r, 0, cols);
+        if (markDirty) m.markRowsDirty(top, bottom - 1, cols);
     }
     fillSpaces(m, bottom, 0, cols, m.currentAttr);
     viewAfterScrollUp(t);

@@ -177,6 +177,14 @@ struct ScreenModel {
             fillBytes(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
         }
     }
+    // markDirty(r, 0, cols) for the rows first..last (0..29): only the rows' marks move.
+    void markRowsDirty(int first, int last, int cols) {
+        const uint8_t to = static_cast<uint8_t>(cols);
+        for (int r = first; r <= last; ++r) {
+            uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(r)];
+            below = below > to ? below : to;
+        }
+    }
     // Writes a row's mark out into its flags.
     void spreadDirty(int row) {
         uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(row)];
@@ -216,9 +224,9 @@ void initModel(Tavik& t);
 
 // ---- Attributes ------------------------------------------------------------------
 
-// The normalisation of an attribute for display mode `mode` (video_state.h) with the
-// underline rendition on or off: what normaliseAttr gives for the current state.
-inline uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
+// The rule of attribute normalisation for display mode `mode` (video_state.h) with the
+// underline rendition on or off.
+constexpr uint8_t normalisationRule(int mode, bool underline, uint8_t attr) {
     constexpr int kMono = 0, kGraphics = 5;  // kModeMono, kModeGraphics
     int f = attr & 7;
     int b = (attr >> 4) & 7;
@@ -244,6 +252,28 @@ inline uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
     if (mode == kGraphics) return static_cast<uint8_t>(attr & ~8);
     if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
     return attr;
+}
+
+// The rule as a table: the monochrome text mode, the graphics view and every other mode,
+// each without and with underline (the colours of a host's text change too often for the
+// rule's branches).
+struct NormalisationTable {
+    uint8_t attr[3][2][256];
+};
+inline constexpr NormalisationTable kNormalisation = [] {
+    NormalisationTable tb{};
+    constexpr int kModes[3] = {0, 5, 1};
+    for (int f = 0; f < 3; ++f)
+        for (int u = 0; u < 2; ++u)
+            for (int a = 0; a < 256; ++a) tb.attr[f][u][a] = normalisationRule(kModes[f], u != 0, static_cast<uint8_t>(a));
+    return tb;
+}();
+
+// The normalisation of an attribute for display mode `mode` with the underline rendition
+// on or off: what normaliseAttr gives for the current state.
+constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
+    const int family = mode == 0 ? 0 : mode == 5 ? 1 : 2;
+    return kNormalisation.attr[family][underline ? 1 : 0][attr];
 }
 // The normalisation of an attribute for the current display family.
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
