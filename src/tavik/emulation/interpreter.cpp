@@ -31,6 +31,9 @@ namespace {
 
 constexpr uint8_t ESC = 27;
 
+// The first row that can be a bottom row (the status row, the label rows).
+constexpr int kFirstBottomRow = 24;
+
 // Parameters the whole-sequence path takes: far from the stack's limit.
 constexpr int kMaxDirectParams = 17;
 
@@ -338,6 +341,32 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
 // check, then its routine. False for every other action.
 bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
     auto byteAt = [&](int i, int def, int min) { return i < n ? byteParam(v[i], def, min) : def; };
+    ScreenModel& m = t.screen;
+    // The bottom lines are held over cursor moves and over erases and edits of host rows
+    // above the bottom rows; anything else first draws what is held.
+    const bool hostRowsOnly = m.cursorRow < kFirstBottomRow && m.scrollBottom < kFirstBottomRow;
+    switch (action) {
+    case kActCursorPosH:
+    case kActCursorPosF:
+    case kActCursorUp:
+    case kActCursorDown:
+    case kActCursorForward:
+    case kActCursorBack:
+        break;
+    case kActEraseInLine:
+    case kActInsertLines:
+    case kActDeleteLines:
+    case kActInsertChars:
+    case kActDeleteChars:
+        if (hostRowsOnly) {
+            m.bottomLineHeld = true;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        releaseBottomLine(t);
+        break;
+    }
     switch (action) {
     case kActCursorPosH:
     case kActCursorPosF:
@@ -385,20 +414,11 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
     }
 }
 
-// A control sequence ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state. The common editing, cursor and rendition finals are
-// carried out at once (directAction); for the others the parameters are put where the
-// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
-// still in the digit string) and the final's action is run. Either way the interpreter
-// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
-// or 0 when the sequence is anything else (an intermediate, a private marker, long
-// numbers, no final yet, a final without an action): the byte-wise path then takes it
-// from its ESC.
 // The parameter part of ESC [ ... read from data[2..count): the parameters as the
 // byte-wise steps would push them, `j` the index of the byte after them (the final, when
 // j < count) and `state` the interpreter state before that byte.
 struct ParameterScan {
-    int16_t values[kMaxDirectParams];  // the pushed ones, then the last one if it has digits
+    int16_t values[kMaxSequenceLength];  // the pushed ones, then the last one if it has digits
     int pushed = 0;                    // parameters ended by a ";"
     int count = 0;                     // parameters as finishParams counts them
     size_t j = 2;
@@ -409,35 +429,48 @@ constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no trun
 
 inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
-// False when a number is too long or there are too many parameters. (Sixteen bytes
-// classified at once proved slower: the sequences are short.)
+// False when a number is too long or there are too many parameters. The loop has no
+// branch on the kind of byte but its end: every step stores the parameter so far where
+// the next push would put it and counts the push only on a ";" (the lengths of the
+// numbers would otherwise cost a wrong guess each; sixteen bytes classified at once
+// proved slower still, the sequences being short).
 bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-    size_t digits = 0;
-    int32_t value = 0;
+    const size_t limit = std::min(count, static_cast<size_t>(kMaxSequenceLength));
+    uint32_t value = 0;
+    int digits = 0;
+    int longest = 0;
+    int pushed = 0;
     size_t j = 2;
-    for (; j < count; ++j) {
+    for (; j < limit; ++j) {
         const uint8_t b = data[j];
-        if (static_cast<uint8_t>(b - '0') <= 9) {
-            if (++digits > kMaxDigits) return false;
-            value = value * 10 + (b - '0');
-            s.state = kCsiParam;
-        } else if (b == ';') {
-            if (s.pushed == kMaxDirectParams - 1) return false;
-            s.values[s.pushed++] = digits ? parameterValue(value) : int16_t{-1};
-            digits = 0;
-            value = 0;
-            s.state = kCsiNext;
-        } else {
-            break;
-        }
+        const uint32_t d = static_cast<uint32_t>(b) - '0';
+        const bool isDigit = d <= 9;
+        const bool isSemi = b == ';';
+        if (!isDigit && !isSemi) break;
+        s.values[pushed] = digits ? parameterValue(static_cast<int32_t>(value)) : int16_t{-1};
+        pushed += isSemi ? 1 : 0;
+        value = isDigit ? value * 10 + d : 0;
+        digits = isDigit ? digits + 1 : 0;
+        longest = std::max(longest, digits);
     }
+    if (longest > static_cast<int>(kMaxDigits) || pushed > kMaxDirectParams - 1) return false;
     s.j = j;
-    s.count = s.pushed;
-    if (digits) s.values[s.count++] = parameterValue(value);
+    s.pushed = pushed;
+    s.count = pushed;
+    if (digits) s.values[s.count++] = parameterValue(static_cast<int32_t>(value));
+    s.state = j == 2 ? kCsiEntry : data[j - 1] == ';' ? kCsiNext : kCsiParam;
     return true;
 }
 
-
+// A control sequence ESC [ of digits and semicolons and one final byte, read whole from
+// data[0..count) at the ground state. The common editing, cursor and rendition finals are
+// carried out at once (directAction); for the others the parameters are put where the
+// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
+// still in the digit string) and the final's action is run. Either way the interpreter
+// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
+// or 0 when the sequence is anything else (an intermediate, a private marker, long
+// numbers, no final yet, a final without an action): the byte-wise path then takes it
+// from its ESC.
 size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     if (count < 3 || data[1] != '[') return 0;
     ParserState& p = t.parser;
@@ -464,6 +497,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     }
 
     // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+    releaseBottomLine(t);
     for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
     p.paramTop = pushed - 1;
     size_t lastStart = j;
@@ -749,9 +783,11 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
                 continue;
             }
         }
+        releaseBottomLine(t);
         p.currentChar = data[i++];
         interpretByte(t);
     }
+    releaseBottomLine(t);
 }
 
 }  // namespace tavik

@@ -244,6 +244,21 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
+void bottomLineAfterErase(Tavik& t) {
+    if (t.screen.bottomLineHeld)
+        t.screen.bottomLinePending = true;
+    else
+        applyBottomLine(t);
+}
+
+void releaseBottomLine(Tavik& t) {
+    ScreenModel& m = t.screen;
+    m.bottomLineHeld = false;
+    if (!m.bottomLinePending) return;
+    m.bottomLinePending = false;
+    applyBottomLine(t);
+}
+
 void clearHostRows(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
@@ -278,7 +293,7 @@ void blankRows(Tavik& t, int first, int last) {
     const int cols = modelColumns(t);
     const uint8_t attr = plainDefaultAttr(t);
     for (int r = first; r <= last; ++r) fillSpaces(t.screen, r, 0, cols, attr);
-    applyBottomLine(t);
+    bottomLineAfterErase(t);
 }
 
 void moveRows(Tavik& t, int top, int bottom, int count, bool up) {

@@ -141,6 +141,14 @@ struct ScreenModel {
 
     SavedCursor saved;
 
+    // While `bottomLineHeld` is set (by the interpreter's block entry, around the
+    // sequences that change nothing the bottom lines show or read), the redraw after an
+    // erase only sets `bottomLinePending`; releaseBottomLine then draws them once. The
+    // picture is the one every redraw in turn would have left: the held sequences touch
+    // neither the display nor the status row, nor the rendition the bottom lines use.
+    bool bottomLineHeld = false;
+    bool bottomLinePending = false;
+
     // Cell access (row 0..30 for cells, 0..29 for sets and dirty flags, col 0..131);
     // callers keep indices in range. A pointer from cell() or setOf() may be walked along
     // its row up to the end of the part it is in ([0, splitCol) or [splitCol, 132)); the
@@ -320,6 +328,11 @@ void clearScreen(Tavik& t, uint8_t attr);
 // clearScreen without the refresh, for the host's erase: the cleared cells are dirty and
 // the next refresh draws them.
 void clearHostRows(Tavik& t, uint8_t attr);
+// The redraw of the bottom lines that ends an erase (applyBottomLine), or only a note of
+// it while the bottom line is held.
+void bottomLineAfterErase(Tavik& t);
+// Ends holding the bottom line; draws it when an erase asked for that meanwhile.
+void releaseBottomLine(Tavik& t);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
 // blankRow over the rows first..last (kept inside the tables), the bottom lines redrawn

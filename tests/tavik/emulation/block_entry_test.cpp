@@ -62,7 +62,7 @@ std::string randomStream(std::mt19937& rng, size_t size) {
 }
 
 struct Snapshot {
-    std::string cells, sets, dirty, replies, console;
+    std::string cells, sets, dirty, replies, console, display;
     std::string parser;
     std::string model;
 };
@@ -77,6 +77,11 @@ Snapshot snapshot(HostScript& h) {
             s.sets.push_back(static_cast<char>(h.set(r, c)));
             s.dirty.push_back(h.dirty(r, c) ? '1' : '0');
         }
+    // The display's text memory, where the bottom lines of the text views are drawn.
+    for (uint16_t segment : {uint16_t{0xB000}, uint16_t{0xB800}}) {
+        const auto text = h.t.pc.video.segmentMemory(segment);
+        s.display.append(reinterpret_cast<const char*>(text.data()), text.size());
+    }
     s.replies = h.takeSent();
     s.console = h.takeConsole();
     const ParserState& p = h.t.parser;
@@ -98,6 +103,7 @@ void expectSame(const Snapshot& a, const Snapshot& b, const std::string& context
     EXPECT_EQ(a.cells, b.cells) << context;
     EXPECT_EQ(a.sets, b.sets) << context;
     EXPECT_EQ(a.dirty, b.dirty) << context;
+    EXPECT_TRUE(a.display == b.display) << context << ": the display differs";
     EXPECT_EQ(a.replies, b.replies) << context;
     EXPECT_EQ(a.console, b.console) << context;
     EXPECT_EQ(a.parser, b.parser) << context;
