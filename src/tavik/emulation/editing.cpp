@@ -105,7 +105,7 @@ void cursorForward(Tavik& t) {
 void cursorForwardBy(Tavik& t, int n) {
     ScreenModel& m = t.screen;
     m.wrapPending = false;
-    const int limit = rowLimit(t, m.cursorRow) - 1;
+    const int limit = rowLimitOf(m, t.config.columns, m.cursorRow) - 1;
     m.cursorCol = std::min(m.cursorCol + n, limit);
 }
 
@@ -137,7 +137,7 @@ void cursorPositionTo(Tavik& t, int row, int col) {
     // The column is limited to the last column of the row: on a double-width or
     // double-height row that is the last of its half, so the cursor never stands (and no
     // character is written) in the half such a row does not show.
-    m.cursorCol = std::min(col, rowLimit(t, m.cursorRow) - 1);
+    m.cursorCol = std::min(col, rowLimitOf(m, t.config.columns, m.cursorRow) - 1);
 }
 
 void cursorToStatusRow(Tavik& t) {

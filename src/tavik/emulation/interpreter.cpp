@@ -305,9 +305,9 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
         m.wrapPending || !m.allocated)
         return 0;
     const int row = m.cursorRow;
-    if (row < 0 || row >= kTableRows || row == statusRow(t)) return 0;
+    if (row < 0 || row >= kTableRows || row == m.hostRows) return 0;  // the status row
     const int col = m.cursorCol;
-    const int room = rowLimit(t, row) - 1 - col;
+    const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
     if (m.splitCol != kModelCols) alignRows(t);
@@ -770,10 +770,21 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
         if (p.parserState == kGround) {
             // A carriage return on its own, as groundCharacter takes it when no printer
             // path and no monitor mode sees the byte.
-            if (data[i] == '\r' && !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode) {
+            const bool plainControls = !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode;
+            if (data[i] == '\r' && plainControls) {
                 p.currentChar = '\r';
                 t.screen.cursorCol = 0;
                 t.screen.wrapPending = false;
+                ++i;
+                continue;
+            }
+            // A line feed likewise (on a line with parity the byte is the same after its
+            // top bit is cleared; without, it is below 128 anyway). A scroll may move the
+            // view's pixels: what is held is drawn first.
+            if (data[i] == '\n' && plainControls) {
+                releaseBottomLine(t);
+                p.currentChar = '\n';
+                lineFeed(t);
                 ++i;
                 continue;
             }

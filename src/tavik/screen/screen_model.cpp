@@ -139,13 +139,9 @@ void alignRows(Tavik& t) {
 
 // ---- Geometry --------------------------------------------------------------------
 
-int modelColumns(const Tavik& t) { return std::clamp<int>(t.config.columns, 2, kModelCols); }
+int modelColumns(const Tavik& t) { return modelColumnsOf(t.config.columns); }
 
-int rowLimit(const Tavik& t, int row) {
-    int cols = modelColumns(t);
-    if (validRow(row) && t.screen.lineAttr[static_cast<size_t>(row)] != kLineNormal) return cols / 2;
-    return cols;
-}
+int rowLimit(const Tavik& t, int row) { return rowLimitOf(t.screen, t.config.columns, row); }
 
 int statusRow(const Tavik& t) { return t.screen.hostRows; }
 

@@ -210,6 +210,13 @@ int modelColumns(const Tavik& t);
 // The usable columns of a row: modelColumns, or half of it on a double-width or
 // double-height row.
 int rowLimit(const Tavik& t, int row);
+// The two for a ConfigRecord::columns value, inline for the interpreter's paths.
+constexpr int modelColumnsOf(int columns) { return columns < 2 ? 2 : columns > kModelCols ? kModelCols : columns; }
+inline int rowLimitOf(const ScreenModel& m, int columns, int row) {
+    const int cols = modelColumnsOf(columns);
+    if (row >= 0 && row < kTableRows && m.lineAttr[static_cast<size_t>(row)] != kLineNormal) return cols / 2;
+    return cols;
+}
 // The status row (hostRows).
 int statusRow(const Tavik& t);
 // True in the graphics view with `encoding` on and `labels` off: the host may then use
