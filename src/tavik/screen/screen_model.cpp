@@ -28,9 +28,6 @@ constexpr LineDrawingEntry kLineDrawing[] = {
     {124, 240}, {125, 156}, {126, 4},
 };
 
-// Host ANSI colour number -> PC colour number.
-constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
 // Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces,
@@ -208,13 +205,7 @@ int ansiToPc(int ansiColour) { return kAnsiToPc[ansiColour & 7]; }
 
 void setColour(Tavik& t, int colour, bool isBackground) {
     ScreenModel& m = t.screen;
-    const bool background = (m.attrReversed != isBackground) != (t.config.reverseVideo != 0);
-    const uint8_t c = static_cast<uint8_t>(colour & 7);
-    if (background)
-        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4));
-    else
-        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
-    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
+    m.currentAttr = colouredAttr(m, t.video.displayMode, t.config.reverseVideo != 0, colour, isBackground);
 }
 
 // ---- Model operations ------------------------------------------------------------
