@@ -3,7 +3,11 @@
 // graphics view (what a VGA gets) and in the CGA text view, beside libvterm (parser,
 // state and screen) on the same bytes. Prints MB/s per corpus and the ratios to libvterm.
 //
-//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH]
+//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH] [--cpu]
+//
+// --cpu measures with the thread's processor time instead of the wall clock (libvterm
+// too): on a machine shared with other work the figures then move much less between
+// runs, since time spent waiting for a processor does not count.
 //
 // --corpora DIR adds the four files plain, colour, edit and scroll of DIR (as written by
 // the shared corpora script), --file PATH one file of any content; the generated corpora
@@ -181,6 +185,18 @@ std::string ncursesPrograms() {
     return all;
 }
 
+// The clock of the figures: the wall clock, or with --cpu the thread's processor time.
+bool g_cpuTime = false;
+
+double clockSeconds() {
+    if (g_cpuTime) {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 struct Context {
     pc::Machine machine{pc::TimeMode::Virtual};
     Tavik t{machine};
@@ -217,7 +233,7 @@ double runVterm(const std::string& corpus, double seconds) {
     VTermScreen* screen = vterm_obtain_screen(vt);
     vterm_screen_reset(screen, 1);
     size_t total = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = clockSeconds();
     double elapsed = 0;
     do {
         for (size_t off = 0; off < corpus.size(); off += 512) {
@@ -225,7 +241,7 @@ double runVterm(const std::string& corpus, double seconds) {
             vterm_input_write(vt, corpus.data() + off, n);
         }
         total += corpus.size();
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        elapsed = clockSeconds() - start;
     } while (elapsed < seconds);
     vterm_free(vt);
     return static_cast<double>(total) / elapsed / 1e6;
@@ -248,7 +264,7 @@ double run(int displayMode, const std::string& corpus, double seconds, bool perB
     Context c(displayMode);
     const auto* data = reinterpret_cast<const uint8_t*>(corpus.data());
     size_t total = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = clockSeconds();
     double elapsed = 0;
     size_t sinceRefresh = 0;
     do {
@@ -266,7 +282,7 @@ double run(int displayMode, const std::string& corpus, double seconds, bool perB
             }
         }
         total += corpus.size();
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        elapsed = clockSeconds() - start;
     } while (elapsed < seconds);
     c.machine.dos.captured.clear();
     return static_cast<double>(total) / elapsed / 1e6;
@@ -279,7 +295,9 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> files;  // name, path
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--corpora" || a == "--file") && i + 1 < argc) {
+        if (a == "--cpu") {
+            g_cpuTime = true;
+        } else if ((a == "--corpora" || a == "--file") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--file") {
                 files.emplace_back("file " + v.substr(v.find_last_of('/') + 1), v);

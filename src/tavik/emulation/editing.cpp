@@ -77,43 +77,59 @@ void reverseIndexAction(Tavik& t) {
 
 void cursorUp(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    cursorUpBy(t, readByte(t, 1, 1));
+}
+
+void cursorUpBy(Tavik& t, int n) {
     ScreenModel& m = t.screen;
-    const int n = readByte(t, 1, 1);
     const int limit = (m.originMode && m.cursorRow >= m.scrollTop) ? m.scrollTop : 0;
     m.cursorRow = std::max(m.cursorRow - n, limit);
 }
 
 void cursorDown(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    cursorDownBy(t, readByte(t, 1, 1));
+}
+
+void cursorDownBy(Tavik& t, int n) {
     ScreenModel& m = t.screen;
-    const int n = readByte(t, 1, 1);
     const int limit = (m.originMode && m.cursorRow <= m.scrollBottom) ? m.scrollBottom : m.hostRows - 1;
     m.cursorRow = std::min(m.cursorRow + n, limit);
 }
 
 void cursorForward(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    cursorForwardBy(t, readByte(t, 1, 1));
+}
+
+void cursorForwardBy(Tavik& t, int n) {
     ScreenModel& m = t.screen;
     m.wrapPending = false;
-    const int n = readByte(t, 1, 1);
-    const int limit = rowLimit(t, m.cursorRow) - 1;
+    const int limit = rowLimitOf(m, t.config.columns, m.cursorRow) - 1;
     m.cursorCol = std::min(m.cursorCol + n, limit);
 }
 
 void cursorBack(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    cursorBackBy(t, readByte(t, 1, 1));
+}
+
+void cursorBackBy(Tavik& t, int n) {
     ScreenModel& m = t.screen;
     m.wrapPending = false;
-    const int n = readByte(t, 1, 1);
     m.cursorCol = std::max(m.cursorCol - n, 0);
 }
 
 void cursorPosition(Tavik& t) {
     if (!finishParams(t, 0, 2)) return;
-    ScreenModel& m = t.screen;
-    m.wrapPending = false;
     const int row = readByte(t, 1, 1) - 1;
     const int col = readByte(t, 1, 1) - 1;
+    cursorPositionTo(t, row, col);
+}
+
+void cursorPositionTo(Tavik& t, int row, int col) {
+    ScreenModel& m = t.screen;
+    m.wrapPending = false;
     if (m.originMode)
         m.cursorRow = std::min(m.scrollTop + row, m.scrollBottom);
     else
@@ -121,7 +137,7 @@ void cursorPosition(Tavik& t) {
     // The column is limited to the last column of the row: on a double-width or
     // double-height row that is the last of its half, so the cursor never stands (and no
     // character is written) in the half such a row does not show.
-    m.cursorCol = std::min(col, rowLimit(t, m.cursorRow) - 1);
+    m.cursorCol = std::min(col, rowLimitOf(m, t.config.columns, m.cursorRow) - 1);
 }
 
 void cursorToStatusRow(Tavik& t) {
@@ -162,8 +178,11 @@ void setScrollRegion(Tavik& t) {
 
 void insertCharacters(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    insertCharactersBy(t, readByte(t, 1, 1));
+}
+
+void insertCharactersBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int pn = readByte(t, 1, 1);
     const int cols = modelColumns(t);
     const int col = m.cursorCol;
     const int row = m.cursorRow;
@@ -179,8 +198,11 @@ void insertCharacters(Tavik& t) {
 
 void deleteCharacters(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    deleteCharactersBy(t, readByte(t, 1, 1));
+}
+
+void deleteCharactersBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int pn = readByte(t, 1, 1);
     const int cols = modelColumns(t);
     const int col = m.cursorCol;
     const int row = m.cursorRow;
@@ -196,38 +218,47 @@ void deleteCharacters(Tavik& t) {
 
 void deleteLines(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    deleteLinesBy(t, readByte(t, 1, 1));
+}
+
+void deleteLinesBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int pn = readByte(t, 1, 1);
     m.wrapPending = false;
     if (!insideRegion(m) || !m.allocated) return;
     m.cursorCol = 0;
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
-        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        blankRows(t, m.cursorRow, m.scrollBottom);
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, true);
-    for (int i = 0; i < pn; ++i) blankRow(t, m.scrollBottom - i);
+    blankRows(t, m.scrollBottom - pn + 1, m.scrollBottom);
 }
 
 void insertLines(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    insertLinesBy(t, readByte(t, 1, 1));
+}
+
+void insertLinesBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int pn = readByte(t, 1, 1);
     if (!insideRegion(m) || !m.allocated) return;
     const int d = m.scrollBottom - m.cursorRow;
     if (d < pn) {
-        for (int r = m.cursorRow; r <= m.scrollBottom; ++r) blankRow(t, r);
+        blankRows(t, m.cursorRow, m.scrollBottom);
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, false);
-    for (int i = 0; i < pn; ++i) blankRow(t, m.cursorRow + i);
+    blankRows(t, m.cursorRow, m.cursorRow + pn - 1);
 }
 
 void eraseInLine(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    eraseInLineOf(t, readByte(t, 0, 0));
+}
+
+void eraseInLineOf(Tavik& t, int ps) {
     ScreenModel& m = t.screen;
-    const int ps = readByte(t, 0, 0);
     if (ps > 2 || !m.allocated) return;
     const int cols = modelColumns(t);
     const uint8_t attr = plainDefaultAttr(t);
@@ -240,13 +271,16 @@ void eraseInLine(Tavik& t) {
         fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
     else
         fillSpaces(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
-    applyBottomLine(t);
+    bottomLineAfterErase(t);
 }
 
 void eraseInDisplay(Tavik& t) {
     if (!finishParams(t, 0, 1)) return;
+    eraseInDisplayOf(t, readByte(t, 0, 0));
+}
+
+void eraseInDisplayOf(Tavik& t, int ps) {
     ScreenModel& m = t.screen;
-    const int ps = readByte(t, 0, 0);
     if (m.allocated) {
         alignRows(t);
         const int cols = modelColumns(t);

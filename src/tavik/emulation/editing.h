@@ -29,6 +29,20 @@ void repeatCharacter(Tavik& t);      // CSI Pn b   REP
 void escDigit(Tavik& t);             // ESC 7 DECSC save, ESC 8 DECRC restore, others nothing
 void lineAttribute(Tavik& t);        // ESC # Ps   DECDHL, DECSWL, DECDWL, DECALN
 
+// The same functions with their parameters already read (as readByte gives them), for
+// the interpreter's whole-sequence path: the count check is the caller's.
+void cursorUpBy(Tavik& t, int n);
+void cursorDownBy(Tavik& t, int n);
+void cursorForwardBy(Tavik& t, int n);
+void cursorBackBy(Tavik& t, int n);
+void cursorPositionTo(Tavik& t, int row, int col);  // row and column from 0
+void insertCharactersBy(Tavik& t, int n);
+void deleteCharactersBy(Tavik& t, int n);
+void insertLinesBy(Tavik& t, int n);
+void deleteLinesBy(Tavik& t, int n);
+void eraseInLineOf(Tavik& t, int ps);
+void eraseInDisplayOf(Tavik& t, int ps);
+
 // The direct forms, for callers outside the interpreter.
 void saveCursor(Tavik& t);
 void restoreCursor(Tavik& t);

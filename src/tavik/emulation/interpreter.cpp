@@ -31,6 +31,12 @@ namespace {
 
 constexpr uint8_t ESC = 27;
 
+// The first row that can be a bottom row (the status row, the label rows).
+constexpr int kFirstBottomRow = 24;
+
+// Parameters the whole-sequence path takes: far from the stack's limit.
+constexpr int kMaxDirectParams = 17;
+
 // The class of a byte is its position, counting from 1, in this list.
 constexpr std::string_view kClassList = "\x1b()[#|?;}ABCDEFHJKLMPQRZbcfhilmnpqrsvx@=>0123456789:";
 static_assert(kClassList.size() == kClassCount);
@@ -227,6 +233,10 @@ inline size_t printableRun(const uint8_t* data, size_t limit) {
 }
 
 // Stores n characters, each followed by attr, at cell: the byte pairs of the model.
+// Sixteen characters at a time where the processor has SSE2; a shorter rest (and a short
+// run) as two pieces of 8 or 4 characters, the second ending at the last character
+// (overlapping the first), so that no run costs a loop of its length. Reads and writes
+// nothing outside chars[0..n) and cell[0..2n).
 inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t attr) {
     size_t i = 0;
 #if defined(__SSE2__)
@@ -235,6 +245,27 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i), _mm_unpacklo_epi8(v, a));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * i + 16), _mm_unpackhi_epi8(v, a));
+    }
+    const size_t rest = n - i;
+    auto eight = [&](size_t at) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(chars + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * at), _mm_unpacklo_epi8(v, a));
+    };
+    auto four = [&](size_t at) {
+        int32_t word;
+        std::memcpy(&word, chars + at, 4);
+        const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), a);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cell + 2 * at), v);
+    };
+    if (rest >= 8) {
+        eight(i);
+        eight(n - 8);
+        return;
+    }
+    if (rest >= 4) {
+        four(i);
+        four(n - 4);
+        return;
     }
 #endif
     for (; i < n; ++i) {
@@ -251,7 +282,15 @@ inline bool printableIdentity(const uint8_t* table) {
         for (int i = 0; i < 128; ++i) a[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
         return a;
     }();
+#if defined(__SSE2__)
+    __m128i same = _mm_set1_epi8(-1);
+    for (int k = 32; k < 128; k += 16)
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + k)),
+                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(kIdentity.data() + k))));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
     return std::memcmp(table + 32, kIdentity.data() + 32, 96) == 0;
+#endif
 }
 
 // Writes a run of printable characters (32..127) on the ground state straight into the
@@ -266,9 +305,9 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
         m.wrapPending || !m.allocated)
         return 0;
     const int row = m.cursorRow;
-    if (row < 0 || row >= kTableRows || row == statusRow(t)) return 0;
+    if (row < 0 || row >= kTableRows || row == m.hostRows) return 0;  // the status row
     const int col = m.cursorCol;
-    const int room = rowLimit(t, row) - 1 - col;
+    const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
     if (m.splitCol != kModelCols) alignRows(t);
@@ -281,7 +320,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
 
     uint8_t* cell = m.cell(row, col);
-    if (graphicsView(t) || (n >= 16 && printableIdentity(table))) {
+    if (graphicsView(t) || printableIdentity(table)) {
         storeCells(cell, data, n, attr);
     } else {
         for (size_t i = 0; i < n; ++i) {
@@ -290,48 +329,158 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
         }
     }
     const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
-    std::memset(&m.setOf(row, col), setByte, n);
+    fillBytes(&m.setOf(row, col), setByte, n);
     m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
     m.cursorCol = col + static_cast<int>(n);
     return n;
 }
 
+// The sequences the whole-sequence path carries out itself, with the parameters read as
+// the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
+// check, then its routine. False for every other action.
+bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
+    auto byteAt = [&](int i, int def, int min) { return i < n ? byteParam(v[i], def, min) : def; };
+    ScreenModel& m = t.screen;
+    // The bottom lines are held over cursor moves and over erases and edits of host rows
+    // above the bottom rows; anything else first draws what is held.
+    const bool hostRowsOnly = m.cursorRow < kFirstBottomRow && m.scrollBottom < kFirstBottomRow;
+    switch (action) {
+    case kActCursorPosH:
+    case kActCursorPosF:
+    case kActCursorUp:
+    case kActCursorDown:
+    case kActCursorForward:
+    case kActCursorBack:
+        break;
+    case kActEraseInLine:
+    case kActInsertLines:
+    case kActDeleteLines:
+    case kActInsertChars:
+    case kActDeleteChars:
+        if (hostRowsOnly) {
+            m.bottomLineHeld = true;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        releaseBottomLine(t);
+        break;
+    }
+    switch (action) {
+    case kActCursorPosH:
+    case kActCursorPosF:
+        if (n <= 2) cursorPositionTo(t, byteAt(0, 1, 1) - 1, byteAt(1, 1, 1) - 1);
+        return true;
+    case kActCursorUp:
+        if (n <= 1) cursorUpBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorDown:
+        if (n <= 1) cursorDownBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorForward:
+        if (n <= 1) cursorForwardBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActCursorBack:
+        if (n <= 1) cursorBackBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActEraseInLine:
+        if (n <= 1) eraseInLineOf(t, byteAt(0, 0, 0));
+        return true;
+    case kActEraseInDisplay:
+        if (n <= 1) eraseInDisplayOf(t, byteAt(0, 0, 0));
+        return true;
+    case kActInsertLines:
+        if (n <= 1) insertLinesBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActDeleteLines:
+        if (n <= 1) deleteLinesBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActInsertChars:
+        if (n <= 1) insertCharactersBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActDeleteChars:
+        if (n <= 1) deleteCharactersBy(t, byteAt(0, 1, 1));
+        return true;
+    case kActAttributes: {
+        int ps[kMaxDirectParams];
+        for (int i = 0; i < n; ++i) ps[i] = byteParam(v[i], 0, 0);
+        if (n == 0) ps[0] = 0;  // CSI m: one parameter 0
+        applyRenditions(t, ps, n == 0 ? 1 : n);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The parameter part of ESC [ ... read from data[2..count): the parameters as the
+// byte-wise steps would push them, `j` the index of the byte after them (the final, when
+// j < count) and `state` the interpreter state before that byte.
+struct ParameterScan {
+    int16_t values[kMaxSequenceLength];  // the pushed ones, then the last one if it has digits
+    int pushed = 0;                    // parameters ended by a ";"
+    int count = 0;                     // parameters as finishParams counts them
+    size_t j = 2;
+    uint8_t state = kCsiEntry;
+};
+
+constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no truncation
+
+inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
+
+// False when a number is too long or there are too many parameters. The loop has no
+// branch on the kind of byte but its end: every step stores the parameter so far where
+// the next push would put it and counts the push only on a ";" (the lengths of the
+// numbers would otherwise cost a wrong guess each; sixteen bytes classified at once
+// proved slower still, the sequences being short).
+bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+    const size_t limit = std::min(count, static_cast<size_t>(kMaxSequenceLength));
+    uint32_t value = 0;
+    int digits = 0;
+    int longest = 0;
+    int pushed = 0;
+    size_t j = 2;
+    for (; j < limit; ++j) {
+        const uint8_t b = data[j];
+        const uint32_t d = static_cast<uint32_t>(b) - '0';
+        const bool isDigit = d <= 9;
+        const bool isSemi = b == ';';
+        if (!isDigit && !isSemi) break;
+        s.values[pushed] = digits ? parameterValue(static_cast<int32_t>(value)) : int16_t{-1};
+        pushed += isSemi ? 1 : 0;
+        value = isDigit ? value * 10 + d : 0;
+        digits = isDigit ? digits + 1 : 0;
+        longest = std::max(longest, digits);
+    }
+    if (longest > static_cast<int>(kMaxDigits) || pushed > kMaxDirectParams - 1) return false;
+    s.j = j;
+    s.pushed = pushed;
+    s.count = pushed;
+    if (digits) s.values[s.count++] = parameterValue(static_cast<int32_t>(value));
+    s.state = j == 2 ? kCsiEntry : data[j - 1] == ';' ? kCsiNext : kCsiParam;
+    return true;
+}
+
 // A control sequence ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state: the parameters are put where the byte-wise steps
-// would leave them (the pushed ones on the stack, the last one's digits still in the
-// digit string) and the final's action is run, exactly as interpretByte would do one
-// byte after another. Returns the bytes taken, or 0 when the sequence is anything else
-// (an intermediate, a private marker, long numbers, no final yet, a final without an
-// action): the byte-wise path then takes it from its ESC.
+// data[0..count) at the ground state. The common editing, cursor and rendition finals are
+// carried out at once (directAction); for the others the parameters are put where the
+// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
+// still in the digit string) and the final's action is run. Either way the interpreter
+// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
+// or 0 when the sequence is anything else (an intermediate, a private marker, long
+// numbers, no final yet, a final without an action): the byte-wise path then takes it
+// from its ESC.
 size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
-    constexpr size_t kMaxDigits = 5;   // a number of up to five digits needs no truncation
-    constexpr int kMaxParams = 16;     // far from the stack's limit
     if (count < 3 || data[1] != '[') return 0;
     ParserState& p = t.parser;
     if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
-    int16_t values[kMaxParams];
-    size_t pushed = 0;
-    size_t digits = 0;
-    int32_t value = 0;
-    uint8_t state = kCsiEntry;
-    size_t j = 2;
-    for (; j < count; ++j) {
-        const uint8_t b = data[j];
-        if (b >= '0' && b <= '9') {
-            if (++digits > kMaxDigits) return 0;
-            value = value * 10 + (b - '0');
-            state = kCsiParam;
-        } else if (b == ';') {
-            if (pushed == static_cast<size_t>(kMaxParams)) return 0;
-            values[pushed++] = digits ? static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)) : int16_t{-1};
-            digits = 0;
-            value = 0;
-            state = kCsiNext;
-        } else {
-            break;
-        }
-    }
+    ParameterScan scan;
+    if (!scanParameters(data, count, scan)) return 0;
+    const size_t j = scan.j;
+    const uint8_t state = scan.state;
+    int16_t* values = scan.values;
+    const int pushed = scan.pushed;
     if (j >= count || j >= static_cast<size_t>(kMaxSequenceLength)) return 0;
     const uint8_t final = data[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
@@ -339,23 +488,24 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
         takesFinalDigit(action))
         return 0;
 
-    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
-    int length = 0;
-    for (size_t k = 2, n = 0; k < j; ++k) {
-        if (data[k] == ';') {
-            p.paramStack[static_cast<size_t>(++p.paramTop)] = values[n++];
-            p.paramRead = 0;
-            length = 0;
-            p.digitString[0] = 0;
-        } else {
-            p.digitString[static_cast<size_t>(length++)] = static_cast<char>(data[k]);
-            p.digitString[static_cast<size_t>(length)] = 0;
-        }
-    }
-    p.digitLength = length;
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
+    if (directAction(t, action, values, scan.count)) {
+        p.parserState = kGround;
+        return j + 1;
+    }
+
+    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+    releaseBottomLine(t);
+    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+    p.paramTop = pushed - 1;
+    size_t lastStart = j;
+    while (lastStart > 2 && data[lastStart - 1] != ';') --lastStart;
+    const int length = static_cast<int>(j - lastStart);
+    std::memcpy(p.digitString.data(), data + lastStart, static_cast<size_t>(length));
+    p.digitString[static_cast<size_t>(length)] = 0;
+    p.digitLength = length;
     p.parserState = action;
     runAction(t, action);
     return j + 1;
@@ -620,10 +770,21 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
         if (p.parserState == kGround) {
             // A carriage return on its own, as groundCharacter takes it when no printer
             // path and no monitor mode sees the byte.
-            if (data[i] == '\r' && !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode) {
+            const bool plainControls = !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode;
+            if (data[i] == '\r' && plainControls) {
                 p.currentChar = '\r';
                 t.screen.cursorCol = 0;
                 t.screen.wrapPending = false;
+                ++i;
+                continue;
+            }
+            // A line feed likewise (on a line with parity the byte is the same after its
+            // top bit is cleared; without, it is below 128 anyway). A scroll may move the
+            // view's pixels: what is held is drawn first.
+            if (data[i] == '\n' && plainControls) {
+                releaseBottomLine(t);
+                p.currentChar = '\n';
+                lineFeed(t);
                 ++i;
                 continue;
             }
@@ -633,9 +794,11 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
                 continue;
             }
         }
+        releaseBottomLine(t);
         p.currentChar = data[i++];
         interpretByte(t);
     }
+    releaseBottomLine(t);
 }
 
 }  // namespace tavik

@@ -91,17 +91,33 @@ int modeParamCount(const Tavik& t) {
     return n < kMaxParamsRead ? n : kMaxParamsRead;
 }
 
-void normaliseCurrent(Tavik& t) { t.screen.currentAttr = normaliseAttr(t, t.screen.currentAttr); }
-
 // ---- Character attributes ---------------------------------------------------------
 
 void selectGraphicRendition(Tavik& t) {
     if (!finishParams(t, 0, kMaxModeParams)) return;
-    ScreenModel& s = t.screen;
+    int ps[kMaxParamsRead];
     int n = modeParamCount(t);
-    if (n == 0) n = 1;  // CSI m: one parameter 0
+    for (int i = 0; i < n; ++i) ps[i] = readByte(t, 0, 0);
+    if (n == 0) ps[n++] = 0;  // CSI m: one parameter 0
+    clearParams(t);
+    applyRenditions(t, ps, n);
+}
+
+}  // namespace
+
+void applyRenditions(Tavik& t, const int* params, int n) {
+    ScreenModel& s = t.screen;
+    const int mode = t.video.displayMode;
+    const bool reverseVideo = t.config.reverseVideo != 0;
     for (int i = 0; i < n; ++i) {
-        const int ps = readByte(t, 0, 0);
+        const int ps = params[i];
+        // The colours first: they are nearly all a host sends.
+        const unsigned foreground = static_cast<unsigned>(ps - 30), background = static_cast<unsigned>(ps - 40);
+        if (foreground < 8 || background < 8) {  // SGR 3x, 4x
+            const bool isBackground = background < 8;
+            s.currentAttr = colouredAttr(s, mode, reverseVideo, kAnsiToPc[isBackground ? background : foreground], isBackground);
+            continue;
+        }
         switch (ps) {
         case 0:  // SGR 0: default rendition
             s.currentAttr = defaultAttr(t);
@@ -130,15 +146,13 @@ void selectGraphicRendition(Tavik& t) {
         case 28: s.concealed = false; break;                      // SGR 28: concealed off
         case 39: setColour(t, t.config.foreground & 7, false); break;  // SGR 39: default fg
         case 49: setColour(t, t.config.background & 7, true); break;   // SGR 49: default bg
-        default:
-            if (ps >= 30 && ps <= 37) setColour(t, ansiToPc(ps - 30), false);       // SGR 3x
-            else if (ps >= 40 && ps <= 47) setColour(t, ansiToPc(ps - 40), true);  // SGR 4x
-            break;  // anything else (bold, faint, italic, ...) is not shown
+        default: break;  // anything else (bold, faint, italic, ...) is not shown
         }
     }
-    clearParams(t);
-    normaliseCurrent(t);
+    s.currentAttr = normaliseAttrFor(mode, s.underline, s.currentAttr);
 }
+
+namespace {
 
 // ---- ANSI and private modes -------------------------------------------------------
 

@@ -15,6 +15,10 @@ struct Tavik;
 // Returns true when the code is one of these, false (nothing done) for any other code.
 bool modesAction(Tavik& t, int code);
 
+// SGR: the renditions ps[0..n) (parameter values as readByte gives them) applied in
+// turn to the current rendition, which is then normalised.
+void applyRenditions(Tavik& t, const int* ps, int n);
+
 // The full terminal reset (ESC c); the screen alignment pattern starts with it too.
 void fullReset(Tavik& t);
 

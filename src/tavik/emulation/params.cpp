@@ -97,9 +97,7 @@ int readWord(Tavik& t, int def, int min) {
 int readByte(Tavik& t, int def, int min) {
     int16_t v;
     if (!nextParam(t, v)) return def;
-    if (v < 0) return def;
-    const int b = v & 0xFF;
-    return b < min ? min : b;
+    return byteParam(v, def, min);
 }
 
 }  // namespace tavik

@@ -25,6 +25,13 @@ void pushParam(Tavik& t);
 int readWord(Tavik& t, int def, int min);
 int readByte(Tavik& t, int def, int min);
 
+// What readByte gives for a parameter value v (-1: empty).
+inline int byteParam(int16_t v, int def, int min) {
+    if (v < 0) return def;
+    const int b = v & 0xFF;
+    return b < min ? min : b;
+}
+
 // Every parameter empty, none pushed, none read.
 void clearParams(Tavik& t);
 

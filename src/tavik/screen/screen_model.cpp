@@ -28,24 +28,30 @@ constexpr LineDrawingEntry kLineDrawing[] = {
     {124, 240}, {125, 156}, {126, 4},
 };
 
-// Host ANSI colour number -> PC colour number.
-constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces
-// (the rows are short, and the pieces beat a byte loop and a library call alike).
+// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces,
+// the last piece ending at the last cell (overlapping the one before it; the pattern
+// repeats every two bytes, so any even offset fits). Rows are short: the pieces beat a
+// byte loop and a library call alike.
 inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
     uint8_t pattern[16];
     for (int i = 0; i < 16; i += 2) {
         pattern[i] = ch;
         pattern[i + 1] = attr;
     }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) std::memcpy(c + 2 * i, pattern, 16);
-    for (; i < n; ++i) {
-        c[2 * i] = ch;
-        c[2 * i + 1] = attr;
+    const size_t bytes = 2 * n;
+    if (bytes >= 16) {
+        for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(c + i, pattern, 16);
+        std::memcpy(c + bytes - 16, pattern, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(c, pattern, 8);
+        std::memcpy(c + bytes - 8, pattern, 8);
+    } else {
+        for (size_t i = 0; i < bytes; i += 2) {
+            c[i] = ch;
+            c[i + 1] = attr;
+        }
     }
 }
 
@@ -55,14 +61,6 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
     size_t i = 0;
     for (; i + 16 <= n; i += 16) std::memcpy(dst + i, src + i, 16);
     for (; i < n; ++i) dst[i] = src[i];
-}
-
-inline void setBytes(uint8_t* dst, uint8_t v, size_t n) {
-    uint8_t block[16];
-    std::memset(block, v, 16);
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) std::memcpy(dst + i, block, 16);
-    for (; i < n; ++i) dst[i] = v;
 }
 
 // Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
@@ -97,7 +95,7 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     if (!validRow(row) || from >= to) return;
     const size_t n = static_cast<size_t>(to - from);
     fillCells(m.cell(row, from), ' ', attr, n);
-    setBytes(&m.setOf(row, from), 0, n);
+    fillBytes(&m.setOf(row, from), 0, n);
     m.markDirty(row, from, to);
 }
 
@@ -138,13 +136,9 @@ void alignRows(Tavik& t) {
 
 // ---- Geometry --------------------------------------------------------------------
 
-int modelColumns(const Tavik& t) { return std::clamp<int>(t.config.columns, 2, kModelCols); }
+int modelColumns(const Tavik& t) { return modelColumnsOf(t.config.columns); }
 
-int rowLimit(const Tavik& t, int row) {
-    int cols = modelColumns(t);
-    if (validRow(row) && t.screen.lineAttr[static_cast<size_t>(row)] != kLineNormal) return cols / 2;
-    return cols;
-}
+int rowLimit(const Tavik& t, int row) { return rowLimitOf(t.screen, t.config.columns, row); }
 
 int statusRow(const Tavik& t) { return t.screen.hostRows; }
 
@@ -185,6 +179,14 @@ void initModel(Tavik& t) {
 
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
     static_assert(kModeMono == 0 && kModeGraphics == 5, "normaliseAttrFor knows the mode numbers");
+    static_assert([] {
+        for (int mode = kModeDetect; mode <= kModeWide; ++mode)
+            for (int a = 0; a < 256; ++a)
+                for (bool u : {false, true})
+                    if (normaliseAttrFor(mode, u, static_cast<uint8_t>(a)) != normalisationRule(mode, u, static_cast<uint8_t>(a)))
+                        return false;
+        return true;
+    }(), "the normalisation table follows the rule in every display mode");
     return normaliseAttrFor(t.video.displayMode, t.screen.underline, attr);
 }
 
@@ -203,13 +205,7 @@ int ansiToPc(int ansiColour) { return kAnsiToPc[ansiColour & 7]; }
 
 void setColour(Tavik& t, int colour, bool isBackground) {
     ScreenModel& m = t.screen;
-    const bool background = (m.attrReversed != isBackground) != (t.config.reverseVideo != 0);
-    const uint8_t c = static_cast<uint8_t>(colour & 7);
-    if (background)
-        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4));
-    else
-        m.currentAttr = static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
-    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
+    m.currentAttr = colouredAttr(m, t.video.displayMode, t.config.reverseVideo != 0, colour, isBackground);
 }
 
 // ---- Model operations ------------------------------------------------------------
@@ -235,6 +231,21 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
+void bottomLineAfterErase(Tavik& t) {
+    if (t.screen.bottomLineHeld)
+        t.screen.bottomLinePending = true;
+    else
+        applyBottomLine(t);
+}
+
+void releaseBottomLine(Tavik& t) {
+    ScreenModel& m = t.screen;
+    m.bottomLineHeld = false;
+    if (!m.bottomLinePending) return;
+    m.bottomLinePending = false;
+    applyBottomLine(t);
+}
+
 void clearHostRows(Tavik& t, uint8_t attr) {
     ScreenModel& m = t.screen;
     if (!m.allocated) return;
@@ -258,11 +269,18 @@ void clearScreen(Tavik& t, uint8_t attr) {
     refreshView(t, false);
 }
 
-void blankRow(Tavik& t, int row) {
-    if (!t.screen.allocated || !validRow(row)) return;
+void blankRow(Tavik& t, int row) { blankRows(t, row, row); }
+
+void blankRows(Tavik& t, int first, int last) {
+    if (!t.screen.allocated) return;
+    first = std::max(first, 0);
+    last = std::min(last, kTableRows - 1);
+    if (first > last) return;
     alignRows(t);
-    fillSpaces(t.screen, row, 0, modelColumns(t), plainDefaultAttr(t));
-    applyBottomLine(t);
+    const int cols = modelColumns(t);
+    const uint8_t attr = plainDefaultAttr(t);
+    for (int r = first; r <= last; ++r) fillSpaces(t.screen, r, 0, cols, attr);
+    bottomLineAfterErase(t);
 }
 
 void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
@@ -273,9 +291,9 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     alignRows(t);
     turnRows(m, top, bottom, cols, up, count);
     if (up)
-        for (int r = top; r <= bottom - count; ++r) m.markDirty(r, 0, cols);
+        m.markRowsDirty(top, bottom - count, cols);
     else
-        for (int r = top + count; r <= bottom; ++r) m.markDirty(r, 0, cols);
+        m.markRowsDirty(top + count, bottom, cols);
 }
 
 void scrollRegionUp(Tavik& t) {
@@ -289,8 +307,7 @@ void scrollRegionUp(Tavik& t) {
     const bool markDirty = viewScrollMovesDirty(t);
     if (bottom > top) {
         turnRows(m, top, bottom, cols, true);
-        if (markDirty)
-            for (int r = top; r < bottom; ++r) m.markDirty(r, 0, cols);
+        if (markDirty) m.markRowsDirty(top, bottom - 1, cols);
     }
     fillSpaces(m, bottom, 0, cols, m.currentAttr);
     viewAfterScrollUp(t);

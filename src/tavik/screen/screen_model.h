@@ -37,6 +37,25 @@ inline constexpr int kDesignations = 5;
 // Bit of `cellSet` for a cell written with underline.
 inline constexpr uint8_t kCellUnderline = 0x08;
 
+// n bytes of v at dst: a short span as two overlapping pieces of 16, 8 or 4 bytes (the
+// spans of a row are short, and the pieces beat a byte loop and a library call alike).
+inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
+    uint8_t block[16];
+    std::memset(block, v, 16);
+    if (n >= 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, block, 16);
+        std::memcpy(dst + n - 16, block, 16);
+    } else if (n >= 8) {
+        std::memcpy(dst, block, 8);
+        std::memcpy(dst + n - 8, block, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, block, 4);
+        std::memcpy(dst + n - 4, block, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) dst[i] = v;
+    }
+}
+
 struct SavedCursor {
     bool valid = false;
     int row = 0;
@@ -122,6 +141,14 @@ struct ScreenModel {
 
     SavedCursor saved;
 
+    // While `bottomLineHeld` is set (by the interpreter's block entry, around the
+    // sequences that change nothing the bottom lines show or read), the redraw after an
+    // erase only sets `bottomLinePending`; releaseBottomLine then draws them once. The
+    // picture is the one every redraw in turn would have left: the held sequences touch
+    // neither the display nor the status row, nor the rendition the bottom lines use.
+    bool bottomLineHeld = false;
+    bool bottomLinePending = false;
+
     // Cell access (row 0..30 for cells, 0..29 for sets and dirty flags, col 0..131);
     // callers keep indices in range. A pointer from cell() or setOf() may be walked along
     // its row up to the end of the part it is in ([0, splitCol) or [splitCol, 132)); the
@@ -155,7 +182,15 @@ struct ScreenModel {
         if (from <= below) {
             if (to > below) below = static_cast<uint8_t>(to);
         } else {
-            std::memset(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
+            fillBytes(&dirty.flags[static_cast<size_t>(row * kModelCols + from)], 1, static_cast<size_t>(to - from));
+        }
+    }
+    // markDirty(r, 0, cols) for the rows first..last (0..29): only the rows' marks move.
+    void markRowsDirty(int first, int last, int cols) {
+        const uint8_t to = static_cast<uint8_t>(cols);
+        for (int r = first; r <= last; ++r) {
+            uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(r)];
+            below = below > to ? below : to;
         }
     }
     // Writes a row's mark out into its flags.
@@ -175,6 +210,13 @@ int modelColumns(const Tavik& t);
 // The usable columns of a row: modelColumns, or half of it on a double-width or
 // double-height row.
 int rowLimit(const Tavik& t, int row);
+// The two for a ConfigRecord::columns value, inline for the interpreter's paths.
+constexpr int modelColumnsOf(int columns) { return columns < 2 ? 2 : columns > kModelCols ? kModelCols : columns; }
+inline int rowLimitOf(const ScreenModel& m, int columns, int row) {
+    const int cols = modelColumnsOf(columns);
+    if (row >= 0 && row < kTableRows && m.lineAttr[static_cast<size_t>(row)] != kLineNormal) return cols / 2;
+    return cols;
+}
 // The status row (hostRows).
 int statusRow(const Tavik& t);
 // True in the graphics view with `encoding` on and `labels` off: the host may then use
@@ -197,9 +239,9 @@ void initModel(Tavik& t);
 
 // ---- Attributes ------------------------------------------------------------------
 
-// The normalisation of an attribute for display mode `mode` (video_state.h) with the
-// underline rendition on or off: what normaliseAttr gives for the current state.
-inline uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
+// The rule of attribute normalisation for display mode `mode` (video_state.h) with the
+// underline rendition on or off.
+constexpr uint8_t normalisationRule(int mode, bool underline, uint8_t attr) {
     constexpr int kMono = 0, kGraphics = 5;  // kModeMono, kModeGraphics
     int f = attr & 7;
     int b = (attr >> 4) & 7;
@@ -226,6 +268,28 @@ inline uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
     if (f != b && f != 0) return static_cast<uint8_t>(attr | 8);
     return attr;
 }
+
+// The rule as a table: the monochrome text mode, the graphics view and every other mode,
+// each without and with underline (the colours of a host's text change too often for the
+// rule's branches).
+struct NormalisationTable {
+    uint8_t attr[3][2][256];
+};
+inline constexpr NormalisationTable kNormalisation = [] {
+    NormalisationTable tb{};
+    constexpr int kModes[3] = {0, 5, 1};
+    for (int f = 0; f < 3; ++f)
+        for (int u = 0; u < 2; ++u)
+            for (int a = 0; a < 256; ++a) tb.attr[f][u][a] = normalisationRule(kModes[f], u != 0, static_cast<uint8_t>(a));
+    return tb;
+}();
+
+// The normalisation of an attribute for display mode `mode` with the underline rendition
+// on or off: what normaliseAttr gives for the current state.
+constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
+    const int family = mode == 0 ? 0 : mode == 5 ? 1 : 2;
+    return kNormalisation.attr[family][underline ? 1 : 0][attr];
+}
 // The normalisation of an attribute for the current display family.
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
 // (background * 16) + foreground, swapped with reverseVideo, normalised.
@@ -235,6 +299,16 @@ uint8_t plainDefaultAttr(const Tavik& t);
 // Puts PC colour 0..7 into the foreground or background field of currentAttr, taking
 // attrReversed and reverseVideo into account; then normalises currentAttr.
 void setColour(Tavik& t, int colour, bool isBackground);
+// What setColour makes of currentAttr, for display mode `mode` and `reverseVideo`.
+inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
+    const bool background = (m.attrReversed != isBackground) != reverseVideo;
+    const uint8_t c = static_cast<uint8_t>(colour & 7);
+    const uint8_t a = background ? static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4))
+                                 : static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
+    return normaliseAttrFor(mode, m.underline, a);
+}
+// Host ANSI colour number -> PC colour number.
+inline constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // The host's ANSI colour 0..7 as a PC colour.
 int ansiToPc(int ansiColour);
 
@@ -271,8 +345,16 @@ void clearScreen(Tavik& t, uint8_t attr);
 // clearScreen without the refresh, for the host's erase: the cleared cells are dirty and
 // the next refresh draws them.
 void clearHostRows(Tavik& t, uint8_t attr);
+// The redraw of the bottom lines that ends an erase (applyBottomLine), or only a note of
+// it while the bottom line is held.
+void bottomLineAfterErase(Tavik& t);
+// Ends holding the bottom line; draws it when an erase asked for that meanwhile.
+void releaseBottomLine(Tavik& t);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
 void blankRow(Tavik& t, int row);
+// blankRow over the rows first..last (kept inside the tables), the bottom lines redrawn
+// once at the end.
+void blankRows(Tavik& t, int first, int last);
 // Moves the rows top..bottom (inside the tables) `count` places up (the first count rows
 // come round to the bottom) or down (the last count rows come round to the top), over
 // modelColumns cells, as a line delete or insert does; the rows that received another's

@@ -1,6 +1,7 @@
 // The block entry (its fast paths for printable runs and whole control sequences) against
 // the byte entry: the same random host streams, cut into blocks at random places, must
-// leave the same model, interpreter state, replies and console output.
+// leave the same model, dirty marks, interpreter state, replies and console output after
+// every block.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,18 +15,26 @@ using namespace tavik::test;
 namespace {
 
 // Streams rich in control sequences of digits and semicolons: short and long numbers,
-// empty parameters, many parameters, every final, sequences with an ESC or a control
+// the values renditions and erases know, empty parameters, many parameters, every final,
+// character sets, shifts and modes, sequences with an ESC or a control
 // inside, private markers, and text between them.
 std::string randomStream(std::mt19937& rng, size_t size) {
     static const char kFinals[] = "ABCDEFHJKLMPZbcfhilmnpqrsvx@|:?>;0\x1b\x18\r";
     std::string s;
+    // Character sets, shifts, controls and modes the printable runs depend on.
+    static const char* const kPieces[] = {"\x1b(0", "\x1b)0", "\x1b(B", "\x1b)B", "\x1b(A", "\x0e", "\x0f",
+                                          "\b",     "\t",     "\n",     "\x1b[4h", "\x1b[4l", "\x1b[?7l",
+                                          "\x1b[?7h", "\x1b#6", "\x1b#5", "\x1bM",  "\x1b" "D"};
     while (s.size() < size) {
-        switch (rng() % 8) {
+        switch (rng() % 9) {
         case 0:
             for (int i = 0, n = static_cast<int>(rng() % 90); i < n; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
             break;
         case 1:
             s += "\r\n";
+            break;
+        case 2:
+            s += kPieces[rng() % std::size(kPieces)];
             break;
         default: {
             s += "\x1b[";
@@ -33,9 +42,15 @@ std::string randomStream(std::mt19937& rng, size_t size) {
             const int params = static_cast<int>(rng() % (rng() % 8 == 0 ? 24 : 4));
             for (int i = 0; i < params; ++i) {
                 if (i) s.push_back(';');
-                const int kind = static_cast<int>(rng() % 6);
+                const int kind = static_cast<int>(rng() % 7);
                 if (kind == 0) continue;  // an empty parameter
-                const uint32_t v = kind == 1 ? rng() : kind == 2 ? 65536 + rng() % 1000 : rng() % 40;
+                // Values the renditions, erases and moves give a meaning to, also above a byte.
+                static const uint32_t kMeaningful[] = {0,  1,  2,  3,  4,  5,  7,  8,  22, 24,  25,  27,  28,  30,
+                                                       33, 37, 39, 40, 41, 44, 47, 49, 99, 255, 256, 286, 296, 40000};
+                const uint32_t v = kind == 1   ? rng()
+                                   : kind == 2 ? 65536 + rng() % 1000
+                                   : kind == 3 ? kMeaningful[rng() % std::size(kMeaningful)]
+                                               : rng() % 40;
                 s += std::to_string(v);
             }
             s.push_back(kFinals[rng() % (sizeof kFinals - 1)]);
@@ -47,7 +62,7 @@ std::string randomStream(std::mt19937& rng, size_t size) {
 }
 
 struct Snapshot {
-    std::string cells, sets, dirty, replies, console;
+    std::string cells, sets, dirty, replies, console, display;
     std::string parser;
     std::string model;
 };
@@ -62,6 +77,11 @@ Snapshot snapshot(HostScript& h) {
             s.sets.push_back(static_cast<char>(h.set(r, c)));
             s.dirty.push_back(h.dirty(r, c) ? '1' : '0');
         }
+    // The display's text memory, where the bottom lines of the text views are drawn.
+    for (uint16_t segment : {uint16_t{0xB000}, uint16_t{0xB800}}) {
+        const auto text = h.t.pc.video.segmentMemory(segment);
+        s.display.append(reinterpret_cast<const char*>(text.data()), text.size());
+    }
     s.replies = h.takeSent();
     s.console = h.takeConsole();
     const ParserState& p = h.t.parser;
@@ -83,33 +103,63 @@ void expectSame(const Snapshot& a, const Snapshot& b, const std::string& context
     EXPECT_EQ(a.cells, b.cells) << context;
     EXPECT_EQ(a.sets, b.sets) << context;
     EXPECT_EQ(a.dirty, b.dirty) << context;
+    EXPECT_TRUE(a.display == b.display) << context << ": the display differs";
     EXPECT_EQ(a.replies, b.replies) << context;
     EXPECT_EQ(a.console, b.console) << context;
     EXPECT_EQ(a.parser, b.parser) << context;
     EXPECT_EQ(a.model, b.model) << context;
 }
 
+// Settings the renditions, erases and the bottom row depend on, each tried in turn.
+struct Settings {
+    const char* name;
+    void (*apply)(Tavik& t);
+};
+const Settings kSettings[] = {
+    {"factory", [](Tavik&) {}},
+    {"reverse video", [](Tavik& t) { t.config.reverseVideo = 1; }},
+    {"host status line", [](Tavik& t) { t.config.labelStatusLine = 1; }},
+    {"line 25", [](Tavik& t) { t.config.labelStatusLine = 3; }},
+    {"132 columns, colours", [](Tavik& t) {
+         t.config.columns = 132;
+         t.config.foreground = 3;
+         t.config.background = 1;
+     }},
+};
+
 TEST(BlockEntry, LeavesWhatTheByteEntryLeavesForRandomStreams) {
     for (int mode : {kModeCga, kModeGraphics, kModeMono}) {
-        for (uint32_t seed = 1; seed <= 6; ++seed) {
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
             std::mt19937 rng(seed * 31 + static_cast<uint32_t>(mode));
             const std::string stream = randomStream(rng, 20000);
             // Cut points: anywhere, so that sequences are split between blocks too.
             std::vector<size_t> cuts;
             for (size_t at = 0; at < stream.size(); at += 1 + rng() % 700) cuts.push_back(at);
             cuts.push_back(stream.size());
-            const std::string context = "mode " + std::to_string(mode) + " seed " + std::to_string(seed);
+            const Settings& settings = kSettings[seed % std::size(kSettings)];
+            const std::string context =
+                "mode " + std::to_string(mode) + " seed " + std::to_string(seed) + " " + settings.name;
+            auto prepare = [&](HostScript& h) {
+                settings.apply(h.t);
+                initModel(h.t);
+            };
 
+            // Both entries in step, compared (and their dirty marks cleared) at every cut.
             HostScript bytes(mode);
-            bytes.pushEach(stream);
-            const Snapshot expected = snapshot(bytes);
-
             HostScript blocks(mode);
-            g_sentBytes = &blocks.sent;
-            for (size_t i = 0; i + 1 < cuts.size(); ++i)
-                blocks.push(std::string_view(stream).substr(cuts[i], cuts[i + 1] - cuts[i]));
-            expectSame(expected, snapshot(blocks), context);
-            if (::testing::Test::HasFailure()) return;
+            prepare(bytes);
+            prepare(blocks);
+            for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+                const std::string_view piece = std::string_view(stream).substr(cuts[i], cuts[i + 1] - cuts[i]);
+                g_sentBytes = &bytes.sent;
+                bytes.pushEach(piece);
+                g_sentBytes = &blocks.sent;
+                blocks.push(piece);
+                expectSame(snapshot(bytes), snapshot(blocks), context + " at " + std::to_string(cuts[i + 1]));
+                if (::testing::Test::HasFailure()) return;
+                bytes.clearDirty();
+                blocks.clearDirty();
+            }
         }
     }
 }
