@@ -87,14 +87,16 @@ run_one() {
 }
 
 # executions, exec/s, coverage and features from a finished log. A single worker ends
-# with its final statistics; in fork mode each line `#RUNS: cov: .. exec/s N ..` gives the
-# executions of all the workers' finished jobs and their rate since the start.
+# with its final statistics; in fork mode each line `#RUNS: cov: .. time: Ns ..` gives the
+# executions of all the workers' finished jobs and the seconds since the start (its exec/s
+# is the last job's, one worker's).
 summary() {
   local name=$1 status=$2 log="$build/logs/$1.log"
   local runs speed cov ft
   if [ "$workers" -gt 1 ]; then
     runs=$(sed -n 's/^#\([0-9]*\): cov: .*/\1/p' "$log" | tail -1)
-    speed=$(sed -n 's/^#[0-9]*: cov: .* exec\/s \([0-9]*\) .*/\1/p' "$log" | tail -1)
+    speed=$(sed -n 's/^#\([0-9]*\): cov: .* time: \([0-9]*\)s .*/\1 \2/p' "$log" | tail -1 |
+            awk '$2 > 0 { printf "%d", $1 / $2 }')
   else
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
