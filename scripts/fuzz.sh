@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer) in build-fuzz and runs them.
 #
 #   scripts/fuzz.sh [TARGET] [SECONDS]   one target (default: each in turn), 60 s each
-#   scripts/fuzz.sh --all SECONDS        every target, up to FUZZ_PARALLEL (4) at once,
-#                                        then a table: executions, exec/s, coverage
+#   scripts/fuzz.sh --all SECONDS        every target, FUZZ_PARALLEL at once with
+#                                        FUZZ_WORKERS libFuzzer workers each, then a table:
+#                                        executions and exec/s summed over the workers, coverage
 #   scripts/fuzz.sh --list               the target names
 #
 # Each target starts from its seed corpus (tests/fuzz/corpus/TARGET) and the inputs it
@@ -12,12 +13,17 @@
 # time-out of one second per input: a hang is a finding. A finding (crash, hang, leak,
 # broken invariant) is written to build-fuzz/findings/TARGET/ and the script exits 1;
 # keep it under tests/fuzz/regressions/TARGET/ once it is fixed, where test_fuzz replays it.
-# FUZZ_BUILD (build directory), FUZZ_PARALLEL and FUZZ_ARGS (extra libFuzzer flags) may be set.
+# FUZZ_BUILD (build directory), FUZZ_PARALLEL (targets at once, --all only; default up to 4),
+# FUZZ_WORKERS (workers per target; default with --all: the cores shared out among the
+# targets running at once, otherwise 1) and FUZZ_ARGS (extra libFuzzer flags) may be set.
+# Several workers run in libFuzzer's fork mode, told not to pass over time-outs and
+# out-of-memory inputs, so that a hang still stops the run as a finding.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$here/build-fuzz}
+cores=$(nproc)
 parallel=${FUZZ_PARALLEL:-4}
-[ "$parallel" -gt "$(nproc)" ] && parallel=$(nproc)
+[ "$parallel" -gt "$cores" ] && parallel=$cores
 
 targets() {
   for f in "$here"/tests/fuzz/targets/*.cpp; do basename "$f" .cpp; done
@@ -42,6 +48,12 @@ else
   seconds=${1:-60}
   names=$(targets)
 fi
+if $all; then
+  workers=${FUZZ_WORKERS:-$((cores / parallel))}
+else
+  workers=${FUZZ_WORKERS:-1}
+fi
+[ "$workers" -lt 1 ] && workers=1
 
 # clang and its sanitizer and fuzzer runtimes, besides the packages of the normal build.
 need=()
@@ -65,23 +77,33 @@ run_one() {
   local name=$1
   local corpus="$build/corpus/$name" findings="$build/findings/$name/" log="$build/logs/$name.log"
   mkdir -p "$corpus" "$findings" "$build/logs"
-  local dict=()
+  local dict=() fork=()
   [ -f "$here/tests/fuzz/dict/$name.dict" ] && dict=("-dict=$here/tests/fuzz/dict/$name.dict")
+  [ "$workers" -gt 1 ] && fork=("-fork=$workers" -ignore_timeouts=0 -ignore_ooms=0 -ignore_crashes=0)
   # shellcheck disable=SC2086
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz/fuzz_$name" "${dict[@]}" -timeout=1 -max_total_time="$seconds" -print_final_stats=1 \
+    "$build/fuzz/fuzz_$name" "${dict[@]}" "${fork[@]}" -timeout=1 -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$findings" ${FUZZ_ARGS:-} "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1
 }
 
-# executions, exec/s, coverage and features from a finished log.
+# executions, exec/s, coverage and features from a finished log. A single worker ends
+# with its final statistics; in fork mode each line `#RUNS: cov: .. time: Ns ..` gives the
+# executions of all the workers' finished jobs and the seconds since the start (its exec/s
+# is the last job's, one worker's).
 summary() {
   local name=$1 status=$2 log="$build/logs/$1.log"
   local runs speed cov ft
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  if [ "$workers" -gt 1 ]; then
+    runs=$(sed -n 's/^#\([0-9]*\): cov: .*/\1/p' "$log" | tail -1)
+    speed=$(sed -n 's/^#\([0-9]*\): cov: .* time: \([0-9]*\)s .*/\1 \2/p' "$log" | tail -1 |
+            awk '$2 > 0 { printf "%d", $1 / $2 }')
+  else
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  fi
   cov=$({ grep -o 'cov: [0-9]*' "$log" || true; } | tail -1 | cut -d' ' -f2)
   ft=$({ grep -o 'ft: [0-9]*' "$log" || true; } | tail -1 | cut -d' ' -f2)
-  printf '%-16s %12s %10s %8s %8s  %s\n' "$name" "${runs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "$status"
+  printf '%-16s %12s %10s %8s %8s %8s  %s\n' "$name" "${runs:-?}" "${speed:-?}" "$workers" "${cov:-?}" "${ft:-?}" "$status"
 }
 
 failed=0
@@ -100,7 +122,8 @@ else
   done
 fi
 
-printf '%-16s %12s %10s %8s %8s  %s\n' target executions exec/s cov ft result
+echo "$workers worker(s) per target; $($all && echo "$parallel targets at once, ")$(nproc) cores; $(uptime | sed 's/.*load/load/')"
+printf '%-16s %12s %10s %8s %8s %8s  %s\n' target executions exec/s workers cov ft result
 for name in $names; do
   s=$(cat "$build/logs/$name.status" 2>/dev/null || echo FINDING)
   summary "$name" "$s"

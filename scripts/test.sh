@@ -26,6 +26,6 @@ if [ "${1:-}" != "--quick" ]; then
   echo "valgrind: the test listings and test_tavik_screen are clean"
   # The seeds and saved findings replay in both builds above (test_fuzz); here the
   # fuzzers themselves run briefly from the seeds.
-  TAVIK_JOBS=$jobs "$here/scripts/fuzz.sh" --all "${TAVIK_FUZZ_SECONDS:-5}"
+  FUZZ_WORKERS=1 TAVIK_JOBS=$jobs "$here/scripts/fuzz.sh" --all "${TAVIK_FUZZ_SECONDS:-5}"
 fi
 echo "all tests passed"

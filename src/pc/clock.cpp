@@ -97,6 +97,10 @@ int Clock::addIdleCallback(IdleFn fn) {
 void Clock::removeIdleCallback(int id) {
     for (auto& e : idleFns_)
         if (e.id == id) e.fn = nullptr;
+    // Removed entries at the end go at once (the rest at the next idle), so that a program
+    // that adds and removes callbacks without ever idling keeps a short list. Only the
+    // end: runIdleCallbacks goes by index, and may be running now.
+    while (!idleFns_.empty() && !idleFns_.back().fn) idleFns_.pop_back();
 }
 
 bool Clock::pollAndDispatch(int timeout_ms, uint64_t timeout_ns) {

@@ -9,7 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace fuzz {
 
@@ -33,6 +39,32 @@ struct Registration {
 [[noreturn]] inline void finding(const char* what) {
     std::fprintf(stderr, "fuzz finding: %s\n", what);
     std::abort();
+}
+
+// A new scratch directory for the targets whose code under test reads or writes files,
+// removed when the process ends. It lies in /dev/shm where that can be written, so that
+// the files written for every input never reach a disk (on a disk, the writes, truncations
+// and fsyncs of each input cost more than the code under test); otherwise in TMPDIR or /tmp.
+inline std::string makeScratchDirectory(const char* tag) {
+    std::string base = "/dev/shm";
+    if (::access(base.c_str(), W_OK | X_OK) != 0) {
+        const char* tmp = std::getenv("TMPDIR");
+        base = tmp && *tmp ? tmp : "/tmp";
+    }
+    std::string name = base + "/tavik-fuzz-" + tag + "-XXXXXX";
+    if (!::mkdtemp(name.data())) finding("no scratch directory");
+    static std::vector<std::string>* made = [] {
+        static std::vector<std::string> dirs;
+        std::atexit([] {
+            for (const std::string& d : dirs) {
+                std::error_code ec;
+                std::filesystem::remove_all(d, ec);
+            }
+        });
+        return &dirs;
+    }();
+    made->push_back(name);
+    return name;
 }
 
 }  // namespace fuzz

@@ -42,42 +42,46 @@ class MemoryChannel : public kits::protocols::Channel {
 
 class DownloadBox {
   public:
-    DownloadBox() {
-        char tmpl[] = "/tmp/tavik-fuzz-XXXXXX";
-        if (!::mkdtemp(tmpl)) finding("no scratch directory");
-        box_ = tmpl;
-        dir_ = box_ / "dl";
-    }
+    DownloadBox() : box_(makeScratchDirectory("box")), dir_(box_ / "dl") {}
     ~DownloadBox() {
         std::error_code ec;
         std::filesystem::remove_all(box_, ec);
     }
     DownloadBox(const DownloadBox&) = delete;
     DownloadBox& operator=(const DownloadBox&) = delete;
-    // An empty download directory for the next input.
+    // An empty download directory for the next input (emptied only when the last check
+    // found something in it, which saves most inputs a removal and a new directory).
     std::string fresh() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        if (dirty_) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir_, ec);
+            dirty_ = false;
+        }
         std::filesystem::create_directory(dir_);
         return dir_.string();
     }
     // After an engine ran: nothing beside `dl` in the box, only regular files directly in
     // `dl`; returns the count of files and their total size in `bytes`.
-    size_t check(uintmax_t& bytes) const {
+    size_t check(uintmax_t& bytes) {
+        dirty_ = true;
         for (const auto& e : std::filesystem::directory_iterator(box_))
             if (e.path() != dir_) finding("a file written outside the download directory");
         size_t files = 0;
         bytes = 0;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir_, ec)) {
             if (!e.is_regular_file() || e.is_symlink()) finding("a download that is not a plain file");
             ++files;
             bytes += e.file_size();
         }
+        if (ec) finding("the download directory went away");
+        dirty_ = files > 0;
         return files;
     }
 
   private:
     std::filesystem::path box_, dir_;
+    bool dirty_ = true;
 };
 
 }  // namespace fuzz

@@ -149,6 +149,29 @@ TEST(Speaker, ATimedGateEndsTheToneInTimeWhileTheProgramSleeps) {
     EXPECT_LE(m.speaker.log().back().length_ticks, 3u);
 }
 
+TEST(Clock, CallbacksRemovedAtTheEndOfTheListOrDuringAnIdleNeverRunAndTheOthersDo) {
+    Clock c(TimeMode::Virtual);
+    std::string order;
+    int b = 0, last = 0;
+    c.addIdleCallback([&] { order += 'a'; });
+    b = c.addIdleCallback([&] {
+        order += 'b';
+        c.removeIdleCallback(last);  // the entry after this one, at the end of the list
+        c.removeIdleCallback(b);     // then this one, which is now at the end
+    });
+    last = c.addIdleCallback([&] { order += 'c'; });
+    c.idle();
+    EXPECT_EQ(order, "ab");
+    // Added and removed many times without an idle between: none of them runs, and the
+    // callbacks before them still run once each.
+    for (int i = 0; i < 1000; ++i) c.removeIdleCallback(c.addIdleCallback([&] { order += 'x'; }));
+    c.addIdleCallback([&] { order += 'd'; });
+    order.clear();
+    c.idle();
+    c.idle();
+    EXPECT_EQ(order, "adad");
+}
+
 TEST(Clock, CallbacksMayRemoveThemselvesAndServiceRunsOncePerTick) {
     Clock c(TimeMode::Virtual);
     int runs = 0;

@@ -19,11 +19,7 @@
 namespace {
 
 const std::string& scratchDirectory() {
-    static const std::string dir = [] {
-        char name[] = "/tmp/tavik-fuzz-dial-XXXXXX";
-        if (!::mkdtemp(name)) fuzz::finding("no scratch directory");
-        return std::string(name);
-    }();
+    static const std::string dir = fuzz::makeScratchDirectory("dial");
     return dir;
 }
 

@@ -20,11 +20,7 @@
 namespace {
 
 const std::string& scratchDirectory() {
-    static const std::string dir = [] {
-        char name[] = "/tmp/tavik-fuzz-image-XXXXXX";
-        if (!::mkdtemp(name)) fuzz::finding("no scratch directory");
-        return std::string(name);
-    }();
+    static const std::string dir = fuzz::makeScratchDirectory("image");
     return dir;
 }
 
@@ -67,8 +63,12 @@ int imageFile(const uint8_t* bytes, size_t size) {
 
     static pc::Machine* machine = new pc::Machine(pc::TimeMode::Virtual);
     pc::Machine& m = *machine;
-    m.video.setKind(pc::AdapterKind::Vga);
-    if (!m.video.setMode(0x12)) fuzz::finding("no 640 x 480 mode");
+    // The mode is set once: an image is checked only where it was put, so what earlier
+    // inputs left on the screen does not matter.
+    if (m.video.kind() != pc::AdapterKind::Vga || m.video.mode() != 0x12) {
+        m.video.setKind(pc::AdapterKind::Vga);
+        if (!m.video.setMode(0x12)) fuzz::finding("no 640 x 480 mode");
+    }
     // The place: anywhere from well off the left and top to past the right and bottom.
     const int x = static_cast<int>((bytes[0] | (bytes[1] << 8)) % 1000) - 200;
     const int y = static_cast<int>((bytes[2] | (bytes[3] << 8)) % 800) - 160;

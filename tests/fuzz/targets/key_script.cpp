@@ -68,7 +68,14 @@ int keyScript(const uint8_t* data, size_t size) {
         start = nl + 1;
     }
 
-    static pc::Machine* machine = new pc::Machine(pc::TimeMode::Virtual);
+    // Each round below moves the virtual clock on by ten hours, and the clock counts
+    // nanoseconds in 64 bits (584 years): a process that runs millions of inputs takes a
+    // new machine, with its clock at zero, long before the count could wrap.
+    static pc::Machine* machine = nullptr;
+    if (!machine || machine->clock.elapsed_ns() > (uint64_t{1} << 62)) {
+        delete machine;
+        machine = new pc::Machine(pc::TimeMode::Virtual);
+    }
     pc::Machine& m = *machine;
     m.keyboard.clear();
     m.keyboard.takeCtrlBreak();
