@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "pc/machine.h"
@@ -469,8 +470,18 @@ void floodFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bounda
         const int first = left >> 3, last = right >> 3;
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= s.height_px) continue;
+            const uint8_t* done = filled.data() + static_cast<size_t>(ny) * static_cast<size_t>(s.stride);
             unsigned before = 0;  // the pixel left of this byte is open and under the run
             for (int b = first; b <= last; ++b) {
+                // Eight whole bytes already filled (the run this one came from, mostly)
+                // hold no seed and end no run.
+                uint64_t eight = 0;
+                if (b + 8 <= last) std::memcpy(&eight, done + b, sizeof eight);
+                if (eight == ~uint64_t{0}) {
+                    b += 7;
+                    before = 0;
+                    continue;
+                }
                 unsigned m = open.byte(ny, b);
                 if (b == first) m &= 0xFFu >> (left & 7);
                 if (b == last) m &= 0xFFu << (7 - (right & 7));
