@@ -22,6 +22,15 @@ constexpr uint8_t kEnableSetReset = 1, kDataRotate = 3, kGfxMode = 5, kBitMask =
 constexpr int kFar = 1 << 20;
 int nearby(int v) { return std::clamp(v, -kFar, kFar); }
 
+// The pixels of byte b (bit 7 the leftmost) that lie within x0..x1, for the bytes from
+// x0 >> 3 to x1 >> 3.
+inline uint8_t spanMask(int b, int x0, int x1) {
+    unsigned m = 0xFF;
+    if (b == x0 >> 3) m &= 0xFFu >> (x0 & 7);
+    if (b == x1 >> 3) m &= 0xFFu << (7 - (x1 & 7));
+    return static_cast<uint8_t>(m);
+}
+
 // Writes pixels through the registers for as long as it lives: write mode 2, replace,
 // no set/reset, all planes; the bit mask register selected, so each change of mask is
 // one port write. The registers it found are put back when it ends.
@@ -73,12 +82,7 @@ class PlaneWriter {
         if (x0 > x1) return;
         const int first = x0 >> 3, last = x1 >> 3;
         const uint32_t row = static_cast<uint32_t>(y * s_.stride);
-        for (int b = first; b <= last; ++b) {
-            uint8_t m = 0xFF;
-            if (b == first) m &= static_cast<uint8_t>(0xFFu >> (x0 & 7));
-            if (b == last) m &= static_cast<uint8_t>(0xFFu << (7 - (x1 & 7)));
-            put(row + static_cast<uint32_t>(b), m, colour);
-        }
+        for (int b = first; b <= last; ++b) put(row + static_cast<uint32_t>(b), spanMask(b, x0, x1), colour);
     }
 
   private:
@@ -312,12 +316,7 @@ class OpenPixels {
 void markFilled(std::vector<uint8_t>& filled, int stride, int y, int x0, int x1) {
     const int first = x0 >> 3, last = x1 >> 3;
     uint8_t* row = filled.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
-    for (int b = first; b <= last; ++b) {
-        uint8_t m = 0xFF;
-        if (b == first) m &= static_cast<uint8_t>(0xFFu >> (x0 & 7));
-        if (b == last) m &= static_cast<uint8_t>(0xFFu << (7 - (x1 & 7)));
-        row[b] |= m;
-    }
+    for (int b = first; b <= last; ++b) row[b] |= spanMask(b, x0, x1);
 }
 
 uint16_t le16(std::span<const uint8_t> d, size_t at) {
@@ -482,9 +481,7 @@ void floodFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bounda
                     before = 0;
                     continue;
                 }
-                unsigned m = open.byte(ny, b);
-                if (b == first) m &= 0xFFu >> (left & 7);
-                if (b == last) m &= 0xFFu << (7 - (right & 7));
+                const unsigned m = open.byte(ny, b) & spanMask(b, left, right);
                 auto starts = static_cast<uint8_t>(m & ~((m >> 1) | (before << 7)));
                 while (starts) {
                     const int p = std::countl_zero(starts);
