@@ -275,7 +275,7 @@ void referenceFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bo
         return c;
     };
     if (colour(x, y) == boundary) return;
-    std::vector<bool> seen(static_cast<size_t>(s.width_px * s.height_px), false);
+    std::vector<char> seen(static_cast<size_t>(s.width_px * s.height_px), 0);
     auto open = [&](int px, int py) {
         return !seen[static_cast<size_t>(py * s.width_px + px)] && colour(px, py) != boundary;
     };
@@ -287,7 +287,7 @@ void referenceFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bo
         int left = sx, right = sx;
         while (left > 0 && open(left - 1, sy)) --left;
         while (right < s.width_px - 1 && open(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) seen[static_cast<size_t>(sy * s.width_px + px)] = true;
+        for (int px = left; px <= right; ++px) seen[static_cast<size_t>(sy * s.width_px + px)] = 1;
         rectangle(pc, g, kFillInterior, left, sy, right, sy);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= s.height_px) continue;
@@ -352,7 +352,7 @@ TEST(GraphicsLibrary, FloodFillMatchesAPixelByPixelFill) {
             }
         }
         setColour(a.g, boundary);
-        for (int i = any(0, 1) * any(0, 4000); i > 0; --i) setPixel(a.pc, a.g, any(0, w - 1), any(0, h - 1));
+        for (int i = any(0, 1) * any(0, 1500); i > 0; --i) setPixel(a.pc, a.g, any(0, w - 1), any(0, h - 1));
         if (any(0, 2) == 0) {
             const int pitch = any(2, 11), y0 = any(0, h - 1), rows = any(1, 60);
             for (int y = y0; y < std::min(h, y0 + rows); ++y)
