@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -255,6 +257,136 @@ TEST(GraphicsLibrary, FloodFillStopsAtItsBoundary) {
     EXPECT_TRUE(s.beyondScreenUntouched());
     floodFill(s.pc, s.g, -1, 5, 4);
     floodFill(s.pc, s.g, 5, 480, 4);
+}
+
+namespace {
+
+// The fill as a plain reference: a pixel at a time, a flag per pixel, the stack of seeds
+// worked through in the same order, each run drawn as a filled rectangle one row high
+// (which writes its bytes as the fill's own runs write them).
+void referenceFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int boundary) {
+    const Surface s = surfaceOf(pc);
+    if (!s.active || x < 0 || y < 0 || x >= s.width_px || y >= s.height_px) return;
+    boundary &= 0x0F;
+    auto colour = [&](int px, int py) {
+        const uint32_t planes = pc.video.packedPlanes(static_cast<uint32_t>(py * s.stride + px / 8));
+        int c = 0;
+        for (int p = 0; p < 4; ++p) c |= static_cast<int>((planes >> (p * 8 + 7 - px % 8)) & 1u) << p;
+        return c;
+    };
+    if (colour(x, y) == boundary) return;
+    std::vector<char> seen(static_cast<size_t>(s.width_px * s.height_px), 0);
+    auto open = [&](int px, int py) {
+        return !seen[static_cast<size_t>(py * s.width_px + px)] && colour(px, py) != boundary;
+    };
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (!open(sx, sy)) continue;
+        int left = sx, right = sx;
+        while (left > 0 && open(left - 1, sy)) --left;
+        while (right < s.width_px - 1 && open(right + 1, sy)) ++right;
+        for (int px = left; px <= right; ++px) seen[static_cast<size_t>(sy * s.width_px + px)] = 1;
+        rectangle(pc, g, kFillInterior, left, sy, right, sy);
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= s.height_px) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun) seeds.emplace_back(px, ny);
+                inRun = o;
+            }
+        }
+    }
+}
+
+// Everything of the card a drawing operation can change: planes, latches, the registers.
+void expectSameCard(const pc::VideoAdapter& got, const pc::VideoAdapter& want, int round) {
+    int differing = 0;
+    for (uint32_t o = 0; o < 0x10000; ++o)
+        if (got.packedPlanes(o) != want.packedPlanes(o) && ++differing <= 3)
+            ADD_FAILURE() << "round " << round << ": planes differ at offset " << o;
+    EXPECT_EQ(differing, 0) << "round " << round;
+    EXPECT_EQ(got.latches(), want.latches()) << "round " << round;
+    const pc::GraphicsController &a = got.graphics(), &b = want.graphics();
+    const uint8_t gotGc[] = {a.index, a.set_reset, a.enable_set_reset, a.color_compare, a.data_rotate,
+                             a.read_map, a.mode, a.misc, a.color_dont_care, a.bit_mask};
+    const uint8_t wantGc[] = {b.index, b.set_reset, b.enable_set_reset, b.color_compare, b.data_rotate,
+                              b.read_map, b.mode, b.misc, b.color_dont_care, b.bit_mask};
+    EXPECT_TRUE(std::equal(std::begin(gotGc), std::end(gotGc), std::begin(wantGc))) << "round " << round;
+    EXPECT_EQ(got.sequencer().index, want.sequencer().index) << "round " << round;
+    EXPECT_EQ(got.sequencer().map_mask, want.sequencer().map_mask) << "round " << round;
+}
+
+}  // namespace
+
+TEST(GraphicsLibrary, FloodFillMatchesAPixelByPixelFill) {
+    struct Mode {
+        pc::AdapterKind kind;
+        uint8_t mode;
+    };
+    const Mode modes[] = {{pc::AdapterKind::Vga, 0x12}, {pc::AdapterKind::Ega, 0x10}, {pc::AdapterKind::Ega, 0x0E},
+                          {pc::AdapterKind::Vga, 0x0D}, {pc::AdapterKind::Ega, 0x0D}};
+    std::mt19937 rng(17);
+    auto any = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 40; ++round) {
+        const Mode m = modes[round % std::size(modes)];
+        Screen a(m.kind, m.mode), b(m.kind, m.mode);
+        const int w = a.width, h = a.height;
+        const int boundary = any(0, 15);
+        // A background, then shapes (half of them in the boundary colour, some reaching off
+        // the screen), then sparse dots and comb-like rows of boundary pixels, which make
+        // many short runs ending at every bit of a byte and gaps a fill leaks through.
+        setColour(a.g, any(0, 15));
+        rectangle(a.pc, a.g, kFillInterior, 0, 0, w - 1, h - 1);
+        for (int i = any(0, 14); i > 0; --i) {
+            setColour(a.g, any(0, 1) ? boundary : any(0, 15));
+            setLineStyle(a.g, any(0, 3) ? kSolidLine : static_cast<uint16_t>(any(0, 0xFFFF)));
+            const int x1 = any(-60, w + 60), y1 = any(-60, h + 60), x2 = any(-60, w + 60), y2 = any(-60, h + 60);
+            switch (any(0, 4)) {
+                case 0: rectangle(a.pc, a.g, any(1, 2), x1, y1, x2, y2); break;
+                case 1: ellipse(a.pc, a.g, any(1, 2), x1, y1, x2, y2); break;
+                case 2: pie(a.pc, a.g, any(1, 2), x1, y1, x2, y2, any(0, w), any(0, h), any(0, w), any(0, h)); break;
+                default: line(a.pc, a.g, x1, y1, x2, y2); break;
+            }
+        }
+        setColour(a.g, boundary);
+        for (int i = any(0, 1) * any(0, 1500); i > 0; --i) setPixel(a.pc, a.g, any(0, w - 1), any(0, h - 1));
+        if (any(0, 2) == 0) {
+            const int pitch = any(2, 11), y0 = any(0, h - 1), rows = any(1, 60);
+            for (int y = y0; y < std::min(h, y0 + rows); ++y)
+                for (int x = (y * 3) % pitch; x < w; x += pitch) setPixel(a.pc, a.g, x, y);
+        }
+        // The registers as some other drawing left them, and latches loaded somewhere.
+        const std::pair<uint8_t, int> gc[] = {{0, 15}, {1, 15}, {2, 15}, {3, 31}, {4, 3}, {5, 0x0B}, {7, 15}, {8, 255}};
+        for (auto [reg, mask] : gc) {
+            a.pc.out(0x3CE, reg);
+            a.pc.out(0x3CF, static_cast<uint8_t>(any(0, 255) & mask));
+        }
+        a.pc.out(0x3C4, 2);
+        a.pc.out(0x3C5, static_cast<uint8_t>(any(0, 15)));
+        a.pc.out(0x3C4, static_cast<uint8_t>(any(0, 4)));
+        a.pc.out(0x3CE, static_cast<uint8_t>(any(0, 8)));
+        (void)a.pc.video.readA000(static_cast<uint32_t>(any(0, 0xFFFF)));
+        b.pc.video.restoreFrom(a.pc.video);
+
+        // A few fills one after the other on the same picture, in colours that include the
+        // boundary's, from seeds anywhere (also on the edges and outside).
+        for (int fill = 0; fill < 3; ++fill) {
+            const int c = any(0, 4) == 0 ? boundary : any(0, 15);
+            setColour(a.g, c);
+            setColour(b.g, c);
+            int x = any(0, w - 1), y = any(0, h - 1);
+            if (any(0, 5) == 0) x = any(0, 1) ? 0 : w - 1;
+            if (any(0, 5) == 0) y = any(0, 1) ? -1 : h;
+            const int bound = any(0, 5) == 0 ? any(0, 15) : boundary;
+            floodFill(a.pc, a.g, x, y, bound);
+            referenceFill(b.pc, b.g, x, y, bound);
+            expectSameCard(a.pc.video, b.pc.video, round);
+            if (HasFailure()) return;
+        }
+    }
 }
 
 TEST(GraphicsLibrary, ImagesRoundTripAndClip) {

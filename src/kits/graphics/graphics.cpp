@@ -1,7 +1,9 @@
 #include "kits/graphics/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "pc/machine.h"
@@ -19,6 +21,15 @@ constexpr uint8_t kEnableSetReset = 1, kDataRotate = 3, kGfxMode = 5, kBitMask =
 // doubled difference of the drawing loops can overflow; clipping does the rest.
 constexpr int kFar = 1 << 20;
 int nearby(int v) { return std::clamp(v, -kFar, kFar); }
+
+// The pixels of byte b (bit 7 the leftmost) that lie within x0..x1, for the bytes from
+// x0 >> 3 to x1 >> 3.
+inline uint8_t spanMask(int b, int x0, int x1) {
+    unsigned m = 0xFF;
+    if (b == x0 >> 3) m &= 0xFFu >> (x0 & 7);
+    if (b == x1 >> 3) m &= 0xFFu << (7 - (x1 & 7));
+    return static_cast<uint8_t>(m);
+}
 
 // Writes pixels through the registers for as long as it lives: write mode 2, replace,
 // no set/reset, all planes; the bit mask register selected, so each change of mask is
@@ -71,12 +82,7 @@ class PlaneWriter {
         if (x0 > x1) return;
         const int first = x0 >> 3, last = x1 >> 3;
         const uint32_t row = static_cast<uint32_t>(y * s_.stride);
-        for (int b = first; b <= last; ++b) {
-            uint8_t m = 0xFF;
-            if (b == first) m &= static_cast<uint8_t>(0xFFu >> (x0 & 7));
-            if (b == last) m &= static_cast<uint8_t>(0xFFu << (7 - (x1 & 7)));
-            put(row + static_cast<uint32_t>(b), m, colour);
-        }
+        for (int b = first; b <= last; ++b) put(row + static_cast<uint32_t>(b), spanMask(b, x0, x1), colour);
     }
 
   private:
@@ -246,6 +252,73 @@ std::pair<int, int> rimPoint(const EllipseShape& e, double angle) {
     return {e.cx + static_cast<int>(std::lround(r * c)), e.cy - static_cast<int>(std::lround(r * s))};
 }
 
+// Scratch of the flood fill, kept between fills so that a fill allocates nothing: one bit
+// a pixel for the pixels already filled (in the planes' layout, the leftmost pixel of a
+// byte in bit 7) and the stack of seeds.
+struct FillScratch {
+    std::vector<uint8_t> filled;
+    std::vector<std::pair<int, int>> seeds;
+};
+
+// The pixels of one byte of a row that the fill may still take (bit 7 the leftmost):
+// not yet filled and not of the boundary colour. Rows are whole bytes (every planar mode
+// is a multiple of 8 pixels wide).
+class OpenPixels {
+  public:
+    OpenPixels(const pc::VideoAdapter& video, const Surface& s, const std::vector<uint8_t>& filled, uint8_t boundary)
+        : video_(video), filled_(filled), stride_(s.stride), width_(s.width_px),
+          want_(pc::expandPlaneBits(boundary)) {}
+
+    uint8_t byte(int y, int b) const {
+        const auto at = static_cast<uint32_t>(y * stride_ + b);
+        const uint32_t diff = video_.packedPlanes(at) ^ want_;
+        return static_cast<uint8_t>((diff | diff >> 8 | diff >> 16 | diff >> 24) & ~filled_[at]);
+    }
+    bool pixel(int x, int y) const { return (byte(y, x >> 3) & (0x80u >> (x & 7))) != 0; }
+
+    // The run of open pixels through the open pixel (x, y): its first and last column.
+    std::pair<int, int> run(int x, int y) const {
+        const int b0 = x >> 3, bit = x & 7;
+        // Closed pixels left of x in its byte, then whole bytes leftwards.
+        int left = 0;
+        auto closed = static_cast<uint8_t>(~byte(y, b0) & (0xFF00u >> bit));
+        for (int b = b0;;) {
+            if (closed) {
+                left = b * 8 + 8 - std::countr_zero(closed);
+                break;
+            }
+            if (--b < 0) break;
+            closed = static_cast<uint8_t>(~byte(y, b));
+        }
+        // Closed pixels right of x in its byte, then whole bytes rightwards.
+        int right = width_ - 1;
+        const int lastByte = (width_ - 1) >> 3;
+        closed = static_cast<uint8_t>(~byte(y, b0) & (0x7Fu >> bit));
+        for (int b = b0;;) {
+            if (closed) {
+                right = b * 8 + std::countl_zero(closed) - 1;
+                break;
+            }
+            if (++b > lastByte) break;
+            closed = static_cast<uint8_t>(~byte(y, b));
+        }
+        return {left, right};
+    }
+
+  private:
+    const pc::VideoAdapter& video_;
+    const std::vector<uint8_t>& filled_;
+    int stride_, width_;
+    uint32_t want_;
+};
+
+// Marks pixels x0..x1 of row y filled.
+void markFilled(std::vector<uint8_t>& filled, int stride, int y, int x0, int x1) {
+    const int first = x0 >> 3, last = x1 >> 3;
+    uint8_t* row = filled.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
+    for (int b = first; b <= last; ++b) row[b] |= spanMask(b, x0, x1);
+}
+
 uint16_t le16(std::span<const uint8_t> d, size_t at) {
     return static_cast<uint16_t>(d[at] | (d[at + 1] << 8));
 }
@@ -374,38 +447,53 @@ void floodFill(pc::Machine& pc, const GraphicsState& g, int x, int y, int bounda
     if (!s.active || !w.inside(x, y)) return;
     boundary &= 0x0F;
     if (getPixel(pc, x, y) == boundary) return;
-    const size_t width = static_cast<size_t>(s.width_px);
-    std::vector<uint8_t> seen(width * static_cast<size_t>(s.height_px), 0);
-    const pc::VideoAdapter& video = pc.video;
-    // Pixels of the boundary colour have all four plane bits equal to the colour's bits.
-    const uint32_t want = pc::expandPlaneBits(static_cast<uint8_t>(boundary));
-    auto open = [&](int px, int py) {
-        if (seen[static_cast<size_t>(py) * width + static_cast<size_t>(px)]) return false;
-        const uint32_t planes = video.packedPlanes(static_cast<uint32_t>(py * s.stride + (px >> 3)));
-        const uint32_t bit = 0x01010101u << (7 - (px & 7));
-        return ((planes ^ want) & bit) != 0;
-    };
-    std::vector<std::pair<int, int>> seeds{{x, y}};
+    // All zero between fills; the rows a fill marks are cleared again when it ends.
+    static thread_local FillScratch scratch;
+    std::vector<uint8_t>& filled = scratch.filled;
+    const size_t bytes = static_cast<size_t>(s.stride) * static_cast<size_t>(s.height_px);
+    if (filled.size() < bytes) filled.resize(bytes, 0);
+    std::vector<std::pair<int, int>>& seeds = scratch.seeds;
+    seeds.assign(1, {x, y});
+    const OpenPixels open(pc.video, s, filled, static_cast<uint8_t>(boundary));
+    int top = y, bottom = y;
+    // A run at a time: the seed's run is filled, then a seed goes on the stack for every
+    // run of open pixels touching it in the rows above and below, left to right.
     while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
+        const auto [sx, sy] = seeds.back();
         seeds.pop_back();
-        if (!open(sx, sy)) continue;
-        int left = sx, right = sx;
-        while (left > 0 && open(left - 1, sy)) --left;
-        while (right < s.width_px - 1 && open(right + 1, sy)) ++right;
-        std::fill_n(seen.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(sy) * width + static_cast<size_t>(left)),
-                    right - left + 1, uint8_t{1});
+        if (!open.pixel(sx, sy)) continue;
+        const auto [left, right] = open.run(sx, sy);
+        markFilled(filled, s.stride, sy, left, right);
+        top = std::min(top, sy), bottom = std::max(bottom, sy);
         w.span(sy, left, right, g.colour);
+        const int first = left >> 3, last = right >> 3;
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= s.height_px) continue;
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool o = open(px, ny);
-                if (o && !inRun) seeds.emplace_back(px, ny);
-                inRun = o;
+            const uint8_t* done = filled.data() + static_cast<size_t>(ny) * static_cast<size_t>(s.stride);
+            unsigned before = 0;  // the pixel left of this byte is open and under the run
+            for (int b = first; b <= last; ++b) {
+                // Eight whole bytes already filled (the run this one came from, mostly)
+                // hold no seed and end no run.
+                uint64_t eight = 0;
+                if (b + 8 <= last) std::memcpy(&eight, done + b, sizeof eight);
+                if (eight == ~uint64_t{0}) {
+                    b += 7;
+                    before = 0;
+                    continue;
+                }
+                const unsigned m = open.byte(ny, b) & spanMask(b, left, right);
+                auto starts = static_cast<uint8_t>(m & ~((m >> 1) | (before << 7)));
+                while (starts) {
+                    const int p = std::countl_zero(starts);
+                    seeds.emplace_back(b * 8 + p, ny);
+                    starts = static_cast<uint8_t>(starts & ~(0x80u >> p));
+                }
+                before = m & 1u;
             }
         }
     }
+    std::fill_n(filled.begin() + static_cast<std::ptrdiff_t>(top) * s.stride,
+                static_cast<std::ptrdiff_t>(bottom - top + 1) * s.stride, uint8_t{0});
 }
 
 size_t imageBytes(int width_px, int height_px) {
