@@ -490,6 +490,16 @@ uint8_t VideoAdapter::readStatus() {
     return (phase % kReadsPerLine) == kReadsPerLine - 1 ? 0x01 : 0x00;
 }
 
+bool VideoAdapter::awaitRetrace(uint16_t port, int polls, int waitLimit) {
+    if (!servesCrtc(port)) return true;
+    bool retrace = true;
+    for (int p = 0; p < polls && retrace; ++p) retrace = (readStatus() & 1) != 0;
+    if (retrace) return true;
+    for (int w = 0; w < waitLimit && (readStatus() & 1) == 0; ++w) {
+    }
+    return false;
+}
+
 bool VideoAdapter::servesCrtc(uint16_t port) const {
     const bool mono_ports = (port & 0xFFF0) == 0x3B0;
     if (kind_ == AdapterKind::Mono) return mono_ports;

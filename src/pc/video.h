@@ -195,6 +195,12 @@ class VideoAdapter {
     // retrace. The status follows a fixed cycle of reads (a line of 3 reads of display then
     // 1 of retrace; 200 lines, then 32 reads of vertical retrace), so every wait loop ends.
     uint8_t readStatus();
+    // The status reads a snow-free copy makes before each cell, in one call: up to `polls`
+    // reads of `port` while bit 0 stays set (still set after the last one is the vertical
+    // retrace: true), else reads until bit 0 is set again, at most `waitLimit` of them
+    // (false). Counts, results and side effects are those of the same reads through
+    // portIn; a port the adapter does not serve reads 0xFF, so it is always a retrace.
+    bool awaitRetrace(uint16_t port, int polls, int waitLimit);
 
     // ---- Registers (read by the renderer and tests) ----
     const Sequencer& sequencer() const { return seq_; }

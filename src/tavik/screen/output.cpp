@@ -354,11 +354,9 @@ int snowFreeCopy(Tavik& t, const uint8_t* source, int byteCount, int offset) {
         const uint8_t ch = source[i * 2];
         const uint8_t at = source[i * 2 + 1];
         // Up to six polls while bit 0 stays 1: still 1 after the sixth is the vertical
-        // retrace, in which a whole burst can go.
-        bool retrace = true;
-        for (int polls = 0; polls < kRetracePolls && retrace; ++polls)
-            retrace = (m.in(kStatus) & 1) != 0;
-        if (retrace) {
+        // retrace, in which a whole burst can go; otherwise the wait for the next
+        // horizontal retrace, where one cell goes.
+        if (m.video.awaitRetrace(kStatus, kRetracePolls, kWaitLimit)) {
             // Vertical retrace: a burst.
             const int n = std::min(kBurstCells, cells - i);
             t.pc.video.writeText(
@@ -366,8 +364,6 @@ int snowFreeCopy(Tavik& t, const uint8_t* source, int byteCount, int offset) {
                 std::span<const uint8_t>(source + i * 2, static_cast<size_t>(n) * 2));
             i += n;
             continue;
-        }
-        for (int w = 0; w < kWaitLimit && (m.in(kStatus)&1) == 0; ++w) {
         }
         storeCell(t, kSegColour, static_cast<size_t>(offset + i * 2), ch, at);
         ++i;

@@ -455,6 +455,55 @@ TEST(Retrace, StatusPortTogglesSoWaitLoopsEnd) {
     }
 }
 
+// The one-call retrace wait gives what the same reads through the port give, from every
+// phase of the status cycle, and leaves the cycle and the flip-flop where they would be.
+TEST(Retrace, OneCallWaitEqualsReadsThroughThePort) {
+    struct Case {
+        pc::AdapterKind kind;
+        int mode;
+        uint16_t port;
+    };
+    const Case cases[] = {{pc::AdapterKind::Cga, 0x03, 0x3DA},
+                          {pc::AdapterKind::Vga, 0x03, 0x3DA},
+                          {pc::AdapterKind::Vga, 0x07, 0x3DA},  // not served: always retrace
+                          {pc::AdapterKind::Mono, 0x07, 0x3DA},
+                          {pc::AdapterKind::Ega, 0x07, 0x3BA}};
+    for (const Case& c : cases) {
+        for (int limit : {0, 1, 1000}) {
+            pc::VideoAdapter byPort(c.kind), oneCall(c.kind);
+            if (c.kind != pc::AdapterKind::Cga && c.kind != pc::AdapterKind::Mono) {
+                ASSERT_TRUE(byPort.setMode(c.mode));
+                ASSERT_TRUE(oneCall.setMode(c.mode));
+            }
+            int retraces = 0;
+            for (int step = 0; step < 900; ++step) {  // more than one whole cycle
+                byPort.portOut(0x3C0, 0x11);  // leaves the flip-flop on "data"
+                oneCall.portOut(0x3C0, 0x11);
+                uint8_t s = 0xFF;
+                bool retrace = true;
+                for (int p = 0; p < 6 && retrace; ++p)
+                    retrace = !byPort.portIn(c.port, s) || (s & 1) != 0;
+                if (!retrace) {
+                    for (int w = 0; w < limit; ++w) {
+                        if (byPort.portIn(c.port, s) && (s & 1) == 0) continue;
+                        break;
+                    }
+                }
+                ASSERT_EQ(oneCall.awaitRetrace(c.port, 6, limit), retrace)
+                    << "kind " << static_cast<int>(c.kind) << " step " << step;
+                retraces += retrace;
+                uint8_t a = 0, b = 0;
+                const bool served = byPort.portIn(c.port, a);
+                ASSERT_EQ(oneCall.portIn(c.port, b), served);
+                ASSERT_EQ(a, b) << "the status cycle moved on alike, step " << step;
+                ASSERT_EQ(byPort.portIn(0x3C0, a), oneCall.portIn(0x3C0, b));
+                ASSERT_EQ(a, b);
+            }
+            EXPECT_GT(retraces, 0);
+        }
+    }
+}
+
 TEST(Multitasker, AbsentUnlessSetAndShadowBuffer) {
     pc::VideoAdapter v(pc::AdapterKind::Vga);
     v.setDesqview(false);
