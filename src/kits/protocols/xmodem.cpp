@@ -3,6 +3,7 @@
 // acknowledgements and so ends at the first line error.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,12 @@ namespace {
 constexpr int kBlockWait_ms = 10000;
 constexpr int kByteWait_ms = 1000;
 constexpr int kRetries = 10;
+// The sender's pause between the receiver's answer and the next block or EOT: a receiver
+// may empty its input right after it answers (lrzsz's rx and rb do, with TCFLSH), and on
+// a line without a baud rate a block that arrives before that is thrown away. The pause
+// starts short and doubles each time a block or EOT has to go again, up to the longest.
+constexpr int kSettleFirst_ms = 1;
+constexpr int kSettleMost_ms = 64;
 
 enum class Kind { kXmodem, kYmodem, kYmodemG };
 
@@ -101,6 +108,7 @@ struct Link {
     uint8_t block[3 + 1024 + 2];
     int blockLen = 0;
     uint8_t number = 0;
+    int settle_ms = kSettleFirst_ms;
 
     bool put(uint8_t b) { return ch.write(&b, 1); }
     bool put(const std::string& s) {
@@ -196,6 +204,11 @@ struct Link {
         return codes.retries;
     }
 
+    // The pause before a block or EOT that answers the receiver, and its lengthening
+    // after a repeat.
+    void settle() { rd.hold(settle_ms); }
+    void settleLonger() { settle_ms = std::min(settle_ms * 2, kSettleMost_ms); }
+
     // Sends a block and waits for its ACK (in streaming mode only looks for a cancel).
     // 0, or a negative result code.
     int sendBlock(const std::string& bytes, bool stream) {
@@ -213,6 +226,8 @@ struct Link {
             return 0;
         }
         for (int tries = 0; tries < kRetries; ++tries) {
+            if (tries > 0) settleLonger();
+            settle();
             if (!put(bytes)) return codes.noCarrier;
             for (;;) {
                 int b = rd.get(rd.ms(kBlockWait_ms));
@@ -249,6 +264,8 @@ struct Link {
         (void)stream;
         int silent = 0;
         for (int tries = 0; tries < kRetries; ++tries) {
+            if (tries > 0) settleLonger();
+            settle();
             if (!put(EOT)) return codes.noCarrier;
             int b;
             do {
