@@ -77,6 +77,8 @@ constexpr int kRetries = 10;
 // may empty its input right after it answers (lrzsz's rx and rb do, with TCFLSH), and on
 // a line without a baud rate a block that arrives before that is thrown away. The pause
 // starts short and doubles each time a block or EOT has to go again, up to the longest.
+// The block that answers a start character always waits the longest: receivers wait
+// longest for it when it is lost (rx 14 s).
 constexpr int kSettleFirst_ms = 1;
 constexpr int kSettleMost_ms = 64;
 
@@ -198,7 +200,10 @@ struct Link {
                 continue;
             }
             if (b < 0) return codeFor(b);
-            if (b == 'C' || b == NAK || (allowG && b == 'G')) return b;
+            if (b == 'C' || b == NAK || (allowG && b == 'G')) {
+                rd.hold(kSettleMost_ms);
+                return b;
+            }
             if (b == CAN && rd.get(rd.ms(kByteWait_ms)) == CAN) return codes.remoteCancel;
         }
         return codes.retries;
