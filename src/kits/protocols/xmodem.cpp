@@ -72,6 +72,9 @@ namespace {
 
 constexpr int kBlockWait_ms = 10000;
 constexpr int kByteWait_ms = 1000;
+// The wait for the answer to EOT: receivers answer it at once (rx after its one-second
+// check that nothing follows), but may exit without the answer reaching us.
+constexpr int kEotWait_ms = 3000;
 constexpr int kRetries = 10;
 // The sender's pause between the receiver's answer and the next block or EOT: a receiver
 // may empty its input right after it answers (lrzsz's rx and rb do, with TCFLSH), and on
@@ -263,8 +266,9 @@ struct Link {
         return codes.retries;
     }
 
-    // EOT until acknowledged. Receivers may lose their last ACK when they exit, and every
-    // data block was acknowledged already, so a silent end still counts as done.
+    // EOT until acknowledged. Receivers may lose their last ACK when they exit (rx and rb
+    // flush the line as they leave, in about half the runs), and every data block was
+    // acknowledged already, so two silent waits after an EOT still count as done.
     int sendEot(bool stream) {
         (void)stream;
         int silent = 0;
@@ -274,7 +278,7 @@ struct Link {
             if (!put(EOT)) return codes.noCarrier;
             int b;
             do {
-                b = rd.get(rd.ms(kBlockWait_ms));
+                b = rd.get(rd.ms(kEotWait_ms));
             } while (b >= 0 && b != ACK && b != NAK && b != CAN);
             if (b == ACK || b == kLineEnded || b == kNoCarrier) return 0;
             if (b == kTimeout && ++silent >= 2) return 0;
