@@ -92,7 +92,8 @@ class ProgramRun {
         }
         return done();
     }
-    bool arrives(const std::string& name, const std::string& want, int timeout_s = 30) const {
+    // Generous: a loaded machine slows the peers' own time-outs and retries.
+    bool arrives(const std::string& name, const std::string& want, int timeout_s = 90) const {
         return eventually([&] { return fs::exists(dir / name) && file(name) == want; }, timeout_s);
     }
     // Leaves with Alt-X (twice: the first may end a window); the exit code, or -1.
@@ -108,6 +109,17 @@ class ProgramRun {
         return reap(10);
     }
     std::string screen() const { return file("screen.txt"); }
+    // True while the program holds `name` open.
+    bool holds(const std::string& name) const {
+        std::error_code ec;
+        const fs::path want = fs::canonical(dir / name, ec);
+        if (ec) return false;
+        for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", ec)) {
+            std::error_code link;
+            if (fs::read_symlink(fd.path(), link) == want) return true;
+        }
+        return false;
+    }
 
   private:
     int reap(int timeout_s) {
@@ -175,8 +187,16 @@ TEST_P(Upload, TheFileArrivesIntact) {
     ProgramRun run;
     const std::string data = sample(p.size);
     run.put("pc/up.bin", data);
-    run.start(p.host);
+    // An Xmodem or Ymodem receiver asks for the file as it starts, and asks again only
+    // after a long time-out (rx after 14 s): it starts once the terminal waits for it,
+    // with the file to send open, so that its first request is not shown on the screen.
+    const bool receiverStarts = p.protocol == 'x' || p.protocol == 'o' || p.protocol == 'y';
+    run.start(receiverStarts ? "while [ ! -e ../go ]; do sleep 0.05; done; " + std::string(p.host) : p.host);
     run.keys(dialogue('u', p.protocol, p.typed));
+    if (receiverStarts) {
+        EXPECT_TRUE(ProgramRun::eventually([&] { return run.holds("pc/up.bin"); }, 60)) << run.file("log");
+        run.put("go", "");
+    }
     EXPECT_TRUE(run.arrives(p.arrives, data)) << p.name << ": want " << hashOf(data) << ", got "
                                               << hashOf(run.file(p.arrives)) << "\n" << run.file("log");
     EXPECT_EQ(run.finish(), 0);

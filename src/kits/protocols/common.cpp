@@ -130,7 +130,9 @@ int PortChannel::read(uint8_t* buf, int n, int timeout_ms) {
         }
         if (engine_.port_carrier(port_) == 0 && engine_.port_rx_count(port_) <= 0) return -1;
         if (now_ms() >= end) return 0;
-        machine_.clock.idle();
+        // A wait shorter than the rest of the tick ends on time.
+        const uint64_t nextTick_ns = pc::Clock::tickStart_ns(machine_.clock.ticks() + 1);
+        machine_.clock.idleUntil(std::min(end * 1000000u, nextTick_ns));
     }
 }
 
@@ -229,6 +231,18 @@ bool Reader::poll(int& event) {
     pos_ = 0;
     len_ = static_cast<size_t>(got);
     return true;
+}
+
+void Reader::hold(int ms) {
+    const uint64_t end = ch_.now_ms() + static_cast<uint64_t>(ms < 0 ? 0 : ms);
+    for (uint64_t now = ch_.now_ms(); now < end; now = ch_.now_ms()) {
+        if (pos_ == len_) pos_ = len_ = 0;
+        if (len_ == buf_.size()) return;
+        const int room = static_cast<int>(buf_.size() - len_);
+        const int got = ch_.read(buf_.data() + len_, room, static_cast<int>(end - now));
+        if (got < 0) return;  // the next get() reports the end
+        len_ += static_cast<size_t>(got);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

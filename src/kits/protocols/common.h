@@ -58,6 +58,9 @@ class Reader {
     }
     // Reads what the line has now without waiting (false: a control event, in `event`).
     bool poll(int& event);
+    // Lets `ms` pass without taking a byte: whatever arrives meanwhile stays for get(),
+    // and control events are left for it too.
+    void hold(int ms);
     void purge() {
         pos_ = len_ = 0;
         ch_.purgeInput();

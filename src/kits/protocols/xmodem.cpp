@@ -3,6 +3,7 @@
 // acknowledgements and so ends at the first line error.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +72,18 @@ namespace {
 
 constexpr int kBlockWait_ms = 10000;
 constexpr int kByteWait_ms = 1000;
+// The wait for the answer to EOT: receivers answer it at once (rx after its one-second
+// check that nothing follows), but may exit without the answer reaching us.
+constexpr int kEotWait_ms = 3000;
 constexpr int kRetries = 10;
+// The sender's pause between the receiver's answer and the next block or EOT: a receiver
+// may empty its input right after it answers (lrzsz's rx and rb do, with TCFLSH), and on
+// a line without a baud rate a block that arrives before that is thrown away. The pause
+// starts short and doubles each time a block or EOT has to go again, up to the longest.
+// The block that answers a start character always waits the longest: receivers wait
+// longest for it when it is lost (rx 14 s).
+constexpr int kSettleFirst_ms = 1;
+constexpr int kSettleMost_ms = 64;
 
 enum class Kind { kXmodem, kYmodem, kYmodemG };
 
@@ -101,6 +113,7 @@ struct Link {
     uint8_t block[3 + 1024 + 2];
     int blockLen = 0;
     uint8_t number = 0;
+    int settle_ms = kSettleFirst_ms;
 
     bool put(uint8_t b) { return ch.write(&b, 1); }
     bool put(const std::string& s) {
@@ -190,11 +203,19 @@ struct Link {
                 continue;
             }
             if (b < 0) return codeFor(b);
-            if (b == 'C' || b == NAK || (allowG && b == 'G')) return b;
+            if (b == 'C' || b == NAK || (allowG && b == 'G')) {
+                rd.hold(kSettleMost_ms);
+                return b;
+            }
             if (b == CAN && rd.get(rd.ms(kByteWait_ms)) == CAN) return codes.remoteCancel;
         }
         return codes.retries;
     }
+
+    // The pause before a block or EOT that answers the receiver, and its lengthening
+    // after a repeat.
+    void settle() { rd.hold(settle_ms); }
+    void settleLonger() { settle_ms = std::min(settle_ms * 2, kSettleMost_ms); }
 
     // Sends a block and waits for its ACK (in streaming mode only looks for a cancel).
     // 0, or a negative result code.
@@ -213,6 +234,8 @@ struct Link {
             return 0;
         }
         for (int tries = 0; tries < kRetries; ++tries) {
+            if (tries > 0) settleLonger();
+            settle();
             if (!put(bytes)) return codes.noCarrier;
             for (;;) {
                 int b = rd.get(rd.ms(kBlockWait_ms));
@@ -243,16 +266,19 @@ struct Link {
         return codes.retries;
     }
 
-    // EOT until acknowledged. Receivers may lose their last ACK when they exit, and every
-    // data block was acknowledged already, so a silent end still counts as done.
+    // EOT until acknowledged. Receivers may lose their last ACK when they exit (rx and rb
+    // flush the line as they leave, in about half the runs), and every data block was
+    // acknowledged already, so two silent waits after an EOT still count as done.
     int sendEot(bool stream) {
         (void)stream;
         int silent = 0;
         for (int tries = 0; tries < kRetries; ++tries) {
+            if (tries > 0) settleLonger();
+            settle();
             if (!put(EOT)) return codes.noCarrier;
             int b;
             do {
-                b = rd.get(rd.ms(kBlockWait_ms));
+                b = rd.get(rd.ms(kEotWait_ms));
             } while (b >= 0 && b != ACK && b != NAK && b != CAN);
             if (b == ACK || b == kLineEnded || b == kNoCarrier) return 0;
             if (b == kTimeout && ++silent >= 2) return 0;

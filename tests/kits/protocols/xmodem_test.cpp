@@ -92,6 +92,81 @@ TEST(XmodemSend, ToRxWithCrc) {
     sendToRx("-c");
 }
 
+// A receiver like lrzsz's rx on a line without a baud rate: after each answer it is slow
+// for a few milliseconds and then empties its input, so that whatever the sender sent in
+// that time is lost; a block that does not come within a time-out draws a NAK. The
+// blocks it took, in order, and how often it had to ask again.
+struct Forgetful {
+    std::string data;
+    int losses = 0;
+    bool ended = false;
+};
+Forgetful forgetfulReceiver(FdChannel& ch, int fd, int slow_ms) {
+    using namespace kits::protocols::xm;
+    Forgetful got;
+    uint8_t answer = 'C';
+    uint8_t expect = 1;
+    for (int answers = 0; answers < 400; ++answers) {
+        ch.write(&answer, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(slow_ms));
+        ch.purgeInput();
+        uint8_t block[3 + 1024 + 2];
+        size_t have = 0;
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0) continue;
+            ssize_t n = ::read(fd, block + have, have == 0 ? 1 : blockSize(block[0], true) - have);
+            if (n <= 0) continue;
+            have += static_cast<size_t>(n);
+            if (block[0] == EOT || have == blockSize(block[0], true)) break;
+        }
+        if (have > 0 && block[0] == EOT) {
+            answer = ACK;
+            ch.write(&answer, 1);
+            got.ended = true;
+            return got;
+        }
+        uint8_t number = 0;
+        int len = have > 0 ? checkBlock(block, have, true, number) : -1;
+        if (len > 0 && number == expect) {
+            got.data.append(reinterpret_cast<const char*>(block + 3), static_cast<size_t>(len));
+            ++expect;
+            answer = ACK;
+        } else if (len > 0 && static_cast<uint8_t>(number + 1) == expect) {
+            answer = ACK;  // a repeat
+        } else {
+            if (++got.losses > 50) return got;
+            answer = expect == 1 ? 'C' : NAK;
+        }
+    }
+    return got;
+}
+
+// The sender waits a little after each answer, longer once a block has gone astray, so
+// that such a receiver gets the blocks after its first few losses, not after each one.
+TEST(XmodemSend, ToAReceiverThatEmptiesItsInputAfterAnswering) {
+    for (int blockSize : {128, 1024}) {
+        TempDir src;
+        const std::string data = rig::randomBytes(blockSize * 40, 11);
+        rig::writeFile(src / "f", data);
+        int sv[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
+        for (int fd : sv) ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        FdChannel ours(sv[0], sv[0]), theirs(sv[1], sv[1]);
+        int result = 1;
+        std::thread sender([&] { result = xmodemSend(ours, src / "f", "", kFlags, blockSize, 0); });
+        const Forgetful got = forgetfulReceiver(theirs, sv[1], 5);
+        sender.join();
+        ::close(sv[0]);
+        ::close(sv[1]);
+        EXPECT_EQ(result, 0) << blockSize;
+        EXPECT_TRUE(got.ended) << blockSize;
+        EXPECT_TRUE(got.data == data) << blockSize << ": " << got.data.size() << " bytes";
+        EXPECT_LE(got.losses, 10) << blockSize << ": the pause does not keep up with the receiver";
+    }
+}
+
 TEST(YmodemReceive, BatchFromSbKeepsNamesLengthsAndTimes) {
     NEED("sb");
     TempDir src, dst;
