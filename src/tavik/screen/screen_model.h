@@ -300,12 +300,16 @@ uint8_t plainDefaultAttr(const Tavik& t);
 // attrReversed and reverseVideo into account; then normalises currentAttr.
 void setColour(Tavik& t, int colour, bool isBackground);
 // What setColour makes of currentAttr, for display mode `mode` and `reverseVideo`.
-inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
+// (The second form starts from `attr` instead of currentAttr.)
+inline uint8_t colouredAttr(const ScreenModel& m, uint8_t attr, int mode, bool reverseVideo, int colour,
+                            bool isBackground) {
     const bool background = (m.attrReversed != isBackground) != reverseVideo;
     const uint8_t c = static_cast<uint8_t>(colour & 7);
-    const uint8_t a = background ? static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4))
-                                 : static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
+    const uint8_t a = background ? static_cast<uint8_t>((attr & 0x8F) | (c << 4)) : static_cast<uint8_t>((attr & 0xF8) | c);
     return normaliseAttrFor(mode, m.underline, a);
+}
+inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
+    return colouredAttr(m, m.currentAttr, mode, reverseVideo, colour, isBackground);
 }
 // Host ANSI colour number -> PC colour number.
 inline constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
