@@ -408,6 +408,18 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         if (n <= 1) deleteCharactersBy(t, byteAt(0, 1, 1));
         return true;
     case kActAttributes: {
+        // A foreground and a background colour (what a host sends nearly every time): as
+        // applyRenditions takes them, without the trip through its parameter list.
+        if (n == 2) {
+            const int mode = t.video.displayMode;
+            const bool reverseVideo = t.config.reverseVideo != 0;
+            uint8_t attr = m.currentAttr;
+            if (colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
+                colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))) {
+                m.currentAttr = normaliseAttrFor(mode, m.underline, attr);
+                return true;
+            }
+        }
         int ps[kMaxDirectParams];
         for (int i = 0; i < n; ++i) ps[i] = byteParam(v[i], 0, 0);
         if (n == 0) ps[0] = 0;  // CSI m: one parameter 0

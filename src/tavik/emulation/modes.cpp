@@ -115,12 +115,7 @@ void applyRenditions(Tavik& t, const int* params, int n) {
     for (int i = 0; i < n; ++i) {
         const int ps = params[i];
         // The colours first: they are nearly all a host sends.
-        const unsigned foreground = static_cast<unsigned>(ps - 30), background = static_cast<unsigned>(ps - 40);
-        if (foreground < 8 || background < 8) {  // SGR 3x, 4x
-            const bool isBackground = background < 8;
-            attr = colouredAttr(s, attr, mode, reverseVideo, kAnsiToPc[isBackground ? background : foreground], isBackground);
-            continue;
-        }
+        if (colourRendition(s, attr, mode, reverseVideo, ps)) continue;  // SGR 3x, 4x
         s.currentAttr = attr;
         switch (ps) {
         case 0:  // SGR 0: default rendition
