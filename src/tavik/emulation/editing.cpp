@@ -127,18 +127,7 @@ void cursorPosition(Tavik& t) {
     cursorPositionTo(t, row, col);
 }
 
-void cursorPositionTo(Tavik& t, int row, int col) {
-    ScreenModel& m = t.screen;
-    m.wrapPending = false;
-    if (m.originMode)
-        m.cursorRow = std::min(m.scrollTop + row, m.scrollBottom);
-    else
-        m.cursorRow = std::min(row, m.hostRows - 1);
-    // The column is limited to the last column of the row: on a double-width or
-    // double-height row that is the last of its half, so the cursor never stands (and no
-    // character is written) in the half such a row does not show.
-    m.cursorCol = std::min(col, rowLimitOf(m, t.config.columns, m.cursorRow) - 1);
-}
+void cursorPositionTo(Tavik& t, int row, int col) { moveCursorTo(t.screen, t.config.columns, row, col); }
 
 void cursorToStatusRow(Tavik& t) {
     if (!finishParams(t, 0, 2)) return;

@@ -4,6 +4,10 @@
 // fails; rows and columns are always kept inside the model.
 #pragma once
 
+#include <algorithm>
+
+#include "tavik/screen/screen_model.h"
+
 namespace tavik {
 
 struct Tavik;
@@ -36,6 +40,20 @@ void cursorDownBy(Tavik& t, int n);
 void cursorForwardBy(Tavik& t, int n);
 void cursorBackBy(Tavik& t, int n);
 void cursorPositionTo(Tavik& t, int row, int col);  // row and column from 0
+
+// What cursorPositionTo does, for a model and ConfigRecord::columns (inline for the
+// interpreter's block entry, where cursor addressing is a third of all sequences).
+inline void moveCursorTo(ScreenModel& m, int columns, int row, int col) {
+    m.wrapPending = false;
+    if (m.originMode)
+        m.cursorRow = std::min(m.scrollTop + row, m.scrollBottom);
+    else
+        m.cursorRow = std::min(row, m.hostRows - 1);
+    // The column is limited to the last column of the row: on a double-width or
+    // double-height row that is the last of its half, so the cursor never stands (and no
+    // character is written) in the half such a row does not show.
+    m.cursorCol = std::min(col, rowLimitOf(m, columns, m.cursorRow) - 1);
+}
 void insertCharactersBy(Tavik& t, int n);
 void deleteCharactersBy(Tavik& t, int n);
 void insertLinesBy(Tavik& t, int n);

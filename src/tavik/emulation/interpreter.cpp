@@ -195,6 +195,11 @@ inline uint8_t activeDesignation(const ScreenModel& m) {
 
 inline bool graphicsView(const Tavik& t) { return t.video.displayMode == kModeGraphics; }
 
+// releaseBottomLine, its call left out when nothing is held (nearly always).
+inline void releaseHeld(Tavik& t) {
+    if (t.screen.bottomLineHeld || t.screen.bottomLinePending) releaseBottomLine(t);
+}
+
 // A received 7-bit character written in the set of shiftOut: translated in the text
 // views, stored as received in the graphics view.
 void printGraphic(Tavik& t, uint8_t b) {
@@ -364,13 +369,13 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         }
         [[fallthrough]];
     default:
-        releaseBottomLine(t);
+        releaseHeld(t);
         break;
     }
     switch (action) {
     case kActCursorPosH:
     case kActCursorPosF:
-        if (n <= 2) cursorPositionTo(t, byteAt(0, 1, 1) - 1, byteAt(1, 1, 1) - 1);
+        if (n <= 2) moveCursorTo(m, t.config.columns, byteAt(0, 1, 1) - 1, byteAt(1, 1, 1) - 1);
         return true;
     case kActCursorUp:
         if (n <= 1) cursorUpBy(t, byteAt(0, 1, 1));
@@ -403,6 +408,18 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         if (n <= 1) deleteCharactersBy(t, byteAt(0, 1, 1));
         return true;
     case kActAttributes: {
+        // A foreground and a background colour (what a host sends nearly every time): as
+        // applyRenditions takes them, without the trip through its parameter list.
+        if (n == 2) {
+            const int mode = t.video.displayMode;
+            const bool reverseVideo = t.config.reverseVideo != 0;
+            uint8_t attr = m.currentAttr;
+            if (colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
+                colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))) {
+                m.currentAttr = normaliseAttrFor(mode, m.underline, attr);
+                return true;
+            }
+        }
         int ps[kMaxDirectParams];
         for (int i = 0; i < n; ++i) ps[i] = byteParam(v[i], 0, 0);
         if (n == 0) ps[0] = 0;  // CSI m: one parameter 0
@@ -497,7 +514,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     }
 
     // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-    releaseBottomLine(t);
+    releaseHeld(t);
     for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
     p.paramTop = pushed - 1;
     size_t lastStart = j;
@@ -782,7 +799,7 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
             // top bit is cleared; without, it is below 128 anyway). A scroll may move the
             // view's pixels: what is held is drawn first.
             if (data[i] == '\n' && plainControls) {
-                releaseBottomLine(t);
+                releaseHeld(t);
                 p.currentChar = '\n';
                 lineFeed(t);
                 ++i;
@@ -794,11 +811,11 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
                 continue;
             }
         }
-        releaseBottomLine(t);
+        releaseHeld(t);
         p.currentChar = data[i++];
         interpretByte(t);
     }
-    releaseBottomLine(t);
+    releaseHeld(t);
 }
 
 }  // namespace tavik

@@ -109,15 +109,14 @@ void applyRenditions(Tavik& t, const int* params, int n) {
     ScreenModel& s = t.screen;
     const int mode = t.video.displayMode;
     const bool reverseVideo = t.config.reverseVideo != 0;
+    // The colours go from one to the next in a register (through currentAttr each would
+    // wait for the one before it in memory); the other renditions work on currentAttr.
+    uint8_t attr = s.currentAttr;
     for (int i = 0; i < n; ++i) {
         const int ps = params[i];
         // The colours first: they are nearly all a host sends.
-        const unsigned foreground = static_cast<unsigned>(ps - 30), background = static_cast<unsigned>(ps - 40);
-        if (foreground < 8 || background < 8) {  // SGR 3x, 4x
-            const bool isBackground = background < 8;
-            s.currentAttr = colouredAttr(s, mode, reverseVideo, kAnsiToPc[isBackground ? background : foreground], isBackground);
-            continue;
-        }
+        if (colourRendition(s, attr, mode, reverseVideo, ps)) continue;  // SGR 3x, 4x
+        s.currentAttr = attr;
         switch (ps) {
         case 0:  // SGR 0: default rendition
             s.currentAttr = defaultAttr(t);
@@ -148,8 +147,9 @@ void applyRenditions(Tavik& t, const int* params, int n) {
         case 49: setColour(t, t.config.background & 7, true); break;   // SGR 49: default bg
         default: break;  // anything else (bold, faint, italic, ...) is not shown
         }
+        attr = s.currentAttr;
     }
-    s.currentAttr = normaliseAttrFor(mode, s.underline, s.currentAttr);
+    s.currentAttr = normaliseAttrFor(mode, s.underline, attr);
 }
 
 namespace {

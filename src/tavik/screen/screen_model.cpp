@@ -42,8 +42,15 @@ inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
     }
     const size_t bytes = 2 * n;
     if (bytes >= 16) {
+#if defined(__SSE2__)
+        // (Stored as whole 16-byte words: the compiler makes two 8-byte stores of a memcpy.)
+        const __m128i w = _mm_set1_epi16(static_cast<short>(ch | (attr << 8)));
+        for (size_t i = 0; i + 16 < bytes; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + bytes - 16), w);
+#else
         for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(c + i, pattern, 16);
         std::memcpy(c + bytes - 16, pattern, 16);
+#endif
     } else if (bytes >= 8) {
         std::memcpy(c, pattern, 8);
         std::memcpy(c + bytes - 8, pattern, 8);

@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavik {
 
 struct Tavik;
@@ -43,8 +47,15 @@ inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
     uint8_t block[16];
     std::memset(block, v, 16);
     if (n >= 16) {
+#if defined(__SSE2__)
+        // (Stored as whole 16-byte words: the compiler makes two 8-byte stores of a memcpy.)
+        const __m128i w = _mm_set1_epi8(static_cast<char>(v));
+        for (size_t i = 0; i + 16 < n; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), w);
+#else
         for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, block, 16);
         std::memcpy(dst + n - 16, block, 16);
+#endif
     } else if (n >= 8) {
         std::memcpy(dst, block, 8);
         std::memcpy(dst + n - 8, block, 8);
@@ -300,15 +311,28 @@ uint8_t plainDefaultAttr(const Tavik& t);
 // attrReversed and reverseVideo into account; then normalises currentAttr.
 void setColour(Tavik& t, int colour, bool isBackground);
 // What setColour makes of currentAttr, for display mode `mode` and `reverseVideo`.
-inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
+// (The second form starts from `attr` instead of currentAttr.)
+inline uint8_t colouredAttr(const ScreenModel& m, uint8_t attr, int mode, bool reverseVideo, int colour,
+                            bool isBackground) {
     const bool background = (m.attrReversed != isBackground) != reverseVideo;
     const uint8_t c = static_cast<uint8_t>(colour & 7);
-    const uint8_t a = background ? static_cast<uint8_t>((m.currentAttr & 0x8F) | (c << 4))
-                                 : static_cast<uint8_t>((m.currentAttr & 0xF8) | c);
+    const uint8_t a = background ? static_cast<uint8_t>((attr & 0x8F) | (c << 4)) : static_cast<uint8_t>((attr & 0xF8) | c);
     return normaliseAttrFor(mode, m.underline, a);
+}
+inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
+    return colouredAttr(m, m.currentAttr, mode, reverseVideo, colour, isBackground);
 }
 // Host ANSI colour number -> PC colour number.
 inline constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The SGR colours 30-37 and 40-47: true when ps is one, with `attr` coloured as setColour
+// would colour currentAttr (for display mode `mode` and `reverseVideo`).
+inline bool colourRendition(const ScreenModel& m, uint8_t& attr, int mode, bool reverseVideo, int ps) {
+    const unsigned foreground = static_cast<unsigned>(ps - 30), background = static_cast<unsigned>(ps - 40);
+    if (foreground >= 8 && background >= 8) return false;
+    const bool isBackground = background < 8;
+    attr = colouredAttr(m, attr, mode, reverseVideo, kAnsiToPc[isBackground ? background : foreground], isBackground);
+    return true;
+}
 // The host's ANSI colour 0..7 as a PC colour.
 int ansiToPc(int ansiColour);
 

@@ -26,7 +26,7 @@ std::string randomStream(std::mt19937& rng, size_t size) {
                                           "\b",     "\t",     "\n",     "\x1b[4h", "\x1b[4l", "\x1b[?7l",
                                           "\x1b[?7h", "\x1b#6", "\x1b#5", "\x1bM",  "\x1b" "D"};
     while (s.size() < size) {
-        switch (rng() % 9) {
+        switch (rng() % 10) {
         case 0:
             for (int i = 0, n = static_cast<int>(rng() % 90); i < n; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
             break;
@@ -36,6 +36,14 @@ std::string randomStream(std::mt19937& rng, size_t size) {
         case 2:
             s += kPieces[rng() % std::size(kPieces)];
             break;
+        case 3: {
+            // Two renditions, as hosts send colours: mostly a colour pair (also above a
+            // byte), now and then with the renditions that change how colours are taken.
+            static const int kRenditions[] = {30, 31, 34, 37, 40, 42, 45, 47, 286, 296, 0, 4, 7, 8, 24, 27, 39, 49};
+            auto pick = [&] { return std::to_string(kRenditions[rng() % std::size(kRenditions)]); };
+            s += "\x1b[" + pick() + ";" + pick() + "m";
+            break;
+        }
         default: {
             s += "\x1b[";
             if (rng() % 10 == 0) s.push_back("?>"[rng() % 2]);
