@@ -30,36 +30,15 @@ constexpr LineDrawingEntry kLineDrawing[] = {
 
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Writes n cells of ch in attr from c: a pattern of eight cells stored in 16-byte pieces,
-// the last piece ending at the last cell (overlapping the one before it; the pattern
-// repeats every two bytes, so any even offset fits). Rows are short: the pieces beat a
-// byte loop and a library call alike.
+// Writes n cells of ch in attr from c (the pattern of cells repeats every two bytes, so
+// the overlapping pieces of fillRepeating fit at any even offset).
 inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
     uint8_t pattern[16];
     for (int i = 0; i < 16; i += 2) {
         pattern[i] = ch;
         pattern[i + 1] = attr;
     }
-    const size_t bytes = 2 * n;
-    if (bytes >= 16) {
-#if defined(__SSE2__)
-        // (Stored as whole 16-byte words: the compiler makes two 8-byte stores of a memcpy.)
-        const __m128i w = _mm_set1_epi16(static_cast<short>(ch | (attr << 8)));
-        for (size_t i = 0; i + 16 < bytes; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), w);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + bytes - 16), w);
-#else
-        for (size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(c + i, pattern, 16);
-        std::memcpy(c + bytes - 16, pattern, 16);
-#endif
-    } else if (bytes >= 8) {
-        std::memcpy(c, pattern, 8);
-        std::memcpy(c + bytes - 8, pattern, 8);
-    } else {
-        for (size_t i = 0; i < bytes; i += 2) {
-            c[i] = ch;
-            c[i + 1] = attr;
-        }
-    }
+    fillRepeating(c, pattern, 2 * n);
 }
 
 // Copies n bytes between two different rows in 16-byte pieces: row copies are short and

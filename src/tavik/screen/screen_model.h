@@ -41,15 +41,15 @@ inline constexpr int kDesignations = 5;
 // Bit of `cellSet` for a cell written with underline.
 inline constexpr uint8_t kCellUnderline = 0x08;
 
-// n bytes of v at dst: a short span as two overlapping pieces of 16, 8 or 4 bytes (the
-// spans of a row are short, and the pieces beat a byte loop and a library call alike).
-inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
-    uint8_t block[16];
-    std::memset(block, v, 16);
+// n bytes at dst from `block`, a pattern that repeats with a period dividing every
+// offset used (1 for bytes, 2 for cells of an even count of bytes): a short span as two
+// overlapping pieces of 16, 8 or 4 bytes (the spans of a row are short, and the pieces
+// beat a byte loop and a library call alike).
+inline void fillRepeating(uint8_t* dst, const uint8_t (&block)[16], size_t n) {
     if (n >= 16) {
 #if defined(__SSE2__)
         // (Stored as whole 16-byte words: the compiler makes two 8-byte stores of a memcpy.)
-        const __m128i w = _mm_set1_epi8(static_cast<char>(v));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
         for (size_t i = 0; i + 16 < n; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), w);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), w);
 #else
@@ -63,8 +63,15 @@ inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
         std::memcpy(dst, block, 4);
         std::memcpy(dst + n - 4, block, 4);
     } else {
-        for (size_t i = 0; i < n; ++i) dst[i] = v;
+        for (size_t i = 0; i < n; ++i) dst[i] = block[i];
     }
+}
+
+// n bytes of v at dst.
+inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
+    uint8_t block[16];
+    std::memset(block, v, 16);
+    fillRepeating(dst, block, n);
 }
 
 struct SavedCursor {
