@@ -212,10 +212,12 @@ struct Link {
         return codes.retries;
     }
 
-    // The pause before a block or EOT that answers the receiver, and its lengthening
-    // after a repeat.
-    void settle() { rd.hold(settle_ms); }
-    void settleLonger() { settle_ms = std::min(settle_ms * 2, kSettleMost_ms); }
+    // The pause before a block or EOT that answers the receiver, lengthened on each repeat
+    // (`tries` > 0) of the same one.
+    void settle(int tries) {
+        if (tries > 0) settle_ms = std::min(settle_ms * 2, kSettleMost_ms);
+        rd.hold(settle_ms);
+    }
 
     // Sends a block and waits for its ACK (in streaming mode only looks for a cancel).
     // 0, or a negative result code.
@@ -234,8 +236,7 @@ struct Link {
             return 0;
         }
         for (int tries = 0; tries < kRetries; ++tries) {
-            if (tries > 0) settleLonger();
-            settle();
+            settle(tries);
             if (!put(bytes)) return codes.noCarrier;
             for (;;) {
                 int b = rd.get(rd.ms(kBlockWait_ms));
@@ -273,8 +274,7 @@ struct Link {
         (void)stream;
         int silent = 0;
         for (int tries = 0; tries < kRetries; ++tries) {
-            if (tries > 0) settleLonger();
-            settle();
+            settle(tries);
             if (!put(EOT)) return codes.noCarrier;
             int b;
             do {
