@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 // An X server of its own (Xvfb) for the window, for the whole run. `firstDisplay` is the
@@ -41,3 +42,18 @@ struct VirtualX {
         }
     }
 };
+
+// Whether a program is on the PATH.
+inline bool haveProgram(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The presenters the whole-program benchmarks measure, and the program each needs.
+struct BenchDisplay {
+    const char* name;   // TAVIK_DISPLAY
+    const char* label;
+    const char* tool;   // nullptr: none
+};
+inline constexpr BenchDisplay kBenchDisplays[] = {{"none", "headless", nullptr},
+                                                  {"tty", "terminal presenter in tmux", "tmux"},
+                                                  {"sdl", "window under Xvfb", "Xvfb"}};

@@ -24,10 +24,6 @@
 
 namespace {
 
-bool haveProgram(const char* name) {
-    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 uint64_t now_ns() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -89,14 +85,7 @@ int main(int argc, char** argv) {
 
     std::printf("idle at a shell prompt for %.0f s (after 2 s to settle)\n", seconds);
     std::printf("%-30s %9s %10s %8s %9s\n", "", "% of core", "wakes/s", "threads", "RSS MB");
-    struct Display {
-        const char* name;
-        const char* label;
-        const char* tool;
-    } const all[] = {{"none", "headless", nullptr},
-                     {"tty", "terminal presenter in tmux", "tmux"},
-                     {"sdl", "window under Xvfb", "Xvfb"}};
-    for (const Display& d : all) {
+    for (const BenchDisplay& d : kBenchDisplays) {
         if (displays.find(d.name) == std::string::npos) continue;
         if (d.tool && !haveProgram(d.tool)) {
             std::printf("%-30s (%s is not installed)\n", d.label, d.tool);

@@ -101,10 +101,6 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-bool haveProgram(const char* name) {
-    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // The program with `cat FILE` on COM1, shown by `display` ("none", "tty" in a tmux pane of
 // 132 x 30, "sdl" on the X server `xdisplay`); the seconds until the host side saw the
 // answer to the report that follows the file, or a negative value on failure.
@@ -219,14 +215,7 @@ int main(int argc, char** argv) {
                 "ratio", "steady");
     bool allShown = true;
     barePty(file);  // warms the page cache
-    struct Display {
-        const char* name;
-        const char* label;
-        const char* tool;
-    } const all[] = {{"none", "headless", nullptr},
-                     {"tty", "terminal presenter in tmux", "tmux"},
-                     {"sdl", "window under Xvfb", "Xvfb"}};
-    for (const Display& d : all) {
+    for (const BenchDisplay& d : kBenchDisplays) {
         if (displays.find(d.name) == std::string::npos) continue;
         if (d.tool && !haveProgram(d.tool)) {
             std::printf("%-34s (%s is not installed)\n", d.label, d.tool);
