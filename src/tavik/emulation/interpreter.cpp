@@ -446,12 +446,60 @@ constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no trun
 
 inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
+#if defined(__SSE2__)
+// The common shapes at once: at most two parameters of at most three digits each, ended
+// within the sixteen bytes after ESC [ (at least sixteen of them at hand). The kinds of
+// the sixteen bytes come from two comparisons, the length from a bit scan and the values
+// from the digits at fixed places before each end, weighed by the lengths, so that
+// nothing depends on the lengths but the one check that the shape fits. False (nothing
+// written) for any other shape.
+inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+    if (count < 18) return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 2));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
+    const unsigned digitMask = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
+    const unsigned semiMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
+    const int length = std::countr_zero(~(digitMask | semiMask));  // 16 when all sixteen are parameter bytes
+    const unsigned semis = semiMask & ((1u << length) - 1);
+    const int firstEnd = std::countr_zero(semis | (1u << length));
+    const int pushed = static_cast<int>(semis != 0);
+    const int secondLength = (length - firstEnd - 1) & -pushed;
+    if ((length == 16) | ((semis & (semis - 1)) != 0) | (firstEnd > 3) | (secondLength > 3)) return false;
+
+    // digit[p + 3] is the value of the byte at p (0 for a ";" and for the places before
+    // the first byte).
+    alignas(16) uint8_t digit[24] = {};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digit + 3), _mm_and_si128(d, isDigit));
+    // The weights of the tens and hundreds by the number's length (tables, not
+    // conditions: the compiler would make branches of those). An empty one is -1.
+    static constexpr int kTens[4] = {0, 0, 10, 10}, kHundreds[4] = {0, 0, 0, 100};
+    auto number = [&](int end, int digits) {
+        const int value = digit[end + 2] + kTens[digits] * digit[end + 1] + kHundreds[digits] * digit[end];
+        return static_cast<int16_t>(value | -static_cast<int>(digits == 0));
+    };
+    s.values[0] = number(firstEnd, firstEnd);
+    s.values[1] = number(length, secondLength);
+    s.pushed = pushed;
+    const int lastLength = secondLength + (firstEnd & (pushed - 1));  // of the parameter ended by the final
+    s.count = pushed + static_cast<int>(lastLength > 0);
+    s.j = 2 + static_cast<size_t>(length);
+    // The state before the final: after ESC [, after a ";" or after a digit.
+    static constexpr uint8_t kStates[3] = {kCsiEntry, kCsiParam, kCsiNext};
+    s.state = kStates[static_cast<int>(length != 0) * (1 + static_cast<int>(data[1 + length] == ';'))];
+    return true;
+}
+#endif
+
 // False when a number is too long or there are too many parameters. The loop has no
 // branch on the kind of byte but its end: every step stores the parameter so far where
 // the next push would put it and counts the push only on a ";" (the lengths of the
 // numbers would otherwise cost a wrong guess each; sixteen bytes classified at once
 // proved slower still, the sequences being short).
 bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+#if defined(__SSE2__)
+    if (scanShortParameters(data, count, s)) return true;
+#endif
     const size_t limit = std::min(count, static_cast<size_t>(kMaxSequenceLength));
     uint32_t value = 0;
     int digits = 0;

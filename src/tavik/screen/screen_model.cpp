@@ -30,17 +30,6 @@ constexpr LineDrawingEntry kLineDrawing[] = {
 
 bool validRow(int row) { return row >= 0 && row < kTableRows; }
 
-// Writes n cells of ch in attr from c (the pattern of cells repeats every two bytes, so
-// the overlapping pieces of fillRepeating fit at any even offset).
-inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
-    uint8_t pattern[16];
-    for (int i = 0; i < 16; i += 2) {
-        pattern[i] = ch;
-        pattern[i + 1] = attr;
-    }
-    fillRepeating(c, pattern, 2 * n);
-}
-
 // Copies n bytes between two different rows in 16-byte pieces: row copies are short and
 // a variable-length memcpy of this size costs more in start-up than in copying.
 inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {

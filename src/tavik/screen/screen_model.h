@@ -41,38 +41,45 @@ inline constexpr int kDesignations = 5;
 // Bit of `cellSet` for a cell written with underline.
 inline constexpr uint8_t kCellUnderline = 0x08;
 
-// n bytes at dst from `block`, a pattern that repeats with a period dividing every
-// offset used (1 for bytes, 2 for cells of an even count of bytes): a short span as two
+// n bytes at dst of a 16-byte pattern that repeats with a period dividing every offset
+// used (1 for bytes, 2 for cells of an even count of bytes): a short span as two
 // overlapping pieces of 16, 8 or 4 bytes (the spans of a row are short, and the pieces
-// beat a byte loop and a library call alike).
-inline void fillRepeating(uint8_t* dst, const uint8_t (&block)[16], size_t n) {
-    if (n >= 16) {
+// beat a byte loop and a library call alike). The pattern is built and kept in a
+// register: built in memory by narrower stores and read back as one word, it would wait
+// for those stores to retire (a store-forwarding stall longer than the fill itself).
 #if defined(__SSE2__)
-        // (Stored as whole 16-byte words: the compiler makes two 8-byte stores of a memcpy.)
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+inline void fillRepeating(uint8_t* dst, __m128i w, size_t n) {
+    if (n >= 16) {
         for (size_t i = 0; i + 16 < n; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), w);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), w);
-#else
-        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, block, 16);
-        std::memcpy(dst + n - 16, block, 16);
-#endif
     } else if (n >= 8) {
-        std::memcpy(dst, block, 8);
-        std::memcpy(dst + n - 8, block, 8);
-    } else if (n >= 4) {
-        std::memcpy(dst, block, 4);
-        std::memcpy(dst + n - 4, block, 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), w);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + n - 8), w);
     } else {
-        for (size_t i = 0; i < n; ++i) dst[i] = block[i];
+        const uint32_t word = static_cast<uint32_t>(_mm_cvtsi128_si32(w));
+        if (n >= 4) {
+            std::memcpy(dst, &word, 4);
+            std::memcpy(dst + n - 4, &word, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) dst[i] = static_cast<uint8_t>(word >> (8 * i));
+        }
     }
 }
-
 // n bytes of v at dst.
-inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) {
-    uint8_t block[16];
-    std::memset(block, v, 16);
-    fillRepeating(dst, block, n);
+inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) { fillRepeating(dst, _mm_set1_epi8(static_cast<char>(v)), n); }
+// n cells of ch in attr at c (2n bytes).
+inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
+    fillRepeating(c, _mm_set1_epi16(static_cast<short>(ch | (attr << 8))), 2 * n);
 }
+#else
+inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) { std::memset(dst, v, n); }
+inline void fillCells(uint8_t* c, uint8_t ch, uint8_t attr, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        c[2 * i] = ch;
+        c[2 * i + 1] = attr;
+    }
+}
+#endif
 
 struct SavedCursor {
     bool valid = false;

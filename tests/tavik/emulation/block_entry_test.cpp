@@ -52,6 +52,7 @@ std::string randomStream(std::mt19937& rng, size_t size) {
                 if (i) s.push_back(';');
                 const int kind = static_cast<int>(rng() % 7);
                 if (kind == 0) continue;  // an empty parameter
+                if (kind == 4) s += std::string(1 + rng() % 3, '0');  // leading zeros
                 // Values the renditions, erases and moves give a meaning to, also above a byte.
                 static const uint32_t kMeaningful[] = {0,  1,  2,  3,  4,  5,  7,  8,  22, 24,  25,  27,  28,  30,
                                                        33, 37, 39, 40, 41, 44, 47, 49, 99, 255, 256, 286, 296, 40000};
