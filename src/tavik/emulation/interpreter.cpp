@@ -195,6 +195,12 @@ inline uint8_t activeDesignation(const ScreenModel& m) {
 
 inline bool graphicsView(const Tavik& t) { return t.video.displayMode == kModeGraphics; }
 
+// No printer path and no monitor mode sees the bytes: the block entry's fast paths may
+// take them (the direct actions never change this; any other step may).
+inline bool plainControls(const Tavik& t) {
+    return !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode;
+}
+
 // releaseBottomLine, its call left out when nothing is held (nearly always).
 inline void releaseHeld(Tavik& t) {
     if (t.screen.bottomLineHeld || t.screen.bottomLinePending) releaseBottomLine(t);
@@ -279,36 +285,15 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
     }
 }
 
-// True when the translation table leaves the printable characters as they are (the
-// ASCII designation, and the stored form of the graphics view).
-inline bool printableIdentity(const uint8_t* table) {
-    static constexpr auto kIdentity = [] {
-        std::array<uint8_t, 128> a{};
-        for (int i = 0; i < 128; ++i) a[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-        return a;
-    }();
-#if defined(__SSE2__)
-    __m128i same = _mm_set1_epi8(-1);
-    for (int k = 32; k < 128; k += 16)
-        same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + k)),
-                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(kIdentity.data() + k))));
-    return _mm_movemask_epi8(same) == 0xFFFF;
-#else
-    return std::memcmp(table + 32, kIdentity.data() + 32, 96) == 0;
-#endif
-}
-
 // Writes a run of printable characters (32..127) on the ground state straight into the
 // row, as putChar and advance would, stopping before the last usable column (where the
 // wrap logic takes over) and before any other byte. Returns how many it took (0 when the
-// run cannot take this path).
+// run cannot take this path). Only while plainControls holds.
 size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     ScreenModel& m = t.screen;
     const uint8_t first = data[0];
     if (first < 32 || first > 127) return 0;
-    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode || m.insertMode ||
-        m.wrapPending || !m.allocated)
-        return 0;
+    if (m.insertMode || m.wrapPending || !m.allocated) return 0;
     const int row = m.cursorRow;
     if (row < 0 || row >= kTableRows || row == m.hostRows) return 0;  // the status row
     const int col = m.cursorCol;
@@ -325,7 +310,7 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
 
     uint8_t* cell = m.cell(row, col);
-    if (graphicsView(t) || printableIdentity(table)) {
+    if (graphicsView(t) || m.identitySet[set]) {
         storeCells(cell, data, n, attr);
     } else {
         for (size_t i = 0; i < n; ++i) {
@@ -349,29 +334,12 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
     ScreenModel& m = t.screen;
     // The bottom lines are held over cursor moves and over erases and edits of host rows
     // above the bottom rows; anything else first draws what is held.
-    const bool hostRowsOnly = m.cursorRow < kFirstBottomRow && m.scrollBottom < kFirstBottomRow;
-    switch (action) {
-    case kActCursorPosH:
-    case kActCursorPosF:
-    case kActCursorUp:
-    case kActCursorDown:
-    case kActCursorForward:
-    case kActCursorBack:
-        break;
-    case kActEraseInLine:
-    case kActInsertLines:
-    case kActDeleteLines:
-    case kActInsertChars:
-    case kActDeleteChars:
-        if (hostRowsOnly) {
+    auto holdForHostRows = [&] {
+        if (m.cursorRow < kFirstBottomRow && m.scrollBottom < kFirstBottomRow)
             m.bottomLineHeld = true;
-            break;
-        }
-        [[fallthrough]];
-    default:
-        releaseHeld(t);
-        break;
-    }
+        else
+            releaseHeld(t);
+    };
     switch (action) {
     case kActCursorPosH:
     case kActCursorPosF:
@@ -390,24 +358,31 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         if (n <= 1) cursorBackBy(t, byteAt(0, 1, 1));
         return true;
     case kActEraseInLine:
+        holdForHostRows();
         if (n <= 1) eraseInLineOf(t, byteAt(0, 0, 0));
         return true;
     case kActEraseInDisplay:
+        releaseHeld(t);
         if (n <= 1) eraseInDisplayOf(t, byteAt(0, 0, 0));
         return true;
     case kActInsertLines:
+        holdForHostRows();
         if (n <= 1) insertLinesBy(t, byteAt(0, 1, 1));
         return true;
     case kActDeleteLines:
+        holdForHostRows();
         if (n <= 1) deleteLinesBy(t, byteAt(0, 1, 1));
         return true;
     case kActInsertChars:
+        holdForHostRows();
         if (n <= 1) insertCharactersBy(t, byteAt(0, 1, 1));
         return true;
     case kActDeleteChars:
+        holdForHostRows();
         if (n <= 1) deleteCharactersBy(t, byteAt(0, 1, 1));
         return true;
     case kActAttributes: {
+        releaseHeld(t);
         // A foreground and a background colour (what a host sends nearly every time): as
         // applyRenditions takes them, without the trip through its parameter list.
         if (n == 2) {
@@ -430,6 +405,19 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         return false;
     }
 }
+
+// The action codes a whole control sequence can end in on the block path: every action
+// but the collecting ones and those of the parameter bytes and of a final digit. (No
+// state of the parameter part has an entry for ESC, so it leads to 0: not here either.)
+constexpr auto kWholeSequenceAction = [] {
+    std::array<bool, 256> ok{};
+    for (int c = 192; c < 256; ++c)
+        ok[static_cast<size_t>(c)] = !isCollecting(c) && c != kActDigit && c != kActSemicolon && !takesFinalDigit(c);
+    return ok;
+}();
+static_assert(kTables.transitions[kCsiEntry][kTables.charClass[ESC]] == 0 &&
+              kTables.transitions[kCsiParam][kTables.charClass[ESC]] == 0 &&
+              kTables.transitions[kCsiNext][kTables.charClass[ESC]] == 0);
 
 // The parameter part of ESC [ ... read from data[2..count): the parameters as the
 // byte-wise steps would push them, `j` the index of the byte after them (the final, when
@@ -535,11 +523,11 @@ bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
 // ends as interpretByte would leave it one byte after another. Returns the bytes taken,
 // or 0 when the sequence is anything else (an intermediate, a private marker, long
 // numbers, no final yet, a final without an action): the byte-wise path then takes it
-// from its ESC.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
+// from its ESC. Only while plainControls holds; `plain` is updated after an action that
+// may change what it reads.
+size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
     if (count < 3 || data[1] != '[') return 0;
     ParserState& p = t.parser;
-    if (t.session.autoPrint || t.session.printerController || t.config.monitorMode) return 0;
     ParameterScan scan;
     if (!scanParameters(data, count, scan)) return 0;
     const size_t j = scan.j;
@@ -549,9 +537,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     if (j >= count || j >= static_cast<size_t>(kMaxSequenceLength)) return 0;
     const uint8_t final = data[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (final == ESC || action < 192 || isCollecting(action) || action == kActDigit || action == kActSemicolon ||
-        takesFinalDigit(action))
-        return 0;
+    if (!kWholeSequenceAction[action]) return 0;
 
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
@@ -573,6 +559,7 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count) {
     p.digitLength = length;
     p.parserState = action;
     runAction(t, action);
+    plain = plainControls(t);
     return j + 1;
 }
 
@@ -830,13 +817,13 @@ void interpretByte(Tavik& t, uint8_t ch) {
 
 void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     ParserState& p = t.parser;
+    bool plain = plainControls(t);
     size_t i = 0;
     while (i < count) {
-        if (p.parserState == kGround) {
-            // A carriage return on its own, as groundCharacter takes it when no printer
-            // path and no monitor mode sees the byte.
-            const bool plainControls = !t.session.autoPrint && !t.session.printerController && !t.config.monitorMode;
-            if (data[i] == '\r' && plainControls) {
+        if (p.parserState == kGround && plain) {
+            const uint8_t b = data[i];
+            // A carriage return on its own, as groundCharacter takes it.
+            if (b == '\r') {
                 p.currentChar = '\r';
                 t.screen.cursorCol = 0;
                 t.screen.wrapPending = false;
@@ -846,14 +833,14 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
             // A line feed likewise (on a line with parity the byte is the same after its
             // top bit is cleared; without, it is below 128 anyway). A scroll may move the
             // view's pixels: what is held is drawn first.
-            if (data[i] == '\n' && plainControls) {
+            if (b == '\n') {
                 releaseHeld(t);
                 p.currentChar = '\n';
                 lineFeed(t);
                 ++i;
                 continue;
             }
-            const size_t n = data[i] == ESC ? controlSequence(t, data + i, count - i) : printRun(t, data + i, count - i);
+            const size_t n = b == ESC ? controlSequence(t, data + i, count - i, plain) : printRun(t, data + i, count - i);
             if (n != 0) {
                 i += n;
                 continue;
@@ -862,6 +849,7 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
         releaseHeld(t);
         p.currentChar = data[i++];
         interpretByte(t);
+        plain = plainControls(t);
     }
     releaseHeld(t);
 }

@@ -132,12 +132,21 @@ void applyModelGeometry(Tavik& t) {
     m.cursorCol = std::clamp(m.cursorCol, 0, kModelCols - 1);
 }
 
-void initModel(Tavik& t) {
-    ScreenModel& m = t.screen;
-    for (int c = 0; c < kModelCols; ++c) m.tabStops[static_cast<size_t>(c)] = (c % 8) == 0;
+void setTranslationTables(ScreenModel& m) {
     for (auto& table : m.setTables)
         for (int i = 0; i < 128; ++i) table[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     for (const auto& e : kLineDrawing) m.setTables[kSetLineDrawing][e.received] = e.stored;
+    for (size_t d = 0; d < m.setTables.size(); ++d) {
+        bool same = true;
+        for (int i = 32; i < 128; ++i) same = same && m.setTables[d][static_cast<size_t>(i)] == i;
+        m.identitySet[d] = same;
+    }
+}
+
+void initModel(Tavik& t) {
+    ScreenModel& m = t.screen;
+    for (int c = 0; c < kModelCols; ++c) m.tabStops[static_cast<size_t>(c)] = (c % 8) == 0;
+    setTranslationTables(m);
     m.g0Set = m.g1Set = kSetAscii;
     m.shiftOut = 0;
     m.saved = SavedCursor{};

@@ -163,6 +163,9 @@ struct ScreenModel {
     uint8_t g1Set = kSetAscii;
     int shiftOut = 0;
     std::array<std::array<uint8_t, 128>, kDesignations> setTables{};
+    // True for a designation whose table leaves the printable characters 32..127 as they
+    // are (false: not known to). Kept by setTranslationTables, the one writer of setTables.
+    std::array<bool, kDesignations> identitySet{};
 
     SavedCursor saved;
 
@@ -257,6 +260,10 @@ void settleRows(ScreenModel& m);
 // settleRows when the rows are split at another column than modelColumns: afterwards a
 // span of one row inside [0, modelColumns) is contiguous. Cheap when nothing is to do.
 void alignRows(Tavik& t);
+
+// The translation tables of the designations (ASCII, UK and user as received, line
+// drawing as its table says), with identitySet to match.
+void setTranslationTables(ScreenModel& m);
 
 // Start-up values: tab stops every eighth column, the translation tables, currentAttr 7
 // normalised, the designations ASCII, the saved cursor invalid, margins over hostRows.

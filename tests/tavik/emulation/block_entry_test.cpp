@@ -24,7 +24,9 @@ std::string randomStream(std::mt19937& rng, size_t size) {
     // Character sets, shifts, controls and modes the printable runs depend on.
     static const char* const kPieces[] = {"\x1b(0", "\x1b)0", "\x1b(B", "\x1b)B", "\x1b(A", "\x0e", "\x0f",
                                           "\b",     "\t",     "\n",     "\x1b[4h", "\x1b[4l", "\x1b[?7l",
-                                          "\x1b[?7h", "\x1b#6", "\x1b#5", "\x1bM",  "\x1b" "D"};
+                                          "\x1b[?7h", "\x1b#6", "\x1b#5", "\x1bM",  "\x1b" "D",
+                                          // auto print and the printer controller, on and off
+                                          "\x12", "\x14", "\x1b[?5i", "\x1b[?4i", "\x1b[5i", "\x1b[4i"};
     while (s.size() < size) {
         switch (rng() % 10) {
         case 0:
@@ -71,7 +73,7 @@ std::string randomStream(std::mt19937& rng, size_t size) {
 }
 
 struct Snapshot {
-    std::string cells, sets, dirty, replies, console, display;
+    std::string cells, sets, dirty, replies, console, display, printed;
     std::string parser;
     std::string model;
 };
@@ -108,7 +110,16 @@ Snapshot snapshot(HostScript& h) {
     return s;
 }
 
+// The printer output of LPT1 so far, taken from `printed` (where the test has the port
+// capture it).
+std::string takePrinted(std::string& printed) {
+    std::string s;
+    s.swap(printed);
+    return s;
+}
+
 void expectSame(const Snapshot& a, const Snapshot& b, const std::string& context) {
+    EXPECT_EQ(a.printed, b.printed) << context;
     EXPECT_EQ(a.cells, b.cells) << context;
     EXPECT_EQ(a.sets, b.sets) << context;
     EXPECT_EQ(a.dirty, b.dirty) << context;
@@ -137,6 +148,7 @@ const Settings kSettings[] = {
 };
 
 TEST(BlockEntry, LeavesWhatTheByteEntryLeavesForRandomStreams) {
+    size_t printedInAll = 0;
     for (int mode : {kModeCga, kModeGraphics, kModeMono}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             std::mt19937 rng(seed * 31 + static_cast<uint32_t>(mode));
@@ -158,19 +170,27 @@ TEST(BlockEntry, LeavesWhatTheByteEntryLeavesForRandomStreams) {
             HostScript blocks(mode);
             prepare(bytes);
             prepare(blocks);
+            std::string printedBytes, printedBlocks;
+            bytes.t.pc.printers.captureInto(0, &printedBytes);
+            blocks.t.pc.printers.captureInto(0, &printedBlocks);
             for (size_t i = 0; i + 1 < cuts.size(); ++i) {
                 const std::string_view piece = std::string_view(stream).substr(cuts[i], cuts[i + 1] - cuts[i]);
                 g_sentBytes = &bytes.sent;
                 bytes.pushEach(piece);
                 g_sentBytes = &blocks.sent;
                 blocks.push(piece);
-                expectSame(snapshot(bytes), snapshot(blocks), context + " at " + std::to_string(cuts[i + 1]));
+                Snapshot expected = snapshot(bytes), got = snapshot(blocks);
+                expected.printed = takePrinted(printedBytes);
+                got.printed = takePrinted(printedBlocks);
+                printedInAll += expected.printed.size();
+                expectSame(expected, got, context + " at " + std::to_string(cuts[i + 1]));
                 if (::testing::Test::HasFailure()) return;
                 bytes.clearDirty();
                 blocks.clearDirty();
             }
         }
     }
+    EXPECT_GT(printedInAll, 10000u) << "the streams should print while they run";
 }
 
 // Cases where the whole-sequence path must step aside or match the byte-wise limits.
