@@ -434,7 +434,7 @@ constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no trun
 
 inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 // The common shapes at once: at most two parameters of at most three digits each, ended
 // within the sixteen bytes after ESC [ (at least sixteen of them at hand). The kinds of
 // the sixteen bytes come from two comparisons, the length from a bit scan and the values
@@ -455,16 +455,17 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
     const int secondLength = (length - firstEnd - 1) & -pushed;
     if ((length == 16) | ((semis & (semis - 1)) != 0) | (firstEnd > 3) | (secondLength > 3)) return false;
 
-    // digit[p + 3] is the value of the byte at p (0 for a ";" and for the places before
-    // the first byte).
-    alignas(16) uint8_t digit[24] = {};
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(digit + 3), _mm_and_si128(d, isDigit));
-    // The weights of the tens and hundreds by the number's length (tables, not
-    // conditions: the compiler would make branches of those). An empty one is -1.
-    static constexpr int kTens[4] = {0, 0, 10, 10}, kHundreds[4] = {0, 0, 0, 100};
-    auto number = [&](int end, int digits) {
-        const int value = digit[end + 2] + kTens[digits] * digit[end + 1] + kHundreds[digits] * digit[end];
-        return static_cast<int16_t>(value | -static_cast<int>(digits == 0));
+    // The numbers from the digit values of the first eight bytes in one word (0 for a
+    // ";"), all in registers: the (at most three) bytes before a number's end are
+    // shifted to the top, those not of the number masked off (a table by its length,
+    // not a condition: the compiler would make branches of that), and weighed. The
+    // parameters end within seven bytes here. An empty number is -1.
+    const uint64_t digits = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_and_si128(d, isDigit)));
+    static constexpr uint32_t kKeep[4] = {0, 0xFF0000, 0xFFFF00, 0xFFFFFF};
+    auto number = [&](int end, int digitCount) {
+        const uint32_t w = static_cast<uint32_t>(((digits << (8 * (7 - end))) << 8) >> 40) & kKeep[digitCount];
+        const int value = static_cast<int>((w & 0xFF) * 100 + ((w >> 8) & 0xFF) * 10 + (w >> 16));
+        return static_cast<int16_t>(value | -static_cast<int>(digitCount == 0));
     };
     s.values[0] = number(firstEnd, firstEnd);
     s.values[1] = number(length, secondLength);
@@ -482,10 +483,10 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
 // False when a number is too long or there are too many parameters. The loop has no
 // branch on the kind of byte but its end: every step stores the parameter so far where
 // the next push would put it and counts the push only on a ";" (the lengths of the
-// numbers would otherwise cost a wrong guess each; sixteen bytes classified at once
-// proved slower still, the sequences being short).
+// numbers would otherwise cost a wrong guess each). The common short shapes take
+// scanShortParameters first, which has no loop at all.
 bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     if (scanShortParameters(data, count, s)) return true;
 #endif
     const size_t limit = std::min(count, static_cast<size_t>(kMaxSequenceLength));

@@ -335,9 +335,12 @@ void setColour(Tavik& t, int colour, bool isBackground);
 // (The second form starts from `attr` instead of currentAttr.)
 inline uint8_t colouredAttr(const ScreenModel& m, uint8_t attr, int mode, bool reverseVideo, int colour,
                             bool isBackground) {
-    const bool background = (m.attrReversed != isBackground) != reverseVideo;
-    const uint8_t c = static_cast<uint8_t>(colour & 7);
-    const uint8_t a = background ? static_cast<uint8_t>((attr & 0x8F) | (c << 4)) : static_cast<uint8_t>((attr & 0xF8) | c);
+    // The field as a number 0 or 1 (kept out of flags: on the block path, where colours
+    // come every few bytes, a flag spilled as a byte and read back as a word stalls).
+    const unsigned background = static_cast<unsigned>(m.attrReversed) ^ static_cast<unsigned>(isBackground) ^
+                                static_cast<unsigned>(reverseVideo);
+    static constexpr uint8_t kKept[2] = {0xF8, 0x8F};
+    const uint8_t a = static_cast<uint8_t>((attr & kKept[background]) | ((colour & 7) << (4 * background)));
     return normaliseAttrFor(mode, m.underline, a);
 }
 inline uint8_t colouredAttr(const ScreenModel& m, int mode, bool reverseVideo, int colour, bool isBackground) {
