@@ -36,6 +36,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/machine.h"
@@ -57,18 +58,41 @@ namespace {
 
 constexpr size_t kCorpusBytes = 8u << 20;
 
-std::string plainText(std::mt19937& rng) {
-    std::string s;
+// Where a generator writes: the bytes, or only their count, so that a corpus not wanted
+// still draws the same numbers and the ones after it stay the same.
+class Output {
+  public:
+    explicit Output(bool keep) : keep_(keep) {}
+    void push_back(char c) {
+        if (keep_) bytes_.push_back(c);
+        ++size_;
+    }
+    Output& operator+=(std::string_view text) {
+        if (keep_) bytes_ += text;
+        size_ += text.size();
+        return *this;
+    }
+    size_t size() const { return size_; }
+    std::string take() { return std::move(bytes_); }
+
+  private:
+    bool keep_;
+    std::string bytes_;
+    size_t size_ = 0;
+};
+
+std::string plainText(std::mt19937& rng, bool keep) {
+    Output s(keep);
     while (s.size() < kCorpusBytes) {
         const int len = 20 + static_cast<int>(rng() % 60);
         for (int i = 0; i < len; ++i) s.push_back(static_cast<char>(' ' + rng() % 95));
         s += "\r\n";
     }
-    return s;
+    return s.take();
 }
 
-std::string colourText(std::mt19937& rng) {
-    std::string s;
+std::string colourText(std::mt19937& rng, bool keep) {
+    Output s(keep);
     while (s.size() < kCorpusBytes) {
         const int words = 4 + static_cast<int>(rng() % 8);
         for (int w = 0; w < words; ++w) {
@@ -78,11 +102,11 @@ std::string colourText(std::mt19937& rng) {
         }
         s += "\r\n";
     }
-    return s;
+    return s.take();
 }
 
-std::string fullScreenEditing(std::mt19937& rng) {
-    std::string s;
+std::string fullScreenEditing(std::mt19937& rng, bool keep) {
+    Output s(keep);
     while (s.size() < kCorpusBytes) {
         s += "\x1b[" + std::to_string(1 + rng() % 24) + ";" + std::to_string(1 + rng() % 80) + "H";
         switch (rng() % 8) {
@@ -96,11 +120,12 @@ std::string fullScreenEditing(std::mt19937& rng) {
         }
         for (int i = 0, n = static_cast<int>(rng() % 40); i < n; ++i) s.push_back(static_cast<char>('A' + rng() % 58));
     }
-    return s;
+    return s.take();
 }
 
-std::string regionScrolling(std::mt19937& rng) {
-    std::string s = "\x1b[5;20r";
+std::string regionScrolling(std::mt19937& rng, bool keep) {
+    Output s(keep);
+    s += "\x1b[5;20r";
     while (s.size() < kCorpusBytes) {
         s += "\x1b[20;1H";
         for (int line = 0; line < 50; ++line) {
@@ -109,7 +134,7 @@ std::string regionScrolling(std::mt19937& rng) {
         }
         s += "\x1b[5;1H\x1bM\x1bM\x1bM";
     }
-    return s;
+    return s.take();
 }
 
 // Runs a program on a pseudo-terminal of 80 x 24 with the terminal's terminfo entry,
@@ -323,13 +348,24 @@ int main(int argc, char** argv) {
     std::vector<Corpus> corpora;
     auto wanted = [&](const char* name) { return only.empty() || std::string(name).rfind(only, 0) == 0; };
     // All four are drawn in turn from one generator, so that one alone is the same as in
-    // the whole table.
-    std::string plain = plainText(rng), colour = colourText(rng), editing = fullScreenEditing(rng);
-    std::string region = regionScrolling(rng);
-    if (wanted("plain text")) corpora.push_back({"plain text", plain});
-    if (wanted("colour changes")) corpora.push_back({"colour changes", colour});
-    if (wanted("full-screen editing")) corpora.push_back({"full-screen editing", editing});
-    if (wanted("region scrolling")) corpora.push_back({"region scrolling", region});
+    // the whole table: those before a wanted one are drawn without keeping their bytes,
+    // those after the last wanted one not at all.
+    struct Generated {
+        const char* name;
+        std::string (*make)(std::mt19937&, bool);
+    };
+    static const Generated kGenerated[] = {{"plain text", plainText},
+                                           {"colour changes", colourText},
+                                           {"full-screen editing", fullScreenEditing},
+                                           {"region scrolling", regionScrolling}};
+    size_t drawn = 0;  // the generated corpora up to the last wanted one
+    for (size_t g = 0; g < std::size(kGenerated); ++g)
+        if (wanted(kGenerated[g].name)) drawn = g + 1;
+    for (size_t g = 0; g < drawn; ++g) {
+        const bool keep = wanted(kGenerated[g].name);
+        std::string bytes = kGenerated[g].make(rng, keep);
+        if (keep) corpora.push_back({kGenerated[g].name, std::move(bytes)});
+    }
     if (wanted("ncurses programs")) {
         std::string recorded = ncursesPrograms();
         if (!recorded.empty()) {
