@@ -216,10 +216,31 @@ struct ScreenModel {
     // markDirty(r, 0, cols) for the rows first..last (0..29): only the rows' marks move.
     void markRowsDirty(int first, int last, int cols) {
         const uint8_t to = static_cast<uint8_t>(cols);
+#if defined(__SSE2__)
+        // All thirty marks at once, as two overlapping words of sixteen (both read before
+        // either is written), each mark raised to `to` where its row is in range: a loop
+        // over the rows would end at a different place nearly every time.
+        static_assert(kTableRows > 16 && kTableRows <= 32);
+        if (first > last) return;
+        auto raised = [&](int at, __m128i marks) {
+            const __m128i rows = _mm_add_epi8(_mm_set1_epi8(static_cast<char>(at)),
+                                              _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+            // first <= row <= last, as unsigned bytes: row - first <= last - first.
+            const __m128i offset = _mm_sub_epi8(rows, _mm_set1_epi8(static_cast<char>(first)));
+            const __m128i inRange = _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(last - first))), offset);
+            return _mm_max_epu8(marks, _mm_and_si128(inRange, _mm_set1_epi8(static_cast<char>(to))));
+        };
+        auto* low = reinterpret_cast<__m128i*>(dirty.dirtyBelow.data());
+        auto* high = reinterpret_cast<__m128i*>(dirty.dirtyBelow.data() + (kTableRows - 16));
+        const __m128i lowMarks = _mm_loadu_si128(low), highMarks = _mm_loadu_si128(high);
+        _mm_storeu_si128(low, raised(0, lowMarks));
+        _mm_storeu_si128(high, raised(kTableRows - 16, highMarks));
+#else
         for (int r = first; r <= last; ++r) {
             uint8_t& below = dirty.dirtyBelow[static_cast<size_t>(r)];
             below = below > to ? below : to;
         }
+#endif
     }
     // Writes a row's mark out into its flags.
     void spreadDirty(int row) {
