@@ -285,6 +285,39 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
     }
 }
 
+// A run of at most sixteen characters as received (n of the `count` bytes at chars, at
+// least sixteen of them at hand) with their set bytes, all without a branch on n: the
+// sixteen cells and set bytes there are read, the first n replaced, and all written
+// back. False (nothing written) for a longer run, too few bytes at hand, or cells or set
+// bytes too near the end of their tables for a whole word.
+inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const uint8_t* chars, size_t n, size_t count,
+                          uint8_t attr, uint8_t setByte) {
+#if defined(__SSE2__)
+    const size_t cellAt = static_cast<size_t>(cell - m.cells.data());
+    const size_t setAt = static_cast<size_t>(sets - m.cellSet.data());
+    if ((n > 16) | (count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i taken = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);  // i < n
+    auto blend = [](__m128i mask, __m128i now, __m128i before) {
+        return _mm_or_si128(_mm_and_si128(mask, now), _mm_andnot_si128(mask, before));
+    };
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
+    const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
+    auto* low = reinterpret_cast<__m128i*>(cell);
+    auto* high = reinterpret_cast<__m128i*>(cell + 16);
+    auto* setWord = reinterpret_cast<__m128i*>(sets);
+    const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
+    const __m128i setsBefore = _mm_loadu_si128(setWord);
+    _mm_storeu_si128(low, blend(_mm_unpacklo_epi8(taken, taken), _mm_unpacklo_epi8(v, a), lowBefore));
+    _mm_storeu_si128(high, blend(_mm_unpackhi_epi8(taken, taken), _mm_unpackhi_epi8(v, a), highBefore));
+    _mm_storeu_si128(setWord, blend(taken, _mm_set1_epi8(static_cast<char>(setByte)), setsBefore));
+    return true;
+#else
+    (void)m, (void)cell, (void)sets, (void)chars, (void)n, (void)count, (void)attr, (void)setByte;
+    return false;
+#endif
+}
+
 // Writes a run of printable characters (32..127) on the ground state straight into the
 // row, as putChar and advance would, stopping before the last usable column (where the
 // wrap logic takes over) and before any other byte. Returns how many it took (0 when the
@@ -310,16 +343,20 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
 
     uint8_t* cell = m.cell(row, col);
-    if (graphicsView(t) || m.identitySet[set]) {
-        storeCells(cell, data, n, attr);
-    } else {
-        for (size_t i = 0; i < n; ++i) {
-            cell[2 * i] = table[data[i]];
-            cell[2 * i + 1] = attr;
-        }
-    }
+    uint8_t* sets = &m.setOf(row, col);
     const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
-    fillBytes(&m.setOf(row, col), setByte, n);
+    const bool asReceived = graphicsView(t) || m.identitySet[set];
+    if (!(asReceived && storeShortRun(m, cell, sets, data, n, count, attr, setByte))) {
+        if (asReceived) {
+            storeCells(cell, data, n, attr);
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                cell[2 * i] = table[data[i]];
+                cell[2 * i + 1] = attr;
+            }
+        }
+        fillBytes(sets, setByte, n);
+    }
     m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
     m.cursorCol = col + static_cast<int>(n);
