@@ -428,7 +428,7 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
             uint8_t attr = m.currentAttr;
             if (colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
                 colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))) {
-                m.currentAttr = normaliseAttrFor(mode, m.underline, attr);
+                m.currentAttr = attr;  // normalised by colouredAttr (normalising again changes nothing)
                 return true;
             }
         }

@@ -337,6 +337,16 @@ inline constexpr NormalisationTable kNormalisation = [] {
     return tb;
 }();
 
+// Normalising twice gives what normalising once gives (so an attribute coloured by
+// colouredAttr needs no further normalisation).
+static_assert([] {
+    for (const auto& family : kNormalisation.attr)
+        for (const auto& table : family)
+            for (int a = 0; a < 256; ++a)
+                if (table[table[a]] != table[a]) return false;
+    return true;
+}(), "normalisation is idempotent");
+
 // The normalisation of an attribute for display mode `mode` with the underline rendition
 // on or off: what normaliseAttr gives for the current state.
 constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
