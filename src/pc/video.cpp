@@ -62,8 +62,10 @@ VideoAdapter::VideoAdapter(AdapterKind kind)
 void VideoAdapter::restoreFrom(const VideoAdapter& other) {
     if (&other == this) return;
     const uint64_t changes = changes_ > other.changes_ ? changes_ : other.changes_;
+    const uint64_t plane_changes = plane_changes_ > other.plane_changes_ ? plane_changes_ : other.plane_changes_;
     *this = other;
     changes_ = changes + 1;  // whoever shows the card sees a change
+    plane_changes_ = plane_changes + 1;  // and whoever remembers its planes forgets them
 }
 
 void VideoAdapter::setKind(AdapterKind kind) {
@@ -92,6 +94,7 @@ bool VideoAdapter::setMode(uint8_t mode) {
     mode_info_ = info;
     loadModeRegisters(!keep_memory);
     ++changes_;
+    ++plane_changes_;
     return true;
 }
 
@@ -312,6 +315,7 @@ void VideoAdapter::fillA000(uint32_t offset, uint32_t count, uint8_t value) {
         cell = (cell & ~mask) | data;
     }
     changes_ += count;
+    ++plane_changes_;
 }
 
 bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
@@ -333,6 +337,7 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
     }
     latch_ = last;
     changes_ += count;
+    ++plane_changes_;
     return true;
 }
 
@@ -476,10 +481,9 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
-    seq_.index = 2;
-    seq_.map_mask = 0x0F;
-    seq_.map_mask32 = 0xFFFFFFFFu;
+    mapAllPlanes();
     changes_ += changed;
+    ++plane_changes_;
     return true;
 }
 
