@@ -276,41 +276,45 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         oneByOne(0);
         return;
     }
-    pc::VideoAdapter::PatternCell run[kDrawnCols];
-    uint8_t underlined[kDrawnCols][kGlyphRows];
-    uint32_t keys[kDrawnCols];
-    for (int i = 0; i < count; ++i) {
-        const int fontIndex = sets[i] * 4;
-        const bool underline = (fontIndex & kFontUnderline) != 0;
-        const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * i]);
-        if (underline) {
-            std::memcpy(underlined[i], glyph, kGlyphRows);
-            underlined[i][h - 2] = 0xFF;
-            glyph = underlined[i];
-        }
-        const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * i + 1])];
-        run[i] = {glyph, masks[0], masks[1], masks[2], masks[3]};
-        keys[i] = paintKey(v, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], underline);
-    }
     // Cells whose planes hold their bytes already are left out, where at least kSkipRun of
     // them stand side by side (a shorter gap costs less drawn than split).
     constexpr int kSkipRun = 4;
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
     const bool skipping = painted && a.drawsPatterns();
-    const auto same = [&](int i) { return skipping && painted[i] == keys[i]; };
+    uint32_t keys[kDrawnCols];
+    bool same[kDrawnCols + 1];
+    for (int i = 0; i < count; ++i) {
+        const int fontIndex = sets[i] * 4;
+        keys[i] = paintKey(v, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
+        same[i] = skipping && painted[i] == keys[i];
+    }
+    same[count] = false;
+    pc::VideoAdapter::PatternCell run[kDrawnCols];
+    uint8_t underlined[kDrawnCols][kGlyphRows];
     bool drewAny = false;
     for (int i = 0; i < count;) {
-        while (i < count && same(i)) ++i;
+        while (i < count && same[i]) ++i;
         if (i == count) break;
         int end = i + 1;
         for (int gap = 0; end + gap < count;) {
-            if (same(end + gap)) {
+            if (same[end + gap]) {
                 if (++gap == kSkipRun) break;
             } else {
                 end += gap + 1;
                 gap = 0;
             }
+        }
+        for (int k = i; k < end; ++k) {
+            const int fontIndex = sets[k] * 4;
+            const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * k]);
+            if (fontIndex & kFontUnderline) {
+                std::memcpy(underlined[k], glyph, kGlyphRows);
+                underlined[k][h - 2] = 0xFF;
+                glyph = underlined[k];
+            }
+            const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * k + 1])];
+            run[k] = {glyph, masks[0], masks[1], masks[2], masks[3]};
         }
         if (!a.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, run + i, end - i, h)) {
             oneByOne(i);
