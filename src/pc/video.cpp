@@ -440,6 +440,42 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
     }
 }
 
+// The same as patternRow for rows 0 to rows - 1 (at most 16), the cells four at a time
+// from top to bottom: each four's words stay in registers for all their rows.
+void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patterns, const FourCellRows& fours, int rows,
+                    const RunWords& w, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const auto load = [i](const uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        const __m128i bg = load(w.bg), flip = load(w.flip), keep = load(w.keep);
+        const uint32_t* column = fours.rows[i / 4];
+        const auto word = [&](int y) {
+            __m128i bits = _mm_cvtsi32_si128(static_cast<int>(column[y]));
+            bits = _mm_unpacklo_epi8(bits, bits);
+            bits = _mm_unpacklo_epi16(bits, bits);
+            return _mm_xor_si128(bg, _mm_and_si128(bits, flip));
+        };
+        const auto at = [&](int y) { return reinterpret_cast<__m128i*>(out + i + static_cast<size_t>(y) * stride); };
+        if (w.keepsAny) {
+            for (int y = 0; y < rows; ++y)
+                _mm_storeu_si128(at(y), _mm_or_si128(word(y), _mm_and_si128(_mm_loadu_si128(at(y)), keep)));
+        } else {
+            for (int y = 0; y < rows; ++y) _mm_storeu_si128(at(y), word(y));
+        }
+    }
+#else
+    (void)fours;
+#endif
+    for (; i < n; ++i) {
+        uint32_t* at = out + i;
+        for (int y = 0; y < rows; ++y, at += stride) {
+            const uint32_t bits = 0x01010101u * patterns[i][y];
+            *at = (*at & w.keep[i]) | (w.bg[i] ^ (bits & w.flip[i]));
+        }
+    }
+}
+
 }  // namespace
 
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
@@ -477,7 +513,10 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
         if (n >= 4) gatherFours(fours, patterns, n);
-        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
+        if (rows <= kPatternBytes)
+            patternColumns(row, stride, patterns, fours, rows, words, n);
+        else
+            for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
