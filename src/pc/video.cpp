@@ -365,6 +365,11 @@ struct GroupWords {
     }
 };
 
+bool sameGroups(const VideoAdapter::PatternCell& a, const VideoAdapter::PatternCell& b) {
+    return a.zeroPlanes == b.zeroPlanes && a.patternPlanes == b.patternPlanes && a.inversePlanes == b.inversePlanes &&
+           a.fullPlanes == b.fullPlanes;
+}
+
 constexpr int kRunChunk = 96;    // cells of a run set up at once
 constexpr int kPatternBytes = 16;  // readable bytes of a run cell's pattern
 
@@ -502,9 +507,13 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
+        // Neighbours mostly share their colours: their words are made once.
+        GroupWords w(cells[first].zeroPlanes, cells[first].patternPlanes, cells[first].inversePlanes,
+                     cells[first].fullPlanes);
         for (int i = 0; i < n; ++i) {
             const PatternCell& c = cells[first + i];
-            const GroupWords w(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            if (i > 0 && !sameGroups(c, cells[first + i - 1]))
+                w = GroupWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
             words.set(i, w);
             changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
             patterns[i] = c.pattern;

@@ -145,7 +145,7 @@ void recordDrawn(VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bo
     const int set = slot / 4;
     const bool rightHalf = (slot & 3) != 0 && ch >= 128;
     v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
-        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), attr, underline};
+        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : set == kSetAscii ? ch : recognisableCode(set, ch), attr, underline};
 }
 
 // The attribute a glyph of `type` is drawn in: blink shows as intensity unless drawn as is.
@@ -163,9 +163,9 @@ const uint8_t* glyphRows(const VideoState& v, int slot, uint8_t ch) {
 // The key of a glyph drawn as drawGlyph draws it, never 0: the type (normal or as is),
 // font slot, character, attribute, underline and whether the fonts are there (else every
 // glyph is blank) decide every byte of its cell and what recordDrawn records.
-uint32_t paintKey(const VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bool underline) {
+uint32_t paintKey(bool fontsLoaded, int type, int slot, uint8_t ch, uint8_t attr, bool underline) {
     return 0x80000000u | (type == kGlyphAsIs ? 0x40000000u : 0u) | (underline ? 0x20000000u : 0u) |
-           static_cast<uint32_t>(slot & 31) << 24 | (v.fontsLoaded ? 0x10000u : 0u) |
+           static_cast<uint32_t>(slot & 31) << 24 | (fontsLoaded ? 0x10000u : 0u) |
            static_cast<uint32_t>(ch) << 8 | attr;
 }
 
@@ -207,7 +207,7 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     // the planes of the groups "neither" and "both" alone.
     const bool line = type == kGlyphLineCursor;
     // The line cursor leaves planes as they were: what its cell then holds is not known.
-    const uint32_t key = line ? 0u : paintKey(v, type, slot, ch, givenAttr, underline);
+    const uint32_t key = line ? 0u : paintKey(v.fontsLoaded, type, slot, ch, givenAttr, underline);
     uint32_t* painted = paintedRow(v, a, row);
     if (painted && key != 0 && painted[col] == key && a.drawsPatterns()) {
         a.mapAllPlanes();  // the cell holds these bytes already
@@ -284,9 +284,10 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     const bool skipping = painted && a.drawsPatterns();
     uint32_t keys[kDrawnCols];
     bool same[kDrawnCols + 1];
+    const bool loaded = v.fontsLoaded;
     for (int i = 0; i < count; ++i) {
         const int fontIndex = sets[i] * 4;
-        keys[i] = paintKey(v, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
+        keys[i] = paintKey(loaded, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
         same[i] = skipping && painted[i] == keys[i];
     }
     same[count] = false;

@@ -197,7 +197,8 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
         p.randomState(true, 0);
         // Runs of 1 to 80 cells (a few of more than a chunk of the adapter's loop: stride 132),
         // 12 or 16 rows (a few of 2, and of 20: more than a glyph has), anywhere a row of
-        // cells fits; each cell its own pattern and groups.
+        // cells fits; each cell its own pattern and groups (often those of the cell before,
+        // or nearly).
         const uint32_t stride = seed % 8 == 0 ? 132 : 80;
         const int count = 1 + static_cast<int>(p.rng() % stride);
         const int rows = seed % 5 == 0 ? 20 : seed % 5 == 1 ? 2 : seed % 2 ? 16 : 12;
@@ -209,6 +210,9 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
             for (auto& b : patterns[static_cast<size_t>(i)]) b = static_cast<uint8_t>(p.rng());
             uint8_t* g = groups[static_cast<size_t>(i)].data();
             randomGroups(p.rng, g, seed % 3 == 0);
+            // Often the colours of the cell before, as in a word of text.
+            if (i > 0 && p.rng() % 2) std::copy_n(groups[static_cast<size_t>(i - 1)].data(), 4, g);
+            if (i > 0 && p.rng() % 4 == 0) g[p.rng() % 4] ^= static_cast<uint8_t>(1u << (p.rng() % 4));
             cells.push_back({patterns[static_cast<size_t>(i)].data(), g[0], g[1], g[2], g[3]});
         }
         pc::VideoAdapter single(pc::AdapterKind::Vga);
