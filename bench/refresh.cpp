@@ -1,6 +1,7 @@
-// Cost of repainting the display from the model: a forced full refreshView and the
-// refresh after one changed cell, in the graphics view (EGA and VGA) and in the text
-// views (CGA, CGA with the snow-free copy, real 132 columns).
+// Cost of repainting the display from the model: a forced full refreshView (the cells
+// drawn before left out, and afresh) and the refresh after one changed cell, in the
+// graphics view (EGA and VGA) and in the text views (CGA, CGA with the snow-free copy,
+// real 132 columns).
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -63,15 +64,22 @@ void run(const View& v) {
         }
     t.screen.underline = false;
 
+    // A forced refresh draws every cell again, except those the planes hold already (all
+    // of them here, as nothing changed); afresh, with what was drawn forgotten, it draws
+    // every cell.
     const double full_ns = nsPerCall(2000, [&] { refreshView(t, true); });
+    const double afresh_ns = nsPerCall(2000, [&] {
+        forgetPainted(t.video);
+        refreshView(t, true);
+    });
     int k = 0;
     const double one_ns = nsPerCall(20000, [&] {
         ++k;
         writeCell(t, k % 24, k % 80, static_cast<uint8_t>('a' + k % 26), 0x17, 0);
         refreshView(t, false);
     });
-    std::printf("%-28s forced full refresh %9.1f us   one-cell refresh %8.2f us\n", v.name,
-                full_ns / 1000.0, one_ns / 1000.0);
+    std::printf("%-28s forced full refresh %7.1f us   afresh %7.1f us   one-cell refresh %6.2f us\n", v.name,
+                full_ns / 1000.0, afresh_ns / 1000.0, one_ns / 1000.0);
 }
 
 }  // namespace

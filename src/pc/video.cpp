@@ -62,8 +62,10 @@ VideoAdapter::VideoAdapter(AdapterKind kind)
 void VideoAdapter::restoreFrom(const VideoAdapter& other) {
     if (&other == this) return;
     const uint64_t changes = changes_ > other.changes_ ? changes_ : other.changes_;
+    const uint64_t plane_changes = plane_changes_ > other.plane_changes_ ? plane_changes_ : other.plane_changes_;
     *this = other;
     changes_ = changes + 1;  // whoever shows the card sees a change
+    plane_changes_ = plane_changes + 1;  // and whoever remembers its planes forgets them
 }
 
 void VideoAdapter::setKind(AdapterKind kind) {
@@ -92,6 +94,7 @@ bool VideoAdapter::setMode(uint8_t mode) {
     mode_info_ = info;
     loadModeRegisters(!keep_memory);
     ++changes_;
+    ++plane_changes_;
     return true;
 }
 
@@ -312,6 +315,7 @@ void VideoAdapter::fillA000(uint32_t offset, uint32_t count, uint8_t value) {
         cell = (cell & ~mask) | data;
     }
     changes_ += count;
+    ++plane_changes_;
 }
 
 bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
@@ -333,6 +337,7 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
     }
     latch_ = last;
     changes_ += count;
+    ++plane_changes_;
     return true;
 }
 
@@ -359,6 +364,11 @@ struct GroupWords {
         written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
     }
 };
+
+bool sameGroups(const VideoAdapter::PatternCell& a, const VideoAdapter::PatternCell& b) {
+    return a.zeroPlanes == b.zeroPlanes && a.patternPlanes == b.patternPlanes && a.inversePlanes == b.inversePlanes &&
+           a.fullPlanes == b.fullPlanes;
+}
 
 constexpr int kRunChunk = 96;    // cells of a run set up at once
 constexpr int kPatternBytes = 16;  // readable bytes of a run cell's pattern
@@ -435,6 +445,42 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
     }
 }
 
+// The same as patternRow for rows 0 to rows - 1 (at most 16), the cells four at a time
+// from top to bottom: each four's words stay in registers for all their rows.
+void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patterns, const FourCellRows& fours, int rows,
+                    const RunWords& w, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const auto load = [i](const uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        const __m128i bg = load(w.bg), flip = load(w.flip), keep = load(w.keep);
+        const uint32_t* column = fours.rows[i / 4];
+        const auto word = [&](int y) {
+            __m128i bits = _mm_cvtsi32_si128(static_cast<int>(column[y]));
+            bits = _mm_unpacklo_epi8(bits, bits);
+            bits = _mm_unpacklo_epi16(bits, bits);
+            return _mm_xor_si128(bg, _mm_and_si128(bits, flip));
+        };
+        const auto at = [&](int y) { return reinterpret_cast<__m128i*>(out + i + static_cast<size_t>(y) * stride); };
+        if (w.keepsAny) {
+            for (int y = 0; y < rows; ++y)
+                _mm_storeu_si128(at(y), _mm_or_si128(word(y), _mm_and_si128(_mm_loadu_si128(at(y)), keep)));
+        } else {
+            for (int y = 0; y < rows; ++y) _mm_storeu_si128(at(y), word(y));
+        }
+    }
+#else
+    (void)fours;
+#endif
+    for (; i < n; ++i) {
+        uint32_t* at = out + i;
+        for (int y = 0; y < rows; ++y, at += stride) {
+            const uint32_t bits = 0x01010101u * patterns[i][y];
+            *at = (*at & w.keep[i]) | (w.bg[i] ^ (bits & w.flip[i]));
+        }
+    }
+}
+
 }  // namespace
 
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
@@ -461,9 +507,13 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
+        // Neighbours mostly share their colours: their words are made once.
+        GroupWords w(cells[first].zeroPlanes, cells[first].patternPlanes, cells[first].inversePlanes,
+                     cells[first].fullPlanes);
         for (int i = 0; i < n; ++i) {
             const PatternCell& c = cells[first + i];
-            const GroupWords w(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            if (i > 0 && !sameGroups(c, cells[first + i - 1]))
+                w = GroupWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
             words.set(i, w);
             changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
             patterns[i] = c.pattern;
@@ -472,14 +522,16 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
         if (n >= 4) gatherFours(fours, patterns, n);
-        for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
+        if (rows <= kPatternBytes)
+            patternColumns(row, stride, patterns, fours, rows, words, n);
+        else
+            for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F.
-    seq_.index = 2;
-    seq_.map_mask = 0x0F;
-    seq_.map_mask32 = 0xFFFFFFFFu;
+    mapAllPlanes();
     changes_ += changed;
+    ++plane_changes_;
     return true;
 }
 

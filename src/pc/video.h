@@ -213,6 +213,21 @@ class VideoAdapter {
     bool screenOff() const { return seq_.screenOff(); }
 
     uint64_t changes() const { return changes_; }
+    // A count that moves on every write that may change plane memory (CPU writes, fills,
+    // copies, pattern runs, a mode set, a restore) and on nothing else: plane memory is
+    // as it was while it stands still. Register writes leave it alone.
+    uint64_t planeChanges() const { return plane_changes_; }
+    // The sequencer as a pattern drawing leaves it (index 2, every plane mapped), with no
+    // change counted: for a drawing left out because the planes hold its bytes already.
+    void mapAllPlanes() {
+        seq_.index = 2;
+        seq_.map_mask = 0x0F;
+        seq_.map_mask32 = 0xFFFFFFFFu;
+    }
+    // True while drawPatternRunA000 draws (an EGA or VGA writing plainly).
+    bool drawsPatterns() const {
+        return (kind_ == AdapterKind::Ega || kind_ == AdapterKind::Vga) && writesPlainly();
+    }
 
   private:
     static uint32_t applyFunction(uint8_t function, uint32_t data, uint32_t latch) {
@@ -278,6 +293,7 @@ class VideoAdapter {
     bool desqview_ = false;
     bool shadow_active_ = false;
     uint64_t changes_ = 0;
+    uint64_t plane_changes_ = 0;
 };
 
 inline uint8_t VideoAdapter::readA000(uint32_t offset) {
@@ -328,6 +344,7 @@ inline void VideoAdapter::writeA000(uint32_t offset, uint8_t value) {
     uint32_t& cell = planes_[offset & 0xFFFF];
     cell = (cell & ~seq_.map_mask32) | (data & seq_.map_mask32);
     ++changes_;
+    ++plane_changes_;
 }
 
 }  // namespace pc

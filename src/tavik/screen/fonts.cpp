@@ -68,6 +68,7 @@ void planeMasks(VideoState& v) {
         }
         v.planeMasks[static_cast<size_t>(a)] = m;
     }
+    forgetPainted(v);  // made with the fonts: cells drawn before may have other glyphs
 }
 
 uint8_t recognisableCode(int set, uint8_t ch) {
@@ -144,7 +145,7 @@ void recordDrawn(VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bo
     const int set = slot / 4;
     const bool rightHalf = (slot & 3) != 0 && ch >= 128;
     v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
-        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : recognisableCode(set, ch), attr, underline};
+        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : set == kSetAscii ? ch : recognisableCode(set, ch), attr, underline};
 }
 
 // The attribute a glyph of `type` is drawn in: blink shows as intensity unless drawn as is.
@@ -159,7 +160,31 @@ const uint8_t* glyphRows(const VideoState& v, int slot, uint8_t ch) {
     return v.fonts.data() + static_cast<size_t>(slot) * kFontBytes + static_cast<size_t>(ch) * kGlyphRows;
 }
 
+// The key of a glyph drawn as drawGlyph draws it, never 0: the type (normal or as is),
+// font slot, character, attribute, underline and whether the fonts are there (else every
+// glyph is blank) decide every byte of its cell and what recordDrawn records.
+uint32_t paintKey(bool fontsLoaded, int type, int slot, uint8_t ch, uint8_t attr, bool underline) {
+    return 0x80000000u | (type == kGlyphAsIs ? 0x40000000u : 0u) | (underline ? 0x20000000u : 0u) |
+           static_cast<uint32_t>(slot & 31) << 24 | (fontsLoaded ? 0x10000u : 0u) |
+           static_cast<uint32_t>(ch) << 8 | attr;
+}
+
+// The painted keys of screen row `row`, forgotten first if anything but the glyph
+// drawers wrote the planes since they were kept; nullptr for a row beyond them. A drawer
+// that keeps its keys adopts the adapter's planeChanges() after it drew.
+uint32_t* paintedRow(VideoState& v, const pc::VideoAdapter& a, int row) {
+    if (row < 0 || row >= kPaintedRows) return nullptr;
+    if (v.paintedPlaneChanges != a.planeChanges() || v.paintedCellHeight != v.cellHeight) {
+        for (auto& r : v.painted) r.fill(0);
+        v.paintedPlaneChanges = a.planeChanges();
+        v.paintedCellHeight = v.cellHeight;
+    }
+    return v.painted[static_cast<size_t>(row)].data();
+}
+
 }  // namespace
+
+void forgetPainted(VideoState& v) { v.paintedPlaneChanges = ~uint64_t{0}; }
 
 void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int row, int col) {
     VideoState& v = t.video;
@@ -180,12 +205,24 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     // The adapter's fast path draws the same bytes in one pass (the underline row is a
     // row of foreground, as the two extra writes below make it); the line cursor leaves
     // the planes of the groups "neither" and "both" alone.
+    const bool line = type == kGlyphLineCursor;
+    // The line cursor leaves planes as they were: what its cell then holds is not known.
+    const uint32_t key = line ? 0u : paintKey(v.fontsLoaded, type, slot, ch, givenAttr, underline);
+    uint32_t* painted = paintedRow(v, a, row);
+    if (painted && key != 0 && painted[col] == key && a.drawsPatterns()) {
+        a.mapAllPlanes();  // the cell holds these bytes already
+        return;
+    }
     uint8_t pattern[kGlyphRows];
     std::memcpy(pattern, glyph, static_cast<size_t>(h));
     if (underline) pattern[underlineRow] = 0xFF;
-    const bool line = type == kGlyphLineCursor;
-    if (a.drawPatternA000(base + static_cast<uint32_t>(firstRow * 80), 80, pattern + firstRow, h - firstRow,
-                          line ? 0 : masks[0], masks[1], masks[2], line ? 0 : masks[3])) {
+    const bool fast = a.drawPatternA000(base + static_cast<uint32_t>(firstRow * 80), 80, pattern + firstRow,
+                                        h - firstRow, line ? 0 : masks[0], masks[1], masks[2], line ? 0 : masks[3]);
+    if (fast) {
+        if (painted) {
+            painted[col] = key;
+            v.paintedPlaneChanges = a.planeChanges();
+        }
         recordDrawn(v, type, slot, ch, givenAttr, underline, row, col);
         return;
     }
@@ -218,43 +255,83 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
     }
     t.pc.out(0x3C4, 2);
     t.pc.out(0x3C5, 0x0F);
+    if (painted) {
+        // The controller did not write plainly: whatever it made of the cell is not known.
+        painted[col] = 0;
+        v.paintedPlaneChanges = a.planeChanges();
+    }
     recordDrawn(v, type, slot, ch, givenAttr, underline, row, col);
 }
 
 void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, const uint8_t* sets) {
     VideoState& v = t.video;
+    pc::VideoAdapter& a = t.pc.video;
     const int h = v.cellHeight;
-    const auto oneByOne = [&] {
-        for (int i = 0; i < count; ++i)
+    const auto oneByOne = [&](int from) {
+        for (int i = from; i < count; ++i)
             drawGlyph(t, kGlyphNormal, sets[i] * 4, cells[2 * i], cells[2 * i + 1], row, col + i);
     };
     if (count <= 0) return;
     if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000) {
-        oneByOne();
+        oneByOne(0);
         return;
     }
+    // Cells whose planes hold their bytes already are left out, where at least kSkipRun of
+    // them stand side by side (a shorter gap costs less drawn than split).
+    constexpr int kSkipRun = 4;
+    uint32_t* painted = paintedRow(v, a, row);
+    if (painted) painted += col;
+    const bool skipping = painted && a.drawsPatterns();
+    uint32_t keys[kDrawnCols];
+    bool same[kDrawnCols + 1];
+    const bool loaded = v.fontsLoaded;
+    for (int i = 0; i < count; ++i) {
+        const int fontIndex = sets[i] * 4;
+        keys[i] = paintKey(loaded, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
+        same[i] = skipping && painted[i] == keys[i];
+    }
+    same[count] = false;
     pc::VideoAdapter::PatternCell run[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
-    for (int i = 0; i < count; ++i) {
-        const int fontIndex = sets[i] * 4;
-        const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * i]);
-        if (fontIndex & kFontUnderline) {
-            std::memcpy(underlined[i], glyph, kGlyphRows);
-            underlined[i][h - 2] = 0xFF;
-            glyph = underlined[i];
+    bool drewAny = false;
+    for (int i = 0; i < count;) {
+        while (i < count && same[i]) ++i;
+        if (i == count) break;
+        int end = i + 1;
+        for (int gap = 0; end + gap < count;) {
+            if (same[end + gap]) {
+                if (++gap == kSkipRun) break;
+            } else {
+                end += gap + 1;
+                gap = 0;
+            }
         }
-        const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * i + 1])];
-        run[i] = {glyph, masks[0], masks[1], masks[2], masks[3]};
+        for (int k = i; k < end; ++k) {
+            const int fontIndex = sets[k] * 4;
+            const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * k]);
+            if (fontIndex & kFontUnderline) {
+                std::memcpy(underlined[k], glyph, kGlyphRows);
+                underlined[k][h - 2] = 0xFF;
+                glyph = underlined[k];
+            }
+            const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * k + 1])];
+            run[k] = {glyph, masks[0], masks[1], masks[2], masks[3]};
+        }
+        if (!a.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, run + i, end - i, h)) {
+            oneByOne(i);
+            return;
+        }
+        drewAny = true;
+        for (int k = i; k < end; ++k) {
+            const int fontIndex = sets[k] * 4;
+            recordDrawn(v, kGlyphNormal, fontIndex & 31, cells[2 * k], cells[2 * k + 1],
+                        (fontIndex & kFontUnderline) != 0, row, col + k);
+            if (painted) painted[k] = keys[k];
+        }
+        if (painted) v.paintedPlaneChanges = a.planeChanges();
+        i = end;
     }
-    if (!t.pc.video.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col), 80, run, count, h)) {
-        oneByOne();
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        const int fontIndex = sets[i] * 4;
-        recordDrawn(v, kGlyphNormal, fontIndex & 31, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0,
-                    row, col + i);
-    }
+    if (!drewAny) a.mapAllPlanes();  // the cells hold these bytes already
 }
 
 }  // namespace tavik

@@ -22,7 +22,8 @@ int loadFonts(Tavik& t);
 // whose total runs above 4096 bytes, or a file that ends before the 24th font.
 int decodeFonts(const uint8_t* data, size_t size, uint8_t* out);
 
-// Fills VideoState::planeMasks.
+// Fills VideoState::planeMasks, for fonts just loaded (what the glyph drawers knew of the
+// cells is forgotten).
 void planeMasks(VideoState& v);
 
 // Glyph types of drawGlyph.
@@ -37,6 +38,10 @@ void drawGlyph(Tavik& t, int type, int fontIndex, uint8_t ch, uint8_t attr, int 
 // font index sets[i] * 4 (a model cell's set and underline bit, on a row of normal size).
 // The picture and the adapter's state are those of the cell-by-cell drawing.
 void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, const uint8_t* sets);
+
+// Forgets what the glyph drawers know of the planes' cells (VideoState::painted): for a
+// change of the fonts or of the record of drawn cells.
+void forgetPainted(VideoState& v);
 
 // The code page 437 code a user would recognise for ch drawn in set (line drawing,
 // pound sign and upper half translated back).

@@ -324,6 +324,7 @@ int setupVideo(Tavik& t, bool reallocate) {
     }
     v.cursorDrawn = false;
     for (auto& r : v.drawn) r.fill(DrawnCell{});
+    forgetPainted(v);
 
     v.adapter = adapterCodeOf(a.kind());
 
@@ -505,6 +506,7 @@ void shiftDrawnRows(Tavik& t, bool up, uint8_t fill) {
     const int bottom = t.screen.scrollBottom;
     if (top < 0 || bottom < top || bottom >= kDrawnRows) return;
     auto& d = t.video.drawn;
+    forgetPainted(t.video);
     const auto first = d.begin() + top;
     const auto last = d.begin() + bottom + 1;
     if (up) {

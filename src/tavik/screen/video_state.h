@@ -65,6 +65,7 @@ struct DrawnCell {
 };
 inline constexpr int kDrawnRows = 40;  // 480 / 12
 inline constexpr int kDrawnCols = 80;
+inline constexpr int kPaintedRows = 0x10000 / (12 * 80);  // cells of 12 rows in the planes
 
 struct VideoState {
     int displayMode = kModeDetect;    // 0..7 once set up
@@ -100,6 +101,14 @@ struct VideoState {
     int cursorCol = 0;
 
     std::array<std::array<DrawnCell, kDrawnCols>, kDrawnRows> drawn{};
+
+    // What the glyph drawers last put into each cell of plane memory (a key of the glyph
+    // and its colours, 0 for unknown), true while the adapter's planeChanges() is still
+    // paintedPlaneChanges and the cells are paintedCellHeight rows high: a cell drawn
+    // again with the same key would get the bytes it has, so that drawing is left out.
+    std::array<std::array<uint32_t, kDrawnCols>, kPaintedRows> painted{};
+    uint64_t paintedPlaneChanges = ~uint64_t{0};
+    int paintedCellHeight = 0;
 };
 
 }  // namespace tavik

@@ -547,3 +547,44 @@ TEST(AdapterKind, NamesAndSetting) {
 }
 
 }  // namespace
+
+// planeChanges() moves on every write that can change plane memory and on nothing else,
+// so that whoever remembers what the planes hold knows when to forget it.
+TEST(PlaneChanges, MoveWithEveryPlaneWriterOnly) {
+    struct Case {
+        const char* name;
+        void (*act)(pc::VideoAdapter&);
+        bool moves;
+    };
+    static const uint8_t glyph[16] = {0x18, 0x3C};
+    const Case cases[] = {
+        {"a CPU write", [](pc::VideoAdapter& v) { v.writeA000(5, 0x81); }, true},
+        {"a fill", [](pc::VideoAdapter& v) { v.fillA000(0, 10, 0xFF); }, true},
+        {"a latched copy",
+         [](pc::VideoAdapter& v) {
+             gc(v, 5, 0x01);
+             v.copyA000Latched(0, 800, 80);
+         },
+         true},
+        {"a pattern run", [](pc::VideoAdapter& v) { v.drawPatternA000(0, 80, glyph, 16, 0, 1, 2, 0); }, true},
+        {"a mode set keeping memory", [](pc::VideoAdapter& v) { v.setMode(0x12 | 0x80); }, true},
+        {"a restore of the card as it is",
+         [](pc::VideoAdapter& v) {
+             pc::VideoAdapter snapshot(pc::AdapterKind::Vga);
+             snapshot.restoreFrom(v);
+             v.restoreFrom(snapshot);
+         },
+         true},
+        {"register writes", [](pc::VideoAdapter& v) { seq(v, 2, 0x03), gc(v, 3, 0x18), v.mapAllPlanes(); }, false},
+        {"a CPU read", [](pc::VideoAdapter& v) { v.readA000(5); }, false},
+        {"text", [](pc::VideoAdapter& v) { v.writeText(pc::VideoAdapter::kColourSegment, 0, std::span<const uint8_t>(glyph, 2)); }, false},
+        {"an empty fill", [](pc::VideoAdapter& v) { v.fillA000(0, 0, 0xFF); }, false},
+    };
+    for (const Case& c : cases) {
+        pc::VideoAdapter v(pc::AdapterKind::Vga);
+        ASSERT_TRUE(v.setMode(0x12));
+        const uint64_t before = v.planeChanges();
+        c.act(v);
+        EXPECT_EQ(v.planeChanges() != before, c.moves) << c.name;
+    }
+}

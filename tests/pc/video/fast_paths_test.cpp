@@ -174,9 +174,10 @@ TEST(PlanarFastPaths, PatternMatchesGroupByGroupWritesWhileTheControllerIsPlain)
 
 // The groups of planes of a cell: a partition by a foreground and background colour as
 // the glyph renderer makes one, that partition without its outer groups (the line
-// cursor), or any four groups, overlapping ones included (the later group wins).
-void randomGroups(std::mt19937& rng, uint8_t groups[4]) {
-    const uint32_t kind = rng() % 3;
+// cursor), or any four groups, overlapping ones included (the later group wins); only
+// the first when `partition` (every plane written, as in a refresh).
+void randomGroups(std::mt19937& rng, uint8_t groups[4], bool partition = false) {
+    const uint32_t kind = partition ? 0 : rng() % 3;
     if (kind == 2) {
         for (int k = 0; k < 4; ++k) groups[k] = static_cast<uint8_t>(rng() & 0x0F);
         return;
@@ -195,18 +196,23 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
         Pair p(seed);
         p.randomState(true, 0);
         // Runs of 1 to 80 cells (a few of more than a chunk of the adapter's loop: stride 132),
-        // 12 or 16 rows, anywhere a row of cells fits; each cell its own pattern and groups.
+        // 12 or 16 rows (a few of 2, and of 20: more than a glyph has), anywhere a row of
+        // cells fits; each cell its own pattern and groups (often those of the cell before,
+        // or nearly).
         const uint32_t stride = seed % 8 == 0 ? 132 : 80;
         const int count = 1 + static_cast<int>(p.rng() % stride);
-        const int rows = seed % 2 ? 16 : 12;
-        const uint32_t offset = p.rng() % (pc::VideoAdapter::kPlaneBytes - stride * 16);
-        std::vector<std::array<uint8_t, 16>> patterns(static_cast<size_t>(count));
+        const int rows = seed % 5 == 0 ? 20 : seed % 5 == 1 ? 2 : seed % 2 ? 16 : 12;
+        const uint32_t offset = p.rng() % (pc::VideoAdapter::kPlaneBytes - stride * 20);
+        std::vector<std::array<uint8_t, 20>> patterns(static_cast<size_t>(count));
         std::vector<std::array<uint8_t, 4>> groups(static_cast<size_t>(count));
         std::vector<pc::VideoAdapter::PatternCell> cells;
         for (int i = 0; i < count; ++i) {
             for (auto& b : patterns[static_cast<size_t>(i)]) b = static_cast<uint8_t>(p.rng());
             uint8_t* g = groups[static_cast<size_t>(i)].data();
-            randomGroups(p.rng, g);
+            randomGroups(p.rng, g, seed % 3 == 0);
+            // Often the colours of the cell before, as in a word of text.
+            if (i > 0 && p.rng() % 2) std::copy_n(groups[static_cast<size_t>(i - 1)].data(), 4, g);
+            if (i > 0 && p.rng() % 4 == 0) g[p.rng() % 4] ^= static_cast<uint8_t>(1u << (p.rng() % 4));
             cells.push_back({patterns[static_cast<size_t>(i)].data(), g[0], g[1], g[2], g[3]});
         }
         pc::VideoAdapter single(pc::AdapterKind::Vga);

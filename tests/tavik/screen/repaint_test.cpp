@@ -41,6 +41,13 @@ std::string firstDifference(const ScreenRig& r, const std::vector<uint32_t>& a, 
     return a.size() == b.size() ? "" : "sizes";
 }
 
+// A full repaint from scratch: plane memory scribbled first, so that no drawing can be
+// left out as already there (and any cell a repaint misses shows).
+void repaintAfresh(ScreenRig& r) {
+    r.machine.video.fillA000(0, 0x10000, 0xA5);
+    refreshView(r.t, true);
+}
+
 // Editing traffic of every kind the view follows: text in colours, underlined and
 // blinking, cursor moves, erases, line and character inserts and deletes, scrolls up and
 // down inside regions, and double-width and double-height rows; over `rows` x `cols`.
@@ -115,7 +122,7 @@ TEST_P(Repaint, PictureAtRestIsAFullRepaintOfTheModel) {
                 hideCursor(r.t);
                 const int rows = l.tall ? hostRows : r.t.screen.hostRows;
                 const auto atRest = planes(r, 0, rows);
-                refreshView(r.t, true);
+                repaintAfresh(r);
                 hideCursor(r.t);
                 const auto repainted = planes(r, 0, rows);
                 EXPECT_EQ(firstDifference(r, atRest, repainted, 0), "")
@@ -137,7 +144,7 @@ TEST_P(Repaint, ReverseIndexOverDoubleSizeRows) {
         refreshView(r.t, false);
         hideCursor(r.t);
         const auto atRest = planes(r, 0, 24);
-        refreshView(r.t, true);
+        repaintAfresh(r);
         hideCursor(r.t);
         EXPECT_EQ(firstDifference(r, atRest, planes(r, 0, 24), 0), "") << "scrolling " << scrolling;
     }
@@ -190,8 +197,124 @@ TEST_P(Repaint, LabelAreaIsAlwaysWhatDrawingItAfreshDraws) {
         feed(r, "\x1b[6;5H\x1b[K\x1b[7;1H\x1b[M");
         const auto kept = planes(r, first, last);
         r.t.status.labelsDrawnValid = false;
+        forgetPainted(r.t.video);  // every cell of the labels drawn
         drawLabels(r.t);
         EXPECT_EQ(firstDifference(r, kept, planes(r, first, last), first), "") << c.name;
+    }
+}
+
+constexpr uint8_t kRunCells[] = {'r', 0x1F, 'u', 0x1F, 'n', 0x4E};
+constexpr uint8_t kRunSets[] = {0, 8, 0};  // the second underlined
+
+// A glyph drawing left out because the cell holds its bytes already leaves what drawing
+// it would: the same stream of drawing, host text and other writers of the planes in two
+// views, one of which forgets what it drew before every step, leaves both with the same
+// planes, sequencer and record of drawn cells after every step.
+TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
+    using Step = void (*)(ScreenRig&, std::mt19937&);
+    // A controller that does not write plainly while the cursor and text are drawn, text
+    // that may be there already among them; the same text drawn plainly (always right
+    // after, and often right before; then often again).
+    const Step oddDrawing = [](ScreenRig& r, std::mt19937& rng) {
+        r.machine.out(0x3CE, 0);
+        r.machine.out(0x3CF, 0x05);  // colour 5 written by set/reset, whatever the byte
+        r.machine.out(0x3CE, 1);
+        r.machine.out(0x3CF, 0x0F);
+        showCursor(r.t, static_cast<int>(rng() % 24), static_cast<int>(rng() % 80));
+        putString(r.t, 1, 5, 5, "xor", 0x1F);
+        drawGlyphRow(r.t, 6, 5, 3, kRunCells, kRunSets);
+        r.machine.out(0x3CE, 1);
+        r.machine.out(0x3CF, 0x00);
+    };
+    const Step plainDrawing = [](ScreenRig& r, std::mt19937&) {
+        putString(r.t, 1, 5, 5, "xor", 0x1F);
+        drawGlyphRow(r.t, 6, 5, 3, kRunCells, kRunSets);
+    };
+    // The same again after the sequencer's index moved (as a drawing command leaves it).
+    const Step textAfterSequencer = [](ScreenRig& r, std::mt19937&) {
+        r.machine.out(0x3C4, 4);
+        putString(r.t, 1, 5, 5, "xor", 0x1F);
+    };
+    const Step runAfterSequencer = [](ScreenRig& r, std::mt19937&) {
+        r.machine.out(0x3C4, 4);
+        drawGlyphRow(r.t, 6, 5, 3, kRunCells, kRunSets);
+    };
+    const Step steps[] = {
+        // Host traffic and refreshes (plain, forced, with the cursor).
+        [](ScreenRig& r, std::mt19937& rng) { feed(r, editingStream(rng, 6)); },
+        [](ScreenRig& r, std::mt19937&) { refreshView(r.t, false); },
+        [](ScreenRig& r, std::mt19937&) { refreshView(r.t, true); },
+        [](ScreenRig& r, std::mt19937& rng) { showCursor(r.t, static_cast<int>(rng() % 24), static_cast<int>(rng() % 80)); },
+        [](ScreenRig& r, std::mt19937&) { hideCursor(r.t); },
+        [](ScreenRig& r, std::mt19937&) { r.t.session.refreshPlacesCursor = !r.t.session.refreshPlacesCursor; },
+        [](ScreenRig& r, std::mt19937& rng) { r.t.config.cursorType = static_cast<int16_t>(rng() % 2); },
+        // Direct writers: the same text again, other text, the labels and indicators.
+        [](ScreenRig& r, std::mt19937& rng) {
+            putString(r.t, 1, static_cast<int>(rng() % 30), static_cast<int>(rng() % 70), rng() % 2 ? "same" : "SAME",
+                      static_cast<uint8_t>(rng() % 2 ? 0x07 : rng()));
+        },
+        [](ScreenRig& r, std::mt19937&) { drawLabels(r.t); },
+        [](ScreenRig& r, std::mt19937&) { r.t.status.labelsDrawnValid = false, drawLabels(r.t); },
+        [](ScreenRig& r, std::mt19937&) { drawIndicators(r.t); },
+        [](ScreenRig& r, std::mt19937&) { clearDisplay(r.t, 0x17); },
+        // Writers of the planes that are no glyph drawers: a byte, a fill, a copy of rows.
+        [](ScreenRig& r, std::mt19937& rng) { r.machine.video.writeA000(static_cast<uint32_t>(rng() % 38400), 0x3C); },
+        [](ScreenRig& r, std::mt19937& rng) {
+            r.machine.video.fillA000(static_cast<uint32_t>(rng() % 30000), 1 + static_cast<uint32_t>(rng() % 2000), 0);
+        },
+        [](ScreenRig& r, std::mt19937&) { r.t.config.scrolling = 0, feed(r, "\x1b[24;1H\n\x1b[1;1H\x1bM"); },
+        [](ScreenRig& r, std::mt19937&) { r.t.config.scrolling = 1; },
+        // The same text at one place with and without the underline.
+        [](ScreenRig& r, std::mt19937& rng) {
+            feed(r, rng() % 2 ? "\x1b[3;3H\x1b[4mUu\x1b[0m" : "\x1b[3;3HUu"), refreshView(r.t, false);
+        },
+        oddDrawing,
+        plainDrawing,
+        // The sequencer's index moved by a drawing command.
+        [](ScreenRig& r, std::mt19937&) { r.machine.out(0x3C4, 4); },
+        // The fonts not there yet (glyphs drawn blank); other fonts put in as a start
+        // does it; the fonts loaded again; the mode set again.
+        [](ScreenRig& r, std::mt19937&) { r.t.video.fontsLoaded = false; },
+        [](ScreenRig& r, std::mt19937&) {
+            for (uint8_t& b : r.t.video.fonts) b = static_cast<uint8_t>(b ^ 0x81);
+            planeMasks(r.t.video);
+            r.t.video.fontsLoaded = true;
+        },
+        [](ScreenRig& r, std::mt19937&) { loadFonts(r.t); },
+        [](ScreenRig& r, std::mt19937&) { setupVideo(r.t, false), refreshView(r.t, true); },
+    };
+    constexpr int kSteps = sizeof steps / sizeof steps[0];
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        ScreenRig kept(GetParam().kind), fresh(GetParam().kind);
+        for (ScreenRig* r : {&kept, &fresh}) r->t.session.refreshPlacesCursor = true;
+        std::mt19937 rngKept(seed), rngFresh(seed), pick(seed * 7919);
+        Step step = nullptr;
+        for (int i = 0; i < 150; ++i) {
+            const uint32_t k = pick() % kSteps;
+            if (step == oddDrawing)
+                step = plainDrawing;
+            else if (step == plainDrawing && k % 3 != 2)
+                step = k % 3 == 0 ? oddDrawing : textAfterSequencer;
+            else if (step == textAfterSequencer)
+                step = runAfterSequencer;
+            else
+                step = steps[k];
+            step(kept, rngKept);
+            forgetPainted(fresh.t.video);
+            step(fresh, rngFresh);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(i) + " kind " + std::to_string(k));
+            ASSERT_EQ(firstDifference(kept, planes(kept, 0, 30), planes(fresh, 0, 30), 0), "");
+            const auto& a = kept.machine.video.sequencer();
+            const auto& b = fresh.machine.video.sequencer();
+            ASSERT_EQ(a.index, b.index);
+            ASSERT_EQ(a.map_mask, b.map_mask);
+            for (int row = 0; row < kDrawnRows; ++row)
+                for (int col = 0; col < kDrawnCols; ++col) {
+                    const DrawnCell& x = kept.t.video.drawn[row][col];
+                    const DrawnCell& y = fresh.t.video.drawn[row][col];
+                    ASSERT_TRUE(x.ch == y.ch && x.attr == y.attr && x.underline == y.underline) << row << "," << col;
+                }
+        }
     }
 }
 
