@@ -228,6 +228,9 @@ class SessionRig {
     static pc::Machine& machine() { return process().machine; }
     // The next input of every start runs the start again (tests compare the two).
     static void forgetStarts() { process().cache.clear(); }
+    // Fresh starts draw every picture start-up draws, also those the last clearing of the
+    // display wipes (tests compare the two).
+    static void drawEveryStartStep(bool every) { process().everyStartStep = every; }
 
     bool started() const { return started_; }
     tavik::Tavik& t() { return process().t; }
@@ -338,6 +341,7 @@ class SessionRig {
         std::string printed;
         std::map<std::string, Cached> cache;
         uint64_t useCount = 0;
+        bool everyStartStep = false;
     };
     static Process& process() {
         static Process p;
@@ -486,21 +490,32 @@ class SessionRig {
         }
         t.video.startMode = t.video.displayMode;
         tavik::initModel(t);
-        clearModelAndStatus(t);
         const int chosenMode = t.video.displayMode;
-        if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != tavik::kModeColourNoWide) {
+        const bool toWide =
+            t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != tavik::kModeColourNoWide;
+        // The host's picture drawn before the last clearing of the display is wiped by it:
+        // unless a test asks for every step, it is left out (the view held, which draws
+        // nothing and leaves the cells to draw at the end). Not before a change to 132
+        // columns, which keeps display memory that no clearing reaches.
+        const bool everyStep = process().everyStartStep;
+        t.session.viewHeld = !everyStep && !toWide;
+        clearModelAndStatus(t);
+        t.session.viewHeld = false;
+        if (toWide) {
             t.video.displayMode = tavik::kModeWide;
             if (tavik::setupVideo(t, false) != 0) {
                 t.video.displayMode = chosenMode;
                 tavik::setupVideo(t, false);
             }
         }
-        tavik::clearDisplay(t, 0);
+        if (everyStep) tavik::clearDisplay(t, 0);
         tavik::applyBottomLine(t);
         // The network connection stands for the line.
         t.config.commPort = 4;
         t.session.netConnected = true;
+        t.session.viewHeld = !everyStep;
         tavik::refreshView(t, true);
+        t.session.viewHeld = false;
         t.screen.cursorRow = t.screen.cursorCol = 0;
         if (!t.status.statusShowsHost) {
             tavik::drawIndicators(t);

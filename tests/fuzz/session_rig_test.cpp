@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,73 @@ TEST(SessionRig, TheResetStateIsTheFreshStart) {
             }
         }
     }
+}
+
+// A fresh start leaves out the pictures that the last clearing of the display wipes; it
+// ends as the start that draws every one of them, before any pass and after the settings
+// target's whole run, for the seeds and for random records on every card and display.
+TEST(SessionRig, AStartWithoutTheWipedPicturesEndsAsOneWithThem) {
+    std::vector<std::string> inputs = seedsOf("config_file");
+    std::mt19937 random(17);
+    for (int i = 0; i < 400; ++i) {
+        tavik::ConfigRecord config;
+        tavik::applyFactoryDefaults(config);
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(config, record);
+        // Mostly the factory record with a few bytes changed, now and then any bytes.
+        const bool anyBytes = i % 8 == 7;
+        const int changes = anyBytes ? tavik::kConfigFileBytes : 1 + static_cast<int>(random() % 6);
+        for (int c = 0; c < changes; ++c) {
+            const size_t at = anyBytes ? static_cast<size_t>(c) : random() % sizeof record;
+            record[at] = static_cast<unsigned char>(anyBytes || random() % 2 ? random() : random() % 4);
+        }
+        std::string input(reinterpret_cast<const char*>(record), sizeof record);
+        input += static_cast<char>(random());
+        inputs.push_back(input);
+    }
+    const fuzz::Target& target = targetNamed("config_file");
+    auto startOf = [](const std::string& input) {
+        fuzz::SessionStart start;
+        tavik::decodeConfig(start.config, reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        const unsigned choice = input.size() > tavik::kConfigFileBytes ? static_cast<uint8_t>(input[tavik::kConfigFileBytes]) : 0;
+        static const pc::AdapterKind kinds[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
+                                                pc::AdapterKind::Vga};
+        start.adapter = kinds[choice & 3];
+        start.displayModeOption = static_cast<int>((choice >> 2) & 15) % 9 - 1;
+        return start;
+    };
+    int graphicsStarts = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        const std::string& input = inputs[i];
+        Outcome started[2], ended[2];
+        bool sameSecond = true;
+        for (int every = 0; every < 2; ++every) {
+            fuzz::SessionRig::drawEveryStartStep(every == 1);
+            fuzz::SessionRig::forgetStarts();
+            const std::time_t before = std::time(nullptr);
+            {
+                fuzz::SessionRig rig(startOf(input));
+                started[every] = outcomeNow(true);
+                if (every == 0 && rig.started() && tavik::isGraphicsView(rig.t())) ++graphicsStarts;
+            }
+            fuzz::SessionRig::forgetStarts();
+            target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+            ended[every] = outcomeNow(true);
+            if (std::time(nullptr) != before) sameSecond = false;
+        }
+        fuzz::SessionRig::drawEveryStartStep(false);
+        if (!sameSecond) started[0].card = started[1].card = ended[0].card = ended[1].card = "";
+        EXPECT_EQ(started[0].model, started[1].model);
+        EXPECT_EQ(started[0].registers, started[1].registers);
+        EXPECT_TRUE(started[0].card == started[1].card) << "the card's memory differs after the start" << startOf(input).displayModeOption << " " << int(startOf(input).adapter) << " lsl " << startOf(input).config.labelStatusLine << " col " << startOf(input).config.columns << " wm " << startOf(input).config.wideMode<< " " << started[0].registers.substr(0,12);
+        EXPECT_EQ(ended[0].model, ended[1].model);
+        EXPECT_EQ(ended[0].registers, ended[1].registers);
+        EXPECT_TRUE(ended[0].card == ended[1].card) << "the card's memory differs after the run";
+        EXPECT_EQ(ended[0].replies, ended[1].replies);
+        EXPECT_EQ(ended[0].printed, ended[1].printed);
+    }
+    EXPECT_GT(graphicsStarts, 20);
 }
 
 }  // namespace
