@@ -150,18 +150,23 @@ class SessionRig {
         for (auto field : kReadWhenUsed) common.config.*field = factory.*field;
         if (common.config.columns != 132) common.config.wideMode = 0;  // read by a change to 132
         copyKeysReadWhenUsed(common.config, tavik::ConfigRecord());
-        std::string key(1, static_cast<char>(start.adapter));
-        key += static_cast<char>(start.displayModeOption);
-        unsigned char record[tavik::kConfigFileBytes];
-        tavik::encodeConfig(common.config, record);
-        key.append(reinterpret_cast<const char*>(record), sizeof record);
-
-        auto found = p.cache.find(key);
+        // A start that ends with the user keys' labels drawn last serves any labels: they
+        // are drawn again over its snapshot, kept under the key without the labels' text.
+        const std::string key = keyOf(start, common.config, false);
+        const std::string anyLabels = keyOf(start, common.config, true);
+        bool redrawLabels = true;
+        auto found = p.cache.find(anyLabels);
+        if (found == p.cache.end()) {
+            found = p.cache.find(key);
+            redrawLabels = false;
+        }
         if (found != p.cache.end()) {
             found->second.used = ++p.useCount;
             found->second.snapshot->give(m, t);
             if (tavik::bringUpLink(t) != 0) finding("the serial engine did not come up");
         } else {
+            redrawLabels = false;
+            ++p.freshStarts;
             if (!startAnew(common)) {
                 started_ = false;
                 return;
@@ -179,12 +184,16 @@ class SessionRig {
                 snapshot = std::make_unique<StartSnapshot>();
             }
             snapshot->take(m, t);
-            Cached& c = p.cache[key];
+            Cached& c = p.cache[labelsDrawnLast_ ? anyLabels : key];
             c.snapshot = std::move(snapshot);
             c.used = ++p.useCount;
         }
         for (auto field : kReadWhenUsed) t.config.*field = start.config.*field;
         copyKeysReadWhenUsed(t.config, start.config);
+        if (redrawLabels) {
+            copyLabels(t.config, start.config);
+            tavik::drawLabels(t);
+        }
         t.config.wideMode = start.config.wideMode;
         if (start.displayModeOption == tavik::kModeColourNoWide) t.config.wideMode = 0;
         if (t.config.printerDestination == tavik::kPrintFile) t.config.printerDestination = tavik::kPrintNone;
@@ -231,6 +240,8 @@ class SessionRig {
     // Fresh starts draw every picture start-up draws, also those the last clearing of the
     // display wipes (tests compare the two).
     static void drawEveryStartStep(bool every) { process().everyStartStep = every; }
+    // The starts run so far that no snapshot served.
+    static uint64_t freshStarts() { return process().freshStarts; }
 
     bool started() const { return started_; }
     tavik::Tavik& t() { return process().t; }
@@ -342,6 +353,7 @@ class SessionRig {
         std::map<std::string, Cached> cache;
         uint64_t useCount = 0;
         bool everyStartStep = false;
+        uint64_t freshStarts = 0;
     };
     static Process& process() {
         static Process p;
@@ -442,6 +454,25 @@ class SessionRig {
         std::memcpy(to.enterKey, from.enterKey, sizeof to.enterKey);
     }
 
+    static void copyLabels(tavik::ConfigRecord& to, const tavik::ConfigRecord& from) {
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            std::memcpy(to.userKeys[k].label, from.userKeys[k].label, sizeof to.userKeys[k].label);
+    }
+
+    // The card, the display asked for and the record of a start (with the settings read
+    // when used already taken out), with or without the user keys' labels.
+    static std::string keyOf(const SessionStart& start, const tavik::ConfigRecord& config, bool anyLabels) {
+        std::string key(1, static_cast<char>(start.adapter));
+        key += static_cast<char>(start.displayModeOption);
+        key += anyLabels ? 'L' : '-';
+        tavik::ConfigRecord keyed = config;
+        if (anyLabels) copyLabels(keyed, tavik::ConfigRecord());
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(keyed, record);
+        key.append(reinterpret_cast<const char*>(record), sizeof record);
+        return key;
+    }
+
     // The start as the program has it after the command line and the files, up to the
     // first full picture, from a card as it powers on, the clock at zero and a context
     // as it is made. False when the display cannot run on the card.
@@ -524,12 +555,20 @@ class SessionRig {
         }
         tavik::clearDisplay(t, tavik::defaultAttr(t));
         clearModelAndStatus(t);
+        const uint64_t beforePalette = m.video.changes();
         if (t.video.displayMode == tavik::kModeGraphics) tavik::setPalette(t, 0);
+        const uint64_t afterPalette = m.video.changes();
         tavik::refreshView(t, false);  // the first picture, which every input would draw
+        // The labels' text is drawn last when nothing but the palette has changed the
+        // display since (drawn again with other text, it gives what that text would have).
+        const uint64_t labelsAt = t.status.labelsDrawnChanges;
+        labelsDrawnLast_ = t.status.labelsDrawnValid &&
+                           (labelsAt == m.video.changes() || (labelsAt == beforePalette && afterPalette == m.video.changes()));
         return true;
     }
 
     bool started_ = true;
+    bool labelsDrawnLast_ = false;  // by the fresh start (see startAnew)
     std::vector<uint8_t> input_;
     size_t pos_ = 0;
     int chunk_ = tavik::kReceiveChunk;
