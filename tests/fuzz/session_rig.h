@@ -184,7 +184,10 @@ class SessionRig {
                 snapshot = std::make_unique<StartSnapshot>();
             }
             snapshot->take(m, t);
-            Cached& c = p.cache[labelsDrawnLast_ ? anyLabels : key];
+            const bool anyLabelsServed =
+                !changedMode_ &&
+                (labelsDrawnLast_ || (!tavik::isGraphicsView(t) && labelsRedrawAlike(*snapshot, start.config)));
+            Cached& c = p.cache[anyLabelsServed ? anyLabels : key];
             c.snapshot = std::move(snapshot);
             c.used = ++p.useCount;
         }
@@ -432,6 +435,7 @@ class SessionRig {
         machine().keyboard.push(kAnswers[answers_++ % 4]);
         waits_ = 0;
     }
+    static constexpr int kClearedRows = 25;        // the rows a clearing of the display reaches
     static constexpr int kWaitsBeforeAnswer = 20;  // ticks a local screen waits for its key
     static constexpr int kMaxAnswers = 8;          // per pass: a pass that waits for more hangs
 
@@ -457,6 +461,35 @@ class SessionRig {
     static void copyLabels(tavik::ConfigRecord& to, const tavik::ConfigRecord& from) {
         for (int k = 0; k < tavik::kUserKeys; ++k)
             std::memcpy(to.userKeys[k].label, from.userKeys[k].label, sizeof to.userKeys[k].label);
+    }
+
+    // In a text view: true when the labels, drawn with other text and then with their own
+    // again, give back the card's memory the start left. Nothing drawn after the labels at
+    // the start reads their text, so (in one display mode throughout) the start left each
+    // label cell as the labels drew it, and the labels of another record drawn over the
+    // snapshot give what that record would have left. The state is the snapshot's again
+    // afterwards.
+    static bool labelsRedrawAlike(const StartSnapshot& snapshot, const tavik::ConfigRecord& config) {
+        Process& p = process();
+        tavik::Tavik& t = p.t;
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            for (char& c : t.config.userKeys[k].label) c = c == 'A' ? 'B' : 'A';
+        tavik::drawLabels(t);
+        copyLabels(t.config, config);
+        tavik::drawLabels(t);
+        const bool alike = sameCardMemory(p.machine.video, snapshot.card);
+        snapshot.give(p.machine, t);
+        return alike;
+    }
+    static bool sameCardMemory(const pc::VideoAdapter& a, const pc::VideoAdapter& b) {
+        for (uint16_t segment : {pc::VideoAdapter::kMonoSegment, pc::VideoAdapter::kColourSegment}) {
+            const auto x = a.segmentMemory(segment), y = b.segmentMemory(segment);
+            if (std::memcmp(x.data(), y.data(), x.size()) != 0) return false;
+        }
+        uint32_t differ = 0;
+        for (uint32_t offset = 0; offset < pc::VideoAdapter::kPlaneBytes; ++offset)
+            differ |= a.packedPlanes(offset) ^ b.packedPlanes(offset);
+        return differ == 0;
     }
 
     // The card, the display asked for and the record of a start (with the settings read
@@ -532,6 +565,7 @@ class SessionRig {
         t.session.viewHeld = !everyStep && !toWide;
         clearModelAndStatus(t);
         t.session.viewHeld = false;
+        changedMode_ = toWide;
         if (toWide) {
             t.video.displayMode = tavik::kModeWide;
             if (tavik::setupVideo(t, false) != 0) {
@@ -544,7 +578,9 @@ class SessionRig {
         // The network connection stands for the line.
         t.config.commPort = 4;
         t.session.netConnected = true;
-        t.session.viewHeld = !everyStep;
+        // (The host's picture is held only where the clearing reaches each row it draws:
+        // in line-25 mode the status row lies below them.)
+        t.session.viewHeld = !everyStep && tavik::statusRow(t) < kClearedRows && t.screen.hostRows <= kClearedRows;
         tavik::refreshView(t, true);
         t.session.viewHeld = false;
         t.screen.cursorRow = t.screen.cursorCol = 0;
@@ -568,7 +604,10 @@ class SessionRig {
     }
 
     bool started_ = true;
-    bool labelsDrawnLast_ = false;  // by the fresh start (see startAnew)
+    // Of the fresh start: the labels' text drawn last (see startAnew); a change to 132
+    // columns after the first picture (whose labels stay in memory the new mode does not show).
+    bool labelsDrawnLast_ = false;
+    bool changedMode_ = false;
     std::vector<uint8_t> input_;
     size_t pos_ = 0;
     int chunk_ = tavik::kReceiveChunk;

@@ -93,11 +93,12 @@ std::vector<std::string> seedsOf(const std::string& name) {
 }
 
 // The settings target's seeds and random records: mostly the factory record with a few
-// bytes changed, now and then any bytes; each with its byte of card and display.
+// bytes changed, now and then any bytes, then records with random values of the display's
+// settings; each with its byte of card and display.
 std::vector<std::string> settingsInputs() {
     std::vector<std::string> inputs = seedsOf("config_file");
     std::mt19937 random(17);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 240; ++i) {
         tavik::ConfigRecord config;
         tavik::applyFactoryDefaults(config);
         unsigned char record[tavik::kConfigFileBytes];
@@ -108,6 +109,26 @@ std::vector<std::string> settingsInputs() {
             const size_t at = anyBytes ? static_cast<size_t>(c) : random() % sizeof record;
             record[at] = static_cast<unsigned char>(anyBytes || random() % 2 ? random() : random() % 4);
         }
+        std::string input(reinterpret_cast<const char*>(record), sizeof record);
+        input += static_cast<char>(random());
+        inputs.push_back(input);
+    }
+    // And the settings that shape the display, each with its meaningful values.
+    for (int i = 0; i < 200; ++i) {
+        tavik::ConfigRecord config;
+        tavik::applyFactoryDefaults(config);
+        config.columns = random() % 2 ? 132 : 80;
+        config.wideMode = static_cast<int16_t>(random() % 5);
+        config.wideVideoMode = static_cast<uint8_t>(random() % 3 ? 0 : random());
+        config.labelStatusLine = static_cast<int16_t>(random() % 4);
+        config.labels = static_cast<int16_t>(random() % 2);
+        config.encoding = static_cast<int16_t>(random() % 2);
+        config.reverseVideo = static_cast<int16_t>(random() % 2);
+        config.suppressSnow = static_cast<int16_t>(random() % 2);
+        config.foreground = static_cast<int16_t>(random() % 8);
+        config.background = static_cast<int16_t>(random() % 8);
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(config, record);
         std::string input(reinterpret_cast<const char*>(record), sizeof record);
         input += static_cast<char>(random());
         inputs.push_back(input);
@@ -329,8 +350,8 @@ TEST(SessionRig, AStartFromTheSnapshotOfAnotherRecordIsTheFreshStart) {
         EXPECT_EQ(freshRun.replies, resetRun.replies);
         EXPECT_EQ(freshRun.printed, resetRun.printed);
     }
-    // Many starts are served so (those of the graphics view, where the labels are drawn last).
-    EXPECT_GT(served, inputs.size() / 4);
+    // Most starts are served so.
+    EXPECT_GT(served, inputs.size() / 2);
 }
 
 }  // namespace
