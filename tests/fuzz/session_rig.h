@@ -481,7 +481,10 @@ class SessionRig {
         snapshot.give(p.machine, t);
         return alike;
     }
-    static bool sameCardMemory(const pc::VideoAdapter& a, const pc::VideoAdapter& b) {
+    // (Not instrumented: a plain scan of both cards' whole memory, which the sanitizers
+    // would check word by word.)
+    __attribute__((no_sanitize("address", "undefined"))) static bool sameCardMemory(const pc::VideoAdapter& a,
+                                                                                     const pc::VideoAdapter& b) {
         for (uint16_t segment : {pc::VideoAdapter::kMonoSegment, pc::VideoAdapter::kColourSegment}) {
             const auto x = a.segmentMemory(segment), y = b.segmentMemory(segment);
             if (std::memcmp(x.data(), y.data(), x.size()) != 0) return false;

@@ -48,8 +48,8 @@ int configFile(const uint8_t* data, size_t size) {
     if (!(choice & 0x80)) host += kReset;
     rig.hostSends(reinterpret_cast<const uint8_t*>(host.data()), host.size(), 64);
     rig.runOut(0);
-    // Then the user keys (Alt-7), F1 to F8 and Enter typed ahead (one keyboard pass takes
-    // them all), then the system keys again (Alt-8).
+    // Then the user keys (Alt-7; the host chose another bank), F1 to F8 and Enter, typed
+    // ahead: one keyboard pass takes them all.
     static const front::PcKey kKeys[] = {front::PcKey::F1, front::PcKey::F2, front::PcKey::F3, front::PcKey::F4,
                                          front::PcKey::F5, front::PcKey::F6, front::PcKey::F7, front::PcKey::F8,
                                          front::PcKey::Enter};
@@ -62,10 +62,6 @@ int configFile(const uint8_t* data, size_t size) {
         k.key = key;
         rig.type(k);
     }
-    rig.runOut();
-    front::KeyStroke systemKeys = userKeys;
-    systemKeys.key = front::PcKey::D8;
-    rig.type(systemKeys);
     rig.runOut();
     return 0;
 }
