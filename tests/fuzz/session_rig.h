@@ -448,6 +448,14 @@ class SessionRig {
         &tavik::ConfigRecord::monitorMode,   &tavik::ConfigRecord::keyClick,
         &tavik::ConfigRecord::printerDestination, &tavik::ConfigRecord::cursorBlink,
         &tavik::ConfigRecord::cursorType,
+        // The line's settings (the network stands for the line), the reserved words that only
+        // the reports read, the tone's length.
+        &tavik::ConfigRecord::speed,         &tavik::ConfigRecord::sendParity,
+        &tavik::ConfigRecord::checkParity,   &tavik::ConfigRecord::passFlow,
+        &tavik::ConfigRecord::receiveFlow,   &tavik::ConfigRecord::generateFlow,
+        &tavik::ConfigRecord::flowControl,   &tavik::ConfigRecord::reservedOption1,
+        &tavik::ConfigRecord::reservedOption2, &tavik::ConfigRecord::reservedWord,
+        &tavik::ConfigRecord::volume,
     };
 
     // What the user keys send and the Enter key's bytes, read when such a key is pressed

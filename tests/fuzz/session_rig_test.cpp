@@ -290,8 +290,8 @@ TEST(SessionRig, AStartWithoutTheWipedPicturesEndsAsOneWithThem) {
 namespace {
 
 // A start served by the snapshot of another record, which differs in the user keys'
-// labels and strings, the Enter key and settings read only when used, ends as the start
-// run fresh: before any pass and after the settings target's whole run.
+// labels and strings, the Enter key and settings read only when used (also the line's),
+// ends as the start run fresh: before any pass and after the settings target's whole run.
 TEST(SessionRig, AStartFromTheSnapshotOfAnotherRecordIsTheFreshStart) {
     const std::vector<std::string> inputs = settingsInputs();
     const fuzz::Target& target = targetNamed("config_file");
@@ -312,6 +312,10 @@ TEST(SessionRig, AStartFromTheSnapshotOfAnotherRecordIsTheFreshStart) {
         other.autowrap = static_cast<int16_t>(random() % 3);
         other.cursorType = static_cast<int16_t>(random() % 3);
         other.localEcho = static_cast<int16_t>(random() % 2);
+        for (int16_t* field : {&other.speed, &other.sendParity, &other.checkParity, &other.passFlow, &other.receiveFlow,
+                               &other.generateFlow, &other.flowControl, &other.reservedOption1, &other.reservedOption2,
+                               &other.reservedWord, &other.volume})
+            if (random() % 2) *field = static_cast<int16_t>(random() % 3 ? random() % 10 : random());
         unsigned char record[tavik::kConfigFileBytes];
         tavik::encodeConfig(other, record);
         std::string otherInput(reinterpret_cast<const char*>(record), sizeof record);
