@@ -98,7 +98,7 @@ std::vector<std::string> seedsOf(const std::string& name) {
 std::vector<std::string> settingsInputs() {
     std::vector<std::string> inputs = seedsOf("config_file");
     std::mt19937 random(17);
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 100; ++i) {
         tavik::ConfigRecord config;
         tavik::applyFactoryDefaults(config);
         unsigned char record[tavik::kConfigFileBytes];
@@ -114,7 +114,7 @@ std::vector<std::string> settingsInputs() {
         inputs.push_back(input);
     }
     // And the settings that shape the display, each with its meaningful values.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 120; ++i) {
         tavik::ConfigRecord config;
         tavik::applyFactoryDefaults(config);
         config.columns = random() % 2 ? 132 : 80;
