@@ -150,18 +150,23 @@ class SessionRig {
         for (auto field : kReadWhenUsed) common.config.*field = factory.*field;
         if (common.config.columns != 132) common.config.wideMode = 0;  // read by a change to 132
         copyKeysReadWhenUsed(common.config, tavik::ConfigRecord());
-        std::string key(1, static_cast<char>(start.adapter));
-        key += static_cast<char>(start.displayModeOption);
-        unsigned char record[tavik::kConfigFileBytes];
-        tavik::encodeConfig(common.config, record);
-        key.append(reinterpret_cast<const char*>(record), sizeof record);
-
-        auto found = p.cache.find(key);
+        // A start that ends with the user keys' labels drawn last serves any labels: they
+        // are drawn again over its snapshot, kept under the key without the labels' text.
+        const std::string key = keyOf(start, common.config, false);
+        const std::string anyLabels = keyOf(start, common.config, true);
+        bool redrawLabels = true;
+        auto found = p.cache.find(anyLabels);
+        if (found == p.cache.end()) {
+            found = p.cache.find(key);
+            redrawLabels = false;
+        }
         if (found != p.cache.end()) {
             found->second.used = ++p.useCount;
             found->second.snapshot->give(m, t);
             if (tavik::bringUpLink(t) != 0) finding("the serial engine did not come up");
         } else {
+            redrawLabels = false;
+            ++p.freshStarts;
             if (!startAnew(common)) {
                 started_ = false;
                 return;
@@ -179,12 +184,19 @@ class SessionRig {
                 snapshot = std::make_unique<StartSnapshot>();
             }
             snapshot->take(m, t);
-            Cached& c = p.cache[key];
+            const bool anyLabelsServed =
+                !changedMode_ &&
+                (labelsDrawnLast_ || (!tavik::isGraphicsView(t) && labelsRedrawAlike(*snapshot, start.config)));
+            Cached& c = p.cache[anyLabelsServed ? anyLabels : key];
             c.snapshot = std::move(snapshot);
             c.used = ++p.useCount;
         }
         for (auto field : kReadWhenUsed) t.config.*field = start.config.*field;
         copyKeysReadWhenUsed(t.config, start.config);
+        if (redrawLabels) {
+            copyLabels(t.config, start.config);
+            tavik::drawLabels(t);
+        }
         t.config.wideMode = start.config.wideMode;
         if (start.displayModeOption == tavik::kModeColourNoWide) t.config.wideMode = 0;
         if (t.config.printerDestination == tavik::kPrintFile) t.config.printerDestination = tavik::kPrintNone;
@@ -228,6 +240,11 @@ class SessionRig {
     static pc::Machine& machine() { return process().machine; }
     // The next input of every start runs the start again (tests compare the two).
     static void forgetStarts() { process().cache.clear(); }
+    // Fresh starts draw every picture start-up draws, also those the last clearing of the
+    // display wipes (tests compare the two).
+    static void drawEveryStartStep(bool every) { process().everyStartStep = every; }
+    // The starts run so far that no snapshot served.
+    static uint64_t freshStarts() { return process().freshStarts; }
 
     bool started() const { return started_; }
     tavik::Tavik& t() { return process().t; }
@@ -338,6 +355,8 @@ class SessionRig {
         std::string printed;
         std::map<std::string, Cached> cache;
         uint64_t useCount = 0;
+        bool everyStartStep = false;
+        uint64_t freshStarts = 0;
     };
     static Process& process() {
         static Process p;
@@ -416,6 +435,7 @@ class SessionRig {
         machine().keyboard.push(kAnswers[answers_++ % 4]);
         waits_ = 0;
     }
+    static constexpr int kClearedRows = 25;        // the rows a clearing of the display reaches
     static constexpr int kWaitsBeforeAnswer = 20;  // ticks a local screen waits for its key
     static constexpr int kMaxAnswers = 8;          // per pass: a pass that waits for more hangs
 
@@ -428,6 +448,14 @@ class SessionRig {
         &tavik::ConfigRecord::monitorMode,   &tavik::ConfigRecord::keyClick,
         &tavik::ConfigRecord::printerDestination, &tavik::ConfigRecord::cursorBlink,
         &tavik::ConfigRecord::cursorType,
+        // The line's settings (the network stands for the line), the reserved words that only
+        // the reports read, the tone's length.
+        &tavik::ConfigRecord::speed,         &tavik::ConfigRecord::sendParity,
+        &tavik::ConfigRecord::checkParity,   &tavik::ConfigRecord::passFlow,
+        &tavik::ConfigRecord::receiveFlow,   &tavik::ConfigRecord::generateFlow,
+        &tavik::ConfigRecord::flowControl,   &tavik::ConfigRecord::reservedOption1,
+        &tavik::ConfigRecord::reservedOption2, &tavik::ConfigRecord::reservedWord,
+        &tavik::ConfigRecord::volume,
     };
 
     // What the user keys send and the Enter key's bytes, read when such a key is pressed
@@ -436,6 +464,57 @@ class SessionRig {
         for (int k = 0; k < tavik::kUserKeys; ++k)
             std::memcpy(to.userKeys[k].string, from.userKeys[k].string, sizeof to.userKeys[k].string);
         std::memcpy(to.enterKey, from.enterKey, sizeof to.enterKey);
+    }
+
+    static void copyLabels(tavik::ConfigRecord& to, const tavik::ConfigRecord& from) {
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            std::memcpy(to.userKeys[k].label, from.userKeys[k].label, sizeof to.userKeys[k].label);
+    }
+
+    // In a text view: true when the labels, drawn with other text and then with their own
+    // again, give back the card's memory the start left. Nothing drawn after the labels at
+    // the start reads their text, so (in one display mode throughout) the start left each
+    // label cell as the labels drew it, and the labels of another record drawn over the
+    // snapshot give what that record would have left. The state is the snapshot's again
+    // afterwards.
+    static bool labelsRedrawAlike(const StartSnapshot& snapshot, const tavik::ConfigRecord& config) {
+        Process& p = process();
+        tavik::Tavik& t = p.t;
+        for (int k = 0; k < tavik::kUserKeys; ++k)
+            for (char& c : t.config.userKeys[k].label) c = c == 'A' ? 'B' : 'A';
+        tavik::drawLabels(t);
+        copyLabels(t.config, config);
+        tavik::drawLabels(t);
+        const bool alike = sameCardMemory(p.machine.video, snapshot.card);
+        snapshot.give(p.machine, t);
+        return alike;
+    }
+    // (Not instrumented: a plain scan of both cards' whole memory, which the sanitizers
+    // would check word by word.)
+    __attribute__((no_sanitize("address", "undefined"))) static bool sameCardMemory(const pc::VideoAdapter& a,
+                                                                                     const pc::VideoAdapter& b) {
+        for (uint16_t segment : {pc::VideoAdapter::kMonoSegment, pc::VideoAdapter::kColourSegment}) {
+            const auto x = a.segmentMemory(segment), y = b.segmentMemory(segment);
+            if (std::memcmp(x.data(), y.data(), x.size()) != 0) return false;
+        }
+        uint32_t differ = 0;
+        for (uint32_t offset = 0; offset < pc::VideoAdapter::kPlaneBytes; ++offset)
+            differ |= a.packedPlanes(offset) ^ b.packedPlanes(offset);
+        return differ == 0;
+    }
+
+    // The card, the display asked for and the record of a start (with the settings read
+    // when used already taken out), with or without the user keys' labels.
+    static std::string keyOf(const SessionStart& start, const tavik::ConfigRecord& config, bool anyLabels) {
+        std::string key(1, static_cast<char>(start.adapter));
+        key += static_cast<char>(start.displayModeOption);
+        key += anyLabels ? 'L' : '-';
+        tavik::ConfigRecord keyed = config;
+        if (anyLabels) copyLabels(keyed, tavik::ConfigRecord());
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(keyed, record);
+        key.append(reinterpret_cast<const char*>(record), sizeof record);
+        return key;
     }
 
     // The start as the program has it after the command line and the files, up to the
@@ -486,21 +565,35 @@ class SessionRig {
         }
         t.video.startMode = t.video.displayMode;
         tavik::initModel(t);
-        clearModelAndStatus(t);
         const int chosenMode = t.video.displayMode;
-        if (t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != tavik::kModeColourNoWide) {
+        const bool toWide =
+            t.config.columns == 132 && t.config.wideMode != 0 && chosenMode != tavik::kModeColourNoWide;
+        // The host's picture drawn before the last clearing of the display is wiped by it:
+        // unless a test asks for every step, it is left out (the view held, which draws
+        // nothing and leaves the cells to draw at the end). Not before a change to 132
+        // columns, which keeps display memory that no clearing reaches.
+        const bool everyStep = process().everyStartStep;
+        t.session.viewHeld = !everyStep && !toWide;
+        clearModelAndStatus(t);
+        t.session.viewHeld = false;
+        changedMode_ = toWide;
+        if (toWide) {
             t.video.displayMode = tavik::kModeWide;
             if (tavik::setupVideo(t, false) != 0) {
                 t.video.displayMode = chosenMode;
                 tavik::setupVideo(t, false);
             }
         }
-        tavik::clearDisplay(t, 0);
+        if (everyStep) tavik::clearDisplay(t, 0);
         tavik::applyBottomLine(t);
         // The network connection stands for the line.
         t.config.commPort = 4;
         t.session.netConnected = true;
+        // (The host's picture is held only where the clearing reaches each row it draws:
+        // in line-25 mode the status row lies below them.)
+        t.session.viewHeld = !everyStep && tavik::statusRow(t) < kClearedRows && t.screen.hostRows <= kClearedRows;
         tavik::refreshView(t, true);
+        t.session.viewHeld = false;
         t.screen.cursorRow = t.screen.cursorCol = 0;
         if (!t.status.statusShowsHost) {
             tavik::drawIndicators(t);
@@ -509,12 +602,23 @@ class SessionRig {
         }
         tavik::clearDisplay(t, tavik::defaultAttr(t));
         clearModelAndStatus(t);
+        const uint64_t beforePalette = m.video.changes();
         if (t.video.displayMode == tavik::kModeGraphics) tavik::setPalette(t, 0);
+        const uint64_t afterPalette = m.video.changes();
         tavik::refreshView(t, false);  // the first picture, which every input would draw
+        // The labels' text is drawn last when nothing but the palette has changed the
+        // display since (drawn again with other text, it gives what that text would have).
+        const uint64_t labelsAt = t.status.labelsDrawnChanges;
+        labelsDrawnLast_ = t.status.labelsDrawnValid &&
+                           (labelsAt == m.video.changes() || (labelsAt == beforePalette && afterPalette == m.video.changes()));
         return true;
     }
 
     bool started_ = true;
+    // Of the fresh start: the labels' text drawn last (see startAnew); a change to 132
+    // columns after the first picture (whose labels stay in memory the new mode does not show).
+    bool labelsDrawnLast_ = false;
+    bool changedMode_ = false;
     std::vector<uint8_t> input_;
     size_t pos_ = 0;
     int chunk_ = tavik::kReceiveChunk;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,63 @@ std::vector<std::string> seedsOf(const std::string& name) {
     std::vector<std::string> inputs;
     for (const auto& f : files) inputs.push_back(support::readFile(f.string()));
     return inputs;
+}
+
+// The settings target's seeds and random records: mostly the factory record with a few
+// bytes changed, now and then any bytes, then records with random values of the display's
+// settings; each with its byte of card and display.
+std::vector<std::string> settingsInputs() {
+    std::vector<std::string> inputs = seedsOf("config_file");
+    std::mt19937 random(17);
+    for (int i = 0; i < 100; ++i) {
+        tavik::ConfigRecord config;
+        tavik::applyFactoryDefaults(config);
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(config, record);
+        const bool anyBytes = i % 8 == 7;
+        const int changes = anyBytes ? tavik::kConfigFileBytes : 1 + static_cast<int>(random() % 6);
+        for (int c = 0; c < changes; ++c) {
+            const size_t at = anyBytes ? static_cast<size_t>(c) : random() % sizeof record;
+            record[at] = static_cast<unsigned char>(anyBytes || random() % 2 ? random() : random() % 4);
+        }
+        std::string input(reinterpret_cast<const char*>(record), sizeof record);
+        input += static_cast<char>(random());
+        inputs.push_back(input);
+    }
+    // And the settings that shape the display, each with its meaningful values.
+    for (int i = 0; i < 120; ++i) {
+        tavik::ConfigRecord config;
+        tavik::applyFactoryDefaults(config);
+        config.columns = random() % 2 ? 132 : 80;
+        config.wideMode = static_cast<int16_t>(random() % 5);
+        config.wideVideoMode = static_cast<uint8_t>(random() % 3 ? 0 : random());
+        config.labelStatusLine = static_cast<int16_t>(random() % 4);
+        config.labels = static_cast<int16_t>(random() % 2);
+        config.encoding = static_cast<int16_t>(random() % 2);
+        config.reverseVideo = static_cast<int16_t>(random() % 2);
+        config.suppressSnow = static_cast<int16_t>(random() % 2);
+        config.foreground = static_cast<int16_t>(random() % 8);
+        config.background = static_cast<int16_t>(random() % 8);
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(config, record);
+        std::string input(reinterpret_cast<const char*>(record), sizeof record);
+        input += static_cast<char>(random());
+        inputs.push_back(input);
+    }
+    return inputs;
+}
+
+// The start the settings target makes of an input.
+fuzz::SessionStart startOf(const std::string& input) {
+    fuzz::SessionStart start;
+    tavik::decodeConfig(start.config, reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    const unsigned choice =
+        input.size() > tavik::kConfigFileBytes ? static_cast<uint8_t>(input[tavik::kConfigFileBytes]) : 0;
+    static const pc::AdapterKind kinds[] = {pc::AdapterKind::Cga, pc::AdapterKind::Mono, pc::AdapterKind::Ega,
+                                            pc::AdapterKind::Vga};
+    start.adapter = kinds[choice & 3];
+    start.displayModeOption = static_cast<int>((choice >> 2) & 15) % 9 - 1;
+    return start;
 }
 
 // Each seed A runs from a fresh start, then another seed B (every seed in turn is some
@@ -185,6 +243,119 @@ TEST(SessionRig, TheResetStateIsTheFreshStart) {
             }
         }
     }
+}
+
+// A fresh start leaves out the pictures that the last clearing of the display wipes; it
+// ends as the start that draws every one of them, before any pass and after the settings
+// target's whole run, for the seeds and for random records on every card and display.
+TEST(SessionRig, AStartWithoutTheWipedPicturesEndsAsOneWithThem) {
+    const std::vector<std::string> inputs = settingsInputs();
+    const fuzz::Target& target = targetNamed("config_file");
+    int graphicsStarts = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        const std::string& input = inputs[i];
+        Outcome started[2], ended[2];
+        bool sameSecond = true;
+        for (int every = 0; every < 2; ++every) {
+            fuzz::SessionRig::drawEveryStartStep(every == 1);
+            fuzz::SessionRig::forgetStarts();
+            const std::time_t before = std::time(nullptr);
+            {
+                fuzz::SessionRig rig(startOf(input));
+                started[every] = outcomeNow(true);
+                if (every == 0 && rig.started() && tavik::isGraphicsView(rig.t())) ++graphicsStarts;
+            }
+            fuzz::SessionRig::forgetStarts();
+            target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+            ended[every] = outcomeNow(true);
+            if (std::time(nullptr) != before) sameSecond = false;
+        }
+        fuzz::SessionRig::drawEveryStartStep(false);
+        if (!sameSecond) started[0].card = started[1].card = ended[0].card = ended[1].card = "";
+        EXPECT_EQ(started[0].model, started[1].model);
+        EXPECT_EQ(started[0].registers, started[1].registers);
+        EXPECT_TRUE(started[0].card == started[1].card) << "the card's memory differs after the start";
+        EXPECT_EQ(ended[0].model, ended[1].model);
+        EXPECT_EQ(ended[0].registers, ended[1].registers);
+        EXPECT_TRUE(ended[0].card == ended[1].card) << "the card's memory differs after the run";
+        EXPECT_EQ(ended[0].replies, ended[1].replies);
+        EXPECT_EQ(ended[0].printed, ended[1].printed);
+    }
+    EXPECT_GT(graphicsStarts, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A start served by the snapshot of another record, which differs in the user keys'
+// labels and strings, the Enter key and settings read only when used (also the line's),
+// ends as the start run fresh: before any pass and after the settings target's whole run.
+TEST(SessionRig, AStartFromTheSnapshotOfAnotherRecordIsTheFreshStart) {
+    const std::vector<std::string> inputs = settingsInputs();
+    const fuzz::Target& target = targetNamed("config_file");
+    std::mt19937 random(23);
+    uint64_t served = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        const std::string& input = inputs[i];
+        // The other record: some labels (any bytes, also a zero within), strings and settings.
+        tavik::ConfigRecord other = startOf(input).config;
+        for (int k = 0; k < tavik::kUserKeys; ++k) {
+            if (random() % 2) continue;
+            for (int c = 0; c < tavik::FKeyRecord::kLabelChars; ++c)
+                other.userKeys[k].label[c] = static_cast<char>(random() % 4 ? ' ' + random() % 95 : random());
+            other.userKeys[k].string[random() % 8] = static_cast<char>(random());
+        }
+        other.enterKey[0] = static_cast<uint8_t>(random());
+        other.autowrap = static_cast<int16_t>(random() % 3);
+        other.cursorType = static_cast<int16_t>(random() % 3);
+        other.localEcho = static_cast<int16_t>(random() % 2);
+        for (int16_t* field : {&other.speed, &other.sendParity, &other.checkParity, &other.passFlow, &other.receiveFlow,
+                               &other.generateFlow, &other.flowControl, &other.reservedOption1, &other.reservedOption2,
+                               &other.reservedWord, &other.volume})
+            if (random() % 2) *field = static_cast<int16_t>(random() % 3 ? random() % 10 : random());
+        unsigned char record[tavik::kConfigFileBytes];
+        tavik::encodeConfig(other, record);
+        std::string otherInput(reinterpret_cast<const char*>(record), sizeof record);
+        otherInput += input.substr(std::min(input.size(), size_t{tavik::kConfigFileBytes}));
+
+        const std::time_t before = std::time(nullptr);
+        fuzz::SessionRig::forgetStarts();
+        Outcome fresh;
+        {
+            fuzz::SessionRig rig(startOf(input));
+            fresh = outcomeNow(true);
+        }
+        fuzz::SessionRig::forgetStarts();
+        { fuzz::SessionRig rig(startOf(otherInput)); }
+        const uint64_t freshStarts = fuzz::SessionRig::freshStarts();
+        Outcome reset;
+        {
+            fuzz::SessionRig rig(startOf(input));
+            reset = outcomeNow(true);
+        }
+        served += fuzz::SessionRig::freshStarts() == freshStarts ? 1 : 0;
+        fuzz::SessionRig::forgetStarts();
+        target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        const Outcome freshRun = outcomeNow(true);
+        fuzz::SessionRig::forgetStarts();
+        target.run(reinterpret_cast<const uint8_t*>(otherInput.data()), otherInput.size());
+        target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        const Outcome resetRun = outcomeNow(true);
+        const bool sameSecond = std::time(nullptr) == before;
+        EXPECT_EQ(fresh.model, reset.model);
+        EXPECT_EQ(fresh.registers, reset.registers);
+        EXPECT_TRUE(!sameSecond || fresh.card == reset.card) << "the card's memory differs after the start";
+        EXPECT_EQ(freshRun.model, resetRun.model);
+        EXPECT_EQ(freshRun.registers, resetRun.registers);
+        EXPECT_TRUE(!sameSecond || freshRun.card == resetRun.card) << "the card's memory differs after the run";
+        EXPECT_EQ(freshRun.replies, resetRun.replies);
+        EXPECT_EQ(freshRun.printed, resetRun.printed);
+    }
+    // Most starts are served so.
+    EXPECT_GT(served, inputs.size() / 2);
 }
 
 }  // namespace

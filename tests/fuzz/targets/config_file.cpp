@@ -47,24 +47,25 @@ int configFile(const uint8_t* data, size_t size) {
     host += kBottomRowAndReport;
     if (!(choice & 0x80)) host += kReset;
     rig.hostSends(reinterpret_cast<const uint8_t*>(host.data()), host.size(), 64);
-    // The user keys (Alt-7), F1 to F8 and Enter, then the system keys again (Alt-8).
+    rig.runOut(0);
+    // Then F1 to F8 of the user keys and Enter, typed ahead: one keyboard pass takes them
+    // all. The reset makes the user keys active; without it, Alt-7 does (the host chose
+    // the system keys last).
     static const front::PcKey kKeys[] = {front::PcKey::F1, front::PcKey::F2, front::PcKey::F3, front::PcKey::F4,
                                          front::PcKey::F5, front::PcKey::F6, front::PcKey::F7, front::PcKey::F8,
                                          front::PcKey::Enter};
-    front::KeyStroke userKeys;
-    userKeys.key = front::PcKey::D7;
-    userKeys.mods.alt = true;
-    rig.type(userKeys);
+    if (choice & 0x80) {
+        front::KeyStroke userKeys;
+        userKeys.key = front::PcKey::D7;
+        userKeys.mods.alt = true;
+        rig.type(userKeys);
+    }
     for (front::PcKey key : kKeys) {
         front::KeyStroke k;
         k.key = key;
         rig.type(k);
-        rig.pass();
     }
-    front::KeyStroke systemKeys = userKeys;
-    systemKeys.key = front::PcKey::D8;
-    rig.type(systemKeys);
-    rig.runOut();
+    rig.runOut(1);
     return 0;
 }
 
