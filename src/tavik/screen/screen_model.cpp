@@ -74,9 +74,29 @@ void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     m.markDirty(row, from, to);
 }
 
+// Moves n bytes (at least 16) from src down to dst < src within one row, in 16-byte
+// pieces from the front: every piece is read before the stores reach it. The last
+// piece, which may overlap the others, is read first. (A library memmove costs more in
+// start-up than in copying at these lengths.)
+inline void moveDown(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__SSE2__)
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 16));
+    for (size_t i = 0; i + 16 < n; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), last);
+#else
+    std::memmove(dst, src, n);
+#endif
+}
+
 void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     if (count <= 0) return;
     const size_t n = static_cast<size_t>(count);
+    if (to < from && n >= 16) {  // a character delete
+        moveDown(m.cell(row, to), m.cell(row, from), n * 2);
+        moveDown(&m.setOf(row, to), &m.setOf(row, from), n);
+        return;
+    }
     std::memmove(m.cell(row, to), m.cell(row, from), n * 2);
     std::memmove(&m.setOf(row, to), &m.setOf(row, from), n);
 }

@@ -258,6 +258,43 @@ TEST(Characters, InsertAndDelete) {
     }
 }
 
+// A delete far from the end moves the whole rest of the row (its characters and their
+// sets) left by the count, and blanks the count at the end.
+TEST(Characters, DeleteMovesTheRestOfTheRowWithItsSets) {
+    // Row 0: 80 characters, those in columns 8k..8k+3 in the line-drawing set.
+    std::string line;
+    std::string chars, sets;
+    for (int c = 0; c < 80; ++c) {
+        const bool drawing = c % 8 < 4;
+        if (c % 4 == 0) line += drawing ? "\x1b(0" : "\x1b(B";
+        line.push_back(static_cast<char>('a' + c % 26));
+    }
+    HostScript original;
+    original.push(line);
+    for (int c = 0; c < 80; ++c) {
+        chars.push_back(static_cast<char>(original.ch(0, c)));
+        sets.push_back(static_cast<char>(original.set(0, c)));
+    }
+    for (const auto& [col, count] : std::vector<std::pair<int, int>>{{0, 1}, {5, 7}, {40, 20}, {10, 16}, {0, 63}}) {
+        HostScript h;
+        h.push(line);
+        h.push("\x1b[1;" + std::to_string(col + 1) + "H\x1b[" + std::to_string(count) + "P");
+        std::string wantChars = chars, wantSets = sets;
+        wantChars.erase(static_cast<size_t>(col), static_cast<size_t>(count));
+        wantSets.erase(static_cast<size_t>(col), static_cast<size_t>(count));
+        wantChars.append(static_cast<size_t>(count), ' ');
+        wantSets.append(static_cast<size_t>(count), '\0');
+        std::string gotChars, gotSets;
+        for (int c = 0; c < 80; ++c) {
+            gotChars.push_back(static_cast<char>(h.ch(0, c)));
+            gotSets.push_back(static_cast<char>(h.set(0, c)));
+        }
+        const std::string context = "delete " + std::to_string(count) + " at column " + std::to_string(col);
+        EXPECT_EQ(gotChars, wantChars) << context;
+        EXPECT_EQ(gotSets, wantSets) << context;
+    }
+}
+
 TEST(Lines, InsertAndDeleteInsideTheRegion) {
     struct Case {
         const char* name;
