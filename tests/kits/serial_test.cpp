@@ -332,16 +332,16 @@ TEST(SerialExec, TheHoldWaitsForThreeQuartersOfTheBuffer) {
         return done();
     };
     // Far past the usual high mark, not yet at three quarters: no hold was sent (it would
-    // have gone ahead of the "m").
+    // have gone ahead of the "m"; the host goes on once it has seen the "m").
     ASSERT_TRUE(waitFor([&r] { return r.e.port_rx_count(0) == 30000; }));
     ASSERT_EQ(r.e.port_send_byte(0, 'm'), 0);
     ASSERT_TRUE(waitFor([&] { return !fileText(out).empty(); }));
-    EXPECT_EQ(fileText(out), "m");
+    EXPECT_EQ(fileText(out)[0], 'm');
     // The buffer fills to the top (the kernel holds the rest of the host's output); the
     // hold went out.
     ASSERT_TRUE(waitFor([&r] { return r.e.port_rx_count(0) == int32_t(kRxBufferBytes); }));
     ASSERT_TRUE(waitFor([&] { return fileText(out).size() >= 2; }));
-    EXPECT_EQ(fileText(out), "m\x13");
+    EXPECT_EQ(fileText(out).substr(0, 2), "m\x13");
     // Everything arrives; every hold is released.
     const std::string got = r.readFor(0, 200000, 30);
     EXPECT_EQ(got.size(), 200000u);
