@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -295,6 +296,64 @@ TEST(SerialExec, FastWriterSlowReaderLosesNothing) {
     for (int i = 0; i < 100 && r.e.port_carrier(1) != 0; ++i) r.m.clock.idle();
     EXPECT_EQ(r.e.port_carrier(1), 0);
     EXPECT_EQ(r.e.port_rx_count(1), 0);
+}
+
+namespace {
+std::string fileText(const char* path) {
+    std::string text;
+    if (FILE* f = fopen(path, "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        fclose(f);
+    }
+    return text;
+}
+}  // namespace
+
+// A program on a pseudo-terminal is held by the kernel while the buffer is not read, so
+// the hold (DC3) waits until the buffer is three quarters full; the host, whose line is
+// raw here, records every byte the terminal sends it.
+TEST(SerialExec, TheHoldWaitsForThreeQuartersOfTheBuffer) {
+    Rig r;
+    char out[] = "/tmp/tavik-hold-XXXXXX";
+    close(mkstemp(out));
+    const std::string xs = " | tr '\\0' x; ";
+    // 30000 bytes, then, once the host has seen an "m", 170000 more.
+    r.line(0, LineKind::Exec,
+           std::string("stty raw -echo; exec 3<&0; cat <&3 > ") + out +
+               " & head -c 30000 /dev/zero" + xs + "until grep -q m " + out +
+               "; do sleep 0.01; done; head -c 170000 /dev/zero" + xs + "wait");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    ASSERT_EQ(r.e.port_flow_on(0, 1), 0);  // the usual marks, 4096 and 12288
+    auto waitFor = [&r](const std::function<bool()>& done) {
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        while (!done() && Clock::now() < end) r.m.clock.idle();
+        return done();
+    };
+    // Far past the usual high mark, not yet at three quarters: no hold was sent (it would
+    // have gone ahead of the "m"; the host goes on once it has seen the "m").
+    ASSERT_TRUE(waitFor([&r] { return r.e.port_rx_count(0) == 30000; }));
+    ASSERT_EQ(r.e.port_send_byte(0, 'm'), 0);
+    ASSERT_TRUE(waitFor([&] { return !fileText(out).empty(); }));
+    EXPECT_EQ(fileText(out)[0], 'm');
+    // The buffer fills to the top (the kernel holds the rest of the host's output); the
+    // hold went out.
+    ASSERT_TRUE(waitFor([&r] { return r.e.port_rx_count(0) == int32_t(kRxBufferBytes); }));
+    ASSERT_TRUE(waitFor([&] { return fileText(out).size() >= 2; }));
+    EXPECT_EQ(fileText(out).substr(0, 2), "m\x13");
+    // Everything arrives; every hold is released.
+    const std::string got = r.readFor(0, 200000, 30);
+    EXPECT_EQ(got.size(), 200000u);
+    EXPECT_EQ(got.find_first_not_of('x'), std::string::npos);
+    ASSERT_TRUE(waitFor([&] {
+        const std::string sent = fileText(out);
+        return !sent.empty() && sent.back() == '\x11';
+    }));
+    const std::string sent = fileText(out);
+    for (size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i], i % 2 ? '\x13' : '\x11') << i;
+    r.e.port_close(0);
+    unlink(out);
 }
 
 TEST(SerialExec, DroppingDtrHangsUpAndRaisingItStartsAgain) {

@@ -437,6 +437,13 @@ int Engine::port_flow_on(int port, int mode, int low, int high) {
         if (low < 0) low = 0;
         if (high <= low) high = low + 1;
         if (static_cast<size_t>(high) >= kRxBufferBytes) high = int(kRxBufferBytes) - 1;
+        // A program on a pseudo-terminal is held by the kernel as soon as we stop reading
+        // (the line holds a few kilobytes), so our buffer cannot overflow there; but each
+        // DC3 stops the program until our DC1, a pause in a flood every few kilobytes with
+        // the usual marks, and a host whose line is raw gets the two as input. There the
+        // hold waits until the buffer is three quarters full.
+        if (st.setting.kind == LineKind::Exec && static_cast<size_t>(high) < kPtyFlowHigh)
+            high = int(kPtyFlowHigh);
         st.low = static_cast<size_t>(low);
         st.high = static_cast<size_t>(high);
     }

@@ -32,6 +32,9 @@ constexpr size_t kRxBufferBytes = 65536;
 constexpr size_t kTxBufferBytes = 16384;
 constexpr size_t kFlowHigh = 12288;  // DC3 once more than this waits
 constexpr size_t kFlowLow = 4096;    // DC1 once it drains to this
+// The least high mark on a line to a program on a pseudo-terminal, which the kernel holds
+// by itself while we do not read: three quarters of the buffer (see port_flow_on).
+constexpr size_t kPtyFlowHigh = kRxBufferBytes / 4 * 3;
 constexpr uint8_t kDC1 = 0x11;
 constexpr uint8_t kDC3 = 0x13;
 
