@@ -256,11 +256,10 @@ TEST(SessionRig, AStartWithoutTheWipedPicturesEndsAsOneWithThem) {
         SCOPED_TRACE("input " + std::to_string(i));
         const std::string& input = inputs[i];
         Outcome started[2], ended[2];
-        bool sameSecond = true;
+        const std::time_t before = std::time(nullptr);  // the status line may show the time of day
         for (int every = 0; every < 2; ++every) {
             fuzz::SessionRig::drawEveryStartStep(every == 1);
             fuzz::SessionRig::forgetStarts();
-            const std::time_t before = std::time(nullptr);
             {
                 fuzz::SessionRig rig(startOf(input));
                 started[every] = outcomeNow(true);
@@ -269,8 +268,8 @@ TEST(SessionRig, AStartWithoutTheWipedPicturesEndsAsOneWithThem) {
             fuzz::SessionRig::forgetStarts();
             target.run(reinterpret_cast<const uint8_t*>(input.data()), input.size());
             ended[every] = outcomeNow(true);
-            if (std::time(nullptr) != before) sameSecond = false;
         }
+        const bool sameSecond = std::time(nullptr) == before;
         fuzz::SessionRig::drawEveryStartStep(false);
         if (!sameSecond) started[0].card = started[1].card = ended[0].card = ended[1].card = "";
         EXPECT_EQ(started[0].model, started[1].model);
