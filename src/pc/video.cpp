@@ -8,6 +8,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #endif
 
 #include "pc/text.h"
@@ -445,11 +448,50 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TAVIK_WIDE_RUNS 1
+// Whether runs go eight cells at a time: the processor has AVX2 (checked once) and no
+// one has asked for the four-at-a-time way.
+bool g_wideRuns = __builtin_cpu_supports("avx2");
+
+// patternColumns for the first cells of a run in eights (AVX2): each eight's words stay
+// in registers for all their rows, a row's eight pattern bytes spread over their words by
+// one shuffle. Returns the number of cells drawn (a multiple of 8); the rest are left.
+__attribute__((target("avx2"))) int patternColumnsEights(uint32_t* out, uint32_t stride, const FourCellRows& fours,
+                                                         int rows, const RunWords& w, int n) {
+    // Byte k of the eight goes to the four bytes of word k (each 128-bit lane holds all eight).
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
+                                            6, 6, 6, 7, 7, 7, 7);
+    // (No lambdas here: they would not take this function's target.)
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i bg = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.bg + i));
+        const __m256i flip = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.flip + i));
+        const __m256i keep = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.keep + i));
+        const uint32_t* low = fours.rows[i / 4];
+        const uint32_t* high = fours.rows[i / 4 + 1];
+        uint32_t* at = out + i;
+        for (int y = 0; y < rows; ++y, at += stride) {
+            const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
+            const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+            __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
+            auto* to = reinterpret_cast<__m256i*>(at);
+            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
+            _mm256_storeu_si256(to, v);
+        }
+    }
+    return i;
+}
+#endif
+
 // The same as patternRow for rows 0 to rows - 1 (at most 16), the cells four at a time
 // from top to bottom: each four's words stay in registers for all their rows.
 void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patterns, const FourCellRows& fours, int rows,
                     const RunWords& w, int n) {
     int i = 0;
+#if defined(TAVIK_WIDE_RUNS)
+    if (g_wideRuns) i = patternColumnsEights(out, stride, fours, rows, w, n);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
         const auto load = [i](const uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p + i)); };
@@ -482,6 +524,16 @@ void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patter
 }
 
 }  // namespace
+
+bool VideoAdapter::drawWideRuns(bool wanted) {
+#if defined(TAVIK_WIDE_RUNS)
+    g_wideRuns = wanted && __builtin_cpu_supports("avx2");
+    return g_wideRuns;
+#else
+    (void)wanted;
+    return false;
+#endif
+}
 
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                                    uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,

@@ -178,6 +178,10 @@ class VideoAdapter {
     // the count calls would leave. Same conditions, and no more cells than `stride` (so
     // that no two cells share a byte); false (nothing done) otherwise.
     bool drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count, int rows);
+    // Whether runs are drawn eight cells at a time where the processor can (AVX2), else
+    // four at a time; wide where it can unless turned off (tests compare both ways).
+    // Returns whether the wide way is in use now.
+    static bool drawWideRuns(bool wanted);
     // Direct views for the renderer and tests (no latches, no masks).
     uint8_t plane(int p, uint32_t offset) const {
         return static_cast<uint8_t>(planes_[offset & 0xFFFF] >> ((p & 3) * 8));

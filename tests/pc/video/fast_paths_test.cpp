@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,6 +193,11 @@ void randomGroups(std::mt19937& rng, uint8_t groups[4], bool partition = false) 
 }
 
 TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
+    // Both ways of the run: eight cells at a time (where the processor has AVX2) and four.
+    for (const bool wide : {true, false}) {
+    const bool wideUsed = pc::VideoAdapter::drawWideRuns(wide);
+    if (wide && !wideUsed) std::printf("no AVX2 here: runs drawn four cells at a time only\n");
+    const std::string way = wideUsed ? " (eights)" : " (fours)";
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Pair p(seed);
         p.randomState(true, 0);
@@ -225,9 +231,11 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
                                                rows, g[0], g[1], g[2], g[3]));
             drawBytewise(p.bytes, offset + static_cast<uint32_t>(i), stride, patterns[static_cast<size_t>(i)].data(), rows, g);
         }
-        p.expectSame("run seed " + std::to_string(seed));
-        EXPECT_EQ(p.fast.changes() - fastBefore, single.changes() - singleBefore) << "run seed " << seed;
+        p.expectSame("run seed " + std::to_string(seed) + way);
+        EXPECT_EQ(p.fast.changes() - fastBefore, single.changes() - singleBefore) << "run seed " << seed << way;
     }
+    }
+    pc::VideoAdapter::drawWideRuns(true);
 }
 
 TEST(PlanarFastPaths, PatternRunRefusesWhatOneCellWouldAndCellsThatShareBytes) {
