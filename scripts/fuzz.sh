@@ -3,9 +3,11 @@
 # UndefinedBehaviorSanitizer) in build-fuzz and runs them.
 #
 #   scripts/fuzz.sh [TARGET] [SECONDS]   one target (default: each in turn), 60 s each
-#   scripts/fuzz.sh --all SECONDS        every target, FUZZ_PARALLEL at once with
-#                                        FUZZ_WORKERS libFuzzer workers each, then a table:
-#                                        executions and exec/s summed over the workers, coverage
+#   scripts/fuzz.sh --all SECONDS        every target, then a table: executions and exec/s
+#                                        summed over the workers, coverage. The targets that
+#                                        start a whole session per input (host_stream,
+#                                        config_file) run one at a time on every core; the
+#                                        others FUZZ_PARALLEL at once, the cores shared out
 #   scripts/fuzz.sh --list               the target names
 #
 # Each target starts from its seed corpus (tests/fuzz/corpus/TARGET) and the inputs it
@@ -14,8 +16,9 @@
 # broken invariant) is written to build-fuzz/findings/TARGET/ and the script exits 1;
 # keep it under tests/fuzz/regressions/TARGET/ once it is fixed, where test_fuzz replays it.
 # FUZZ_BUILD (build directory), FUZZ_PARALLEL (targets at once, --all only; default up to 4),
-# FUZZ_WORKERS (workers per target; default with --all: the cores shared out among the
-# targets running at once, otherwise 1) and FUZZ_ARGS (extra libFuzzer flags) may be set.
+# FUZZ_WORKERS (workers per target; default with --all: every core for a whole-session
+# target, the cores shared out among the others running at once; otherwise 1) and
+# FUZZ_ARGS (extra libFuzzer flags) may be set.
 # Several workers run in libFuzzer's fork mode, told not to pass over time-outs and
 # out-of-memory inputs, so that a hang still stops the run as a finding.
 set -euo pipefail
@@ -48,12 +51,24 @@ else
   seconds=${1:-60}
   names=$(targets)
 fi
-if $all; then
-  workers=${FUZZ_WORKERS:-$((cores / parallel))}
-else
-  workers=${FUZZ_WORKERS:-1}
-fi
-[ "$workers" -lt 1 ] && workers=1
+# The targets whose every input starts a whole session: thousands of executions a second
+# per worker where the others make tens of thousands.
+heavy="host_stream config_file"
+is_heavy() { [[ " $heavy " == *" $1 "* ]]; }
+
+# The workers of one target.
+workers_for() {
+  local w
+  if ! $all; then
+    w=${FUZZ_WORKERS:-1}
+  elif is_heavy "$1"; then
+    w=${FUZZ_WORKERS:-$cores}
+  else
+    w=${FUZZ_WORKERS:-$((cores / parallel))}
+  fi
+  [ "$w" -lt 1 ] && w=1
+  echo "$w"
+}
 
 # clang and its sanitizer and fuzzer runtimes, besides the packages of the normal build.
 need=()
@@ -74,7 +89,8 @@ CC=clang CXX=clang++ TAVIK_JOBS=${TAVIK_JOBS:-6} "$here/scripts/setup.sh" "$buil
 
 # One target for `seconds`; its libFuzzer log goes to build-fuzz/logs/TARGET.log.
 run_one() {
-  local name=$1
+  local name=$1 workers
+  workers=$(workers_for "$name")
   local corpus="$build/corpus/$name" findings="$build/findings/$name/" log="$build/logs/$name.log"
   mkdir -p "$corpus" "$findings" "$build/logs"
   local dict=() fork=()
@@ -92,7 +108,8 @@ run_one() {
 # is the last job's, one worker's).
 summary() {
   local name=$1 status=$2 log="$build/logs/$1.log"
-  local runs speed cov ft
+  local runs speed cov ft workers
+  workers=$(workers_for "$name")
   if [ "$workers" -gt 1 ]; then
     runs=$(sed -n 's/^#\([0-9]*\): cov: .*/\1/p' "$log" | tail -1)
     speed=$(sed -n 's/^#\([0-9]*\): cov: .* time: \([0-9]*\)s .*/\1 \2/p' "$log" | tail -1 |
@@ -109,11 +126,14 @@ summary() {
 failed=0
 mkdir -p "$build/logs"
 if $all; then
-  pids=()
   for name in $names; do
+    is_heavy "$name" || continue
+    if run_one "$name"; then echo ok; else echo FINDING; fi >"$build/logs/$name.status"
+  done
+  for name in $names; do
+    is_heavy "$name" && continue
     while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
     ( if run_one "$name"; then echo ok; else echo FINDING; fi >"$build/logs/$name.status" ) &
-    pids+=($!)
   done
   wait
 else
@@ -122,7 +142,7 @@ else
   done
 fi
 
-echo "$workers worker(s) per target; $($all && echo "$parallel targets at once, ")$(nproc) cores; $(uptime | sed 's/.*load/load/')"
+echo "$($all && echo "$parallel targets at once (each whole-session target alone), ")$(nproc) cores; $(uptime | sed 's/.*load/load/')"
 printf '%-16s %12s %10s %8s %8s %8s  %s\n' target executions exec/s workers cov ft result
 for name in $names; do
   s=$(cat "$build/logs/$name.status" 2>/dev/null || echo FINDING)
