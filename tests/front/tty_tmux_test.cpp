@@ -124,6 +124,15 @@ class TmuxSession {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the first frame
         return true;
     }
+    // Starts the terminal itself in the pane, presenting on the pane's terminal, with `env`
+    // before it, `host` run on COM1 and `args` after it; its error output goes to "stderr"
+    // and the pane stays 30 s after it ends.
+    void startProgram(const std::string& env, const std::string& host, const std::string& args,
+                      const std::string& size) const {
+        run("tmux -L " + socket_ + " -f /dev/null new-session -d -s t " + size + " \"" + env +
+            " TAVIK_DISPLAY=tty TAVIK_COM1=\\\"exec:" + host + "\\\" '" TAVIK_BINARY_DIR "/src/tavik' " +
+            args + " 2>" + file("stderr") + "; sleep 30\"");
+    }
     int childPid() const { return std::atoi(readFile(file("ready")).c_str()); }
     std::string capture() const { return run("tmux -L " + socket_ + " capture-pane -t t -p -e"); }
     bool alternateScreen() const {
@@ -270,10 +279,7 @@ TEST(TtyInTmux, TheProgramShowsItsGraphicsViewAsItDrewIt) {
     ASSERT_EQ(tavik::saveConfig(config, s.file("smooth.def")), 0);
     const std::string host =
         "printf 'top\\n'; seq 1 26; printf '\\033[4mUL\\033[24m ok\\n'; sleep 30";
-    run("tmux -L tavik-front-" + std::to_string(getpid()) +
-        "-program -f /dev/null new-session -d -s t -x 132 -y 32 \"TAVIK_DISPLAY=tty "
-        "TAVIK_ADAPTER=vga TAVIK_COM1=\\\"exec:" + host + "\\\" '" TAVIK_BINARY_DIR
-        "/src/tavik' -q -s" + s.file("smooth.def") + " 2>" + s.file("stderr") + "; sleep 30\"");
+    s.startProgram("TAVIK_ADAPTER=vga", host, "-q -s" + s.file("smooth.def"), "-x 132 -y 32");
     std::vector<std::vector<PaneCell>> rows;
     for (int waited = 0; waited < 10000; waited += 100) {
         rows = parsePane(s.capture());
@@ -301,10 +307,7 @@ TEST(TtyInTmux, AfterAFloodTheScreenAtRestIsExact) {
     NEED_TMUX();
     TmuxSession s("flood");
     const std::string host = "seq 1 300000; printf end; sleep 30";
-    run("tmux -L tavik-front-" + std::to_string(getpid()) +
-        "-flood -f /dev/null new-session -d -s t -x 132 -y 32 \"TAVIK_DISPLAY=tty "
-        "TAVIK_ADAPTER=vga TAVIKDIR=" + s.file("") + " TAVIK_COM1=\\\"exec:" + host +
-        "\\\" '" TAVIK_BINARY_DIR "/src/tavik' -q 2>" + s.file("stderr") + "; sleep 30\"");
+    s.startProgram("TAVIK_ADAPTER=vga TAVIKDIR=" + s.file(""), host, "-q", "-x 132 -y 32");
     std::vector<std::vector<PaneCell>> rows;
     for (int waited = 0; waited < 30000; waited += 100) {
         rows = parsePane(s.capture());
@@ -326,10 +329,8 @@ TEST(TtyInTmux, AfterAFloodTheScreenAtRestIsExact) {
 TEST(TtyInTmux, TheCommandShellTakesTheTerminalAndGivesItBack) {
     NEED_TMUX();
     TmuxSession s("shell");
-    run("tmux -L tavik-front-" + std::to_string(getpid()) +
-        "-shell -f /dev/null new-session -d -s t -x 100 -y 30 \"SHELL=/bin/sh PS1=ready: TAVIK_DISPLAY=tty "
-        "TAVIK_ADAPTER=cga TAVIK_COM1=\\\"exec:printf HOST-SCREEN; sleep 60\\\" '" TAVIK_BINARY_DIR
-        "/src/tavik' -q 2>" + s.file("stderr") + "; sleep 30\"");
+    s.startProgram("SHELL=/bin/sh PS1=ready: TAVIK_ADAPTER=cga", "printf HOST-SCREEN; sleep 60", "-q",
+                   "-x 100 -y 30");
     auto waitFor = [&](const std::string& text) {
         for (int waited = 0; waited < 10000; waited += 100) {
             if (s.capture().find(text) != std::string::npos) return true;
