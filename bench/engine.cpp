@@ -3,7 +3,7 @@
 // graphics view (what a VGA gets) and in the CGA text view, beside libvterm (parser,
 // state and screen) on the same bytes. Prints MB/s per corpus and the ratios to libvterm.
 //
-//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH] [--cpu]
+//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH] [--cpu] [--save-ncurses PATH]
 //
 // --cpu measures with the thread's processor time instead of the wall clock (libvterm
 // too): on a machine shared with other work the figures then move much less between
@@ -11,7 +11,9 @@
 //
 // --corpora DIR adds the four files plain, colour, edit and scroll of DIR (as written by
 // the shared corpora script), --file PATH one file of any content; the generated corpora
-// are measured as well.
+// are measured as well. --save-ncurses PATH writes the ncurses corpus as measured (the
+// recording repeated to its size) to PATH, so that later runs (and other builds) can
+// measure the very same bytes with --file: the recording differs from run to run.
 //
 // The corpora: plain text lines, text with frequent colour changes, full-screen editing
 // (cursor addressing, erase, insert and delete lines and characters), scrolling inside a
@@ -318,10 +320,13 @@ double run(int displayMode, const std::string& corpus, double seconds, bool perB
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> files;  // name, path
+    std::string saveNcurses;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--cpu") {
             g_cpuTime = true;
+        } else if (a == "--save-ncurses" && i + 1 < argc) {
+            saveNcurses = argv[++i];
         } else if ((a == "--corpora" || a == "--file") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--file") {
@@ -373,6 +378,13 @@ int main(int argc, char** argv) {
             while (big.size() < kCorpusBytes / 4) big += recorded;
             corpora.push_back({"ncurses programs", big});
             std::printf("recorded ncurses output: %zu bytes (less, vim, dialog, nano)\n", recorded.size());
+            if (!saveNcurses.empty()) {
+                std::FILE* f = std::fopen(saveNcurses.c_str(), "wb");
+                if (!f || std::fwrite(big.data(), 1, big.size(), f) != big.size() || std::fclose(f) != 0) {
+                    std::fprintf(stderr, "bench_engine: cannot write %s\n", saveNcurses.c_str());
+                    return 1;
+                }
+            }
         }
     }
     for (const auto& [name, path] : files) {

@@ -472,12 +472,46 @@ constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no trun
 inline int16_t parameterValue(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
 #if defined(__SSE2__) && defined(__x86_64__)
+// What a short parameter part of the first number's length f (0..3, the place of the ";"
+// or of the end) and the whole length n (f..7) leaves: the weights of the two numbers'
+// digits at their places (10^k, 0 elsewhere, so that a ";" or a byte past the end counts
+// nothing) and, in the eighth place, which the numbers never reach, -1 for an empty
+// number; the pushed and counted parameters and the state before the final.
+struct alignas(16) ShortShape {
+    int16_t first[8];
+    int16_t second[8];
+    uint8_t pushed, count, state;
+};
+
+constexpr auto kShortShapes = [] {
+    std::array<std::array<ShortShape, 8>, 4> shapes{};
+    for (int f = 0; f < 4; ++f) {
+        for (int n = f; n < 8; ++n) {
+            ShortShape& e = shapes[static_cast<size_t>(f)][static_cast<size_t>(n)];
+            const int pushed = n > f ? 1 : 0;
+            const int secondLength = pushed ? n - f - 1 : 0;
+            auto weigh = [](int16_t* w, int from, int to) {
+                int16_t weight = 1;
+                for (int i = to - 1; i >= from; --i, weight = static_cast<int16_t>(weight * 10)) w[i] = weight;
+                w[7] = from == to ? int16_t{-1} : int16_t{0};
+            };
+            weigh(e.first, 0, f);
+            weigh(e.second, f + 1, f + 1 + secondLength);
+            const int lastLength = pushed ? secondLength : f;  // of the parameter the final ends
+            e.pushed = static_cast<uint8_t>(pushed);
+            e.count = static_cast<uint8_t>(pushed + (lastLength > 0 ? 1 : 0));
+            e.state = n == 0 ? uint8_t{kCsiEntry} : (pushed && secondLength == 0) ? uint8_t{kCsiNext} : uint8_t{kCsiParam};
+        }
+    }
+    return shapes;
+}();
+
 // The common shapes at once: at most two parameters of at most three digits each, ended
 // within the sixteen bytes after ESC [ (at least sixteen of them at hand). The kinds of
-// the sixteen bytes come from two comparisons, the length from a bit scan and the values
-// from the digits at fixed places before each end, weighed by the lengths, so that
-// nothing depends on the lengths but the one check that the shape fits. False (nothing
-// written) for any other shape.
+// the sixteen bytes come from two comparisons, the length from a bit scan, and the values
+// from all eight first digits weighed by the shape's row of weights (two multiply-adds
+// and a sum across), so that nothing depends on the lengths but the one check that the
+// shape fits. False (nothing written) for any other shape.
 inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     if (count < 18) return false;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 2));
@@ -488,31 +522,24 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
     const int length = std::countr_zero(~(digitMask | semiMask));  // 16 when all sixteen are parameter bytes
     const unsigned semis = semiMask & ((1u << length) - 1);
     const int firstEnd = std::countr_zero(semis | (1u << length));
-    const int pushed = static_cast<int>(semis != 0);
-    const int secondLength = (length - firstEnd - 1) & -pushed;
+    const int secondLength = length - firstEnd - 1;  // -1 without a ";"
     if ((length == 16) | ((semis & (semis - 1)) != 0) | (firstEnd > 3) | (secondLength > 3)) return false;
 
-    // The numbers from the digit values of the first eight bytes in one word (0 for a
-    // ";"), all in registers: the (at most three) bytes before a number's end are
-    // shifted to the top, those not of the number masked off (a table by its length,
-    // not a condition: the compiler would make branches of that), and weighed. The
-    // parameters end within seven bytes here. An empty number is -1.
-    const uint64_t digits = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_and_si128(d, isDigit)));
-    static constexpr uint32_t kKeep[4] = {0, 0xFF0000, 0xFFFF00, 0xFFFFFF};
-    auto number = [&](int end, int digitCount) {
-        const uint32_t w = static_cast<uint32_t>(((digits << (8 * (7 - end))) << 8) >> 40) & kKeep[digitCount];
-        const int value = static_cast<int>((w & 0xFF) * 100 + ((w >> 8) & 0xFF) * 10 + (w >> 16));
-        return static_cast<int16_t>(value | -static_cast<int>(digitCount == 0));
-    };
-    s.values[0] = number(firstEnd, firstEnd);
-    s.values[1] = number(length, secondLength);
-    s.pushed = pushed;
-    const int lastLength = secondLength + (firstEnd & (pushed - 1));  // of the parameter ended by the final
-    s.count = pushed + static_cast<int>(lastLength > 0);
+    // The first eight bytes as 16-bit digit values, the eighth replaced by 1 (it carries
+    // the -1 of an empty number); each number is the sum of its weighed digits.
+    const ShortShape& shape = kShortShapes[static_cast<size_t>(firstEnd)][static_cast<size_t>(length)];
+    const __m128i digits = _mm_insert_epi16(_mm_unpacklo_epi8(d, _mm_setzero_si128()), 1, 7);
+    const __m128i a = _mm_madd_epi16(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(shape.first)));
+    const __m128i b = _mm_madd_epi16(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(shape.second)));
+    const __m128i halves = _mm_add_epi32(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+    const __m128i sums = _mm_add_epi32(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));  // a a b b
+    const __m128i both = _mm_packs_epi32(_mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 3, 2, 0)), sums);  // a b as int16
+    const int32_t values = _mm_cvtsi128_si32(both);
+    std::memcpy(s.values, &values, sizeof values);
+    s.pushed = shape.pushed;
+    s.count = shape.count;
     s.j = 2 + static_cast<size_t>(length);
-    // The state before the final: after ESC [, after a ";" or after a digit.
-    static constexpr uint8_t kStates[3] = {kCsiEntry, kCsiParam, kCsiNext};
-    s.state = kStates[static_cast<int>(length != 0) * (1 + static_cast<int>(data[1 + length] == ';'))];
+    s.state = shape.state;
     return true;
 }
 #endif

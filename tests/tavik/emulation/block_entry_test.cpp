@@ -210,17 +210,27 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         "\x1b[3;4;5c",                                                  // a final of one state only
         "\x1b[3;F\x1b[F",                                               // a final without an entry after parameters
         "\x1b[6n\x1b[5;5H\x1b[6n",                                      // replies
+        // The short shapes (read at once when sixteen bytes follow ESC [, as the text
+        // after each case makes sure): every state before the final, which decides
+        // whether c has an action.
+        "\x1b[c\x1b[7c\x1b[;c\x1b[7;c\x1b[;7c\x1b[12;345c\x1b[999;c",
+        "\x1b[;H\x1b[;7H\x1b[7;H\x1b[;;H\x1b[007;08H",
     };
-    for (const char* c : cases) {
-        HostScript bytes;
-        bytes.push("\x1b[3;3H");
-        bytes.pushEach(c);
-        const Snapshot expected = snapshot(bytes);
-        HostScript block;
-        g_sentBytes = &block.sent;
-        block.push("\x1b[3;3H");
-        block.push(c);
-        expectSame(expected, snapshot(block), std::string("case ") + c);
+    // Each case alone, and with text after it, so that the fast path has enough bytes at
+    // hand to read a short parameter part at once.
+    for (const std::string after : {"", "abcdefghijklmnopqrstuvwxyz"}) {
+        for (const char* c : cases) {
+            HostScript bytes;
+            bytes.push("\x1b[3;3H");
+            bytes.pushEach(c);
+            bytes.pushEach(after);
+            const Snapshot expected = snapshot(bytes);
+            HostScript block;
+            g_sentBytes = &block.sent;
+            block.push("\x1b[3;3H");
+            block.push(c + after);
+            expectSame(expected, snapshot(block), std::string("case ") + c + after);
+        }
     }
 }
 
