@@ -322,7 +322,7 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
 // row, as putChar and advance would, stopping before the last usable column (where the
 // wrap logic takes over) and before any other byte. Returns how many it took (0 when the
 // run cannot take this path). Only while plainControls holds.
-size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
+__attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     ScreenModel& m = t.screen;
     const uint8_t first = data[0];
     if (first < 32 || first > 127) return 0;
@@ -333,7 +333,9 @@ size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
-    if (m.splitCol != kModelCols) alignRows(t);
+    // alignRows, called only when it has work (after a line insert or delete of a narrower
+    // row the split stays at the row's width, where there is none).
+    if (m.splitCol != kModelCols && m.splitCol != modelColumnsOf(t.config.columns)) alignRows(t);
 
     const uint8_t set = activeDesignation(m);
     const uint8_t* table = m.setTables[set].data();
@@ -378,10 +380,6 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
             releaseHeld(t);
     };
     switch (action) {
-    case kActCursorPosH:
-    case kActCursorPosF:
-        if (n <= 2) moveCursorTo(m, t.config.columns, byteAt(0, 1, 1) - 1, byteAt(1, 1, 1) - 1);
-        return true;
     case kActCursorUp:
         if (n <= 1) cursorUpBy(t, byteAt(0, 1, 1));
         return true;
@@ -607,6 +605,17 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain)
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
+    // The cursor position, the commonest sequence, before the dispatch, with the text it
+    // is so often followed by taken at once.
+    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
+        const int n = scan.count;
+        if (n <= 2)
+            moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
+                         n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
+        p.parserState = kGround;
+        const size_t next = j + 1;
+        return next < count ? next + printRun(t, data + next, count - next) : next;
+    }
     if (directAction(t, action, values, scan.count)) {
         p.parserState = kGround;
         return j + 1;
