@@ -365,6 +365,21 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     return n;
 }
 
+// Two renditions that are both colours (30-37, 40-47: what a host sends nearly every
+// time), carried out as applyRenditions would, without the trip through its parameter
+// list. False (nothing changed) for any other pair.
+inline bool colourPair(Tavik& t, const int16_t* v) {
+    ScreenModel& m = t.screen;
+    const int mode = t.video.displayMode;
+    const bool reverseVideo = t.config.reverseVideo != 0;
+    uint8_t attr = m.currentAttr;
+    if (!(colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
+          colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))))
+        return false;
+    m.currentAttr = attr;  // normalised by colouredAttr (normalising again changes nothing)
+    return true;
+}
+
 // The sequences the whole-sequence path carries out itself, with the parameters read as
 // the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
 // check, then its routine. False for every other action.
@@ -418,18 +433,6 @@ bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
         return true;
     case kActAttributes: {
         releaseHeld(t);
-        // A foreground and a background colour (what a host sends nearly every time): as
-        // applyRenditions takes them, without the trip through its parameter list.
-        if (n == 2) {
-            const int mode = t.video.displayMode;
-            const bool reverseVideo = t.config.reverseVideo != 0;
-            uint8_t attr = m.currentAttr;
-            if (colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
-                colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))) {
-                m.currentAttr = attr;  // normalised by colouredAttr (normalising again changes nothing)
-                return true;
-            }
-        }
         int ps[kMaxDirectParams];
         for (int i = 0; i < n; ++i) ps[i] = byteParam(v[i], 0, 0);
         if (n == 0) ps[0] = 0;  // CSI m: one parameter 0
@@ -605,13 +608,20 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain)
     if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
-    // The cursor position, the commonest sequence, before the dispatch, with the text it
-    // is so often followed by taken at once.
+    // The commonest sequences, the cursor position and a colour pair, before the dispatch,
+    // with the text they are so often followed by taken at once.
+    bool textFollows = false;
     if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
                          n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
+        textFollows = true;
+    } else if (action == kActAttributes && scan.count == 2) {
+        releaseHeld(t);
+        textFollows = colourPair(t, values);
+    }
+    if (textFollows) {
         p.parserState = kGround;
         const size_t next = j + 1;
         return next < count ? next + printRun(t, data + next, count - next) : next;
