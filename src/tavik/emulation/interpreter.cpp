@@ -373,6 +373,13 @@ inline bool colourPair(Tavik& t, const int16_t* v) {
     const int mode = t.video.displayMode;
     const bool reverseVideo = t.config.reverseVideo != 0;
     uint8_t attr = m.currentAttr;
+    // A foreground, then a background (the order hosts use): each field at once.
+    const unsigned foreground = static_cast<unsigned>(v[0] - 30), background = static_cast<unsigned>(v[1] - 40);
+    if ((foreground < 8) & (background < 8)) {
+        attr = colouredAttr(m, attr, mode, reverseVideo, kAnsiToPc[foreground], false);
+        m.currentAttr = colouredAttr(m, attr, mode, reverseVideo, kAnsiToPc[background], true);
+        return true;
+    }
     if (!(colourRendition(m, attr, mode, reverseVideo, byteParam(v[0], 0, 0)) &&
           colourRendition(m, attr, mode, reverseVideo, byteParam(v[1], 0, 0))))
         return false;

@@ -41,7 +41,8 @@ std::string randomStream(std::mt19937& rng, size_t size) {
         case 3: {
             // Two renditions, as hosts send colours: mostly a colour pair (also above a
             // byte), now and then with the renditions that change how colours are taken.
-            static const int kRenditions[] = {30, 31, 34, 37, 40, 42, 45, 47, 286, 296, 0, 4, 7, 8, 24, 27, 39, 49};
+            static const int kRenditions[] = {30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 46, 47,
+                                              286, 296, 0,  4,  7,  8,  24, 27, 39, 49};
             auto pick = [&] { return std::to_string(kRenditions[rng() % std::size(kRenditions)]); };
             s += "\x1b[" + pick() + ";" + pick() + "m";
             break;
