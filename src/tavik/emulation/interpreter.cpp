@@ -465,8 +465,8 @@ static_assert(kTables.transitions[kCsiEntry][kTables.charClass[ESC]] == 0 &&
               kTables.transitions[kCsiNext][kTables.charClass[ESC]] == 0);
 
 // The parameter part of ESC [ ... read from data[2..count): the parameters as the
-// byte-wise steps would push them, `j` the index of the byte after them (the final, when
-// j < count) and `state` the interpreter state before that byte.
+// byte-wise steps would push them, `j` the index of the byte after them (the final) and
+// `state` the interpreter state before that byte.
 struct ParameterScan {
     int16_t values[kMaxSequenceLength];  // the pushed ones, then the last one if it has digits
     int pushed = 0;                    // parameters ended by a ";"
@@ -552,7 +552,8 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
 }
 #endif
 
-// False when a number is too long or there are too many parameters. The loop has no
+// False when a number is too long, there are too many parameters, or the final is not at
+// hand within the sequence limit (a short shape always has it). The loop has no
 // branch on the kind of byte but its end: every step stores the parameter so far where
 // the next push would put it and counts the push only on a ";" (the lengths of the
 // numbers would otherwise cost a wrong guess each). The common short shapes take
@@ -580,6 +581,7 @@ bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
         longest = std::max(longest, digits);
     }
     if (longest > static_cast<int>(kMaxDigits) || pushed > kMaxDirectParams - 1) return false;
+    if (j >= limit) return false;  // no final at hand, or past the sequence limit
     s.j = j;
     s.pushed = pushed;
     s.count = pushed;
@@ -607,12 +609,11 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain)
     const uint8_t state = scan.state;
     int16_t* values = scan.values;
     const int pushed = scan.pushed;
-    if (j >= count || j >= static_cast<size_t>(kMaxSequenceLength)) return 0;
     const uint8_t final = data[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
     if (!kWholeSequenceAction[action]) return 0;
 
-    if (p.paramTop >= 0 || p.digitLength > 0) clearParams(t);
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
     // The commonest sequences, the cursor position and a colour pair, before the dispatch,
