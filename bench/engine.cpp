@@ -185,8 +185,14 @@ std::string record(const std::string& command, const std::vector<std::string>& k
 }
 
 std::string ncursesPrograms() {
-    // A text file to page and edit.
-    const std::string file = "/tmp/tavik-bench-engine.txt";
+    // A text file to page and edit, in a folder of this run's own (two runs side by side
+    // would otherwise write and remove each other's file while their programs read it),
+    // named alike in every run so that the programs show the same name.
+    char folder[] = "/tmp/tavik-bench-engine-XXXXXX";
+    if (!mkdtemp(folder)) return {};
+    const std::string name = "tavik-bench-engine.txt";
+    const std::string file = std::string(folder) + "/" + name;
+    const std::string in = std::string("cd ") + folder + " && ";
     if (FILE* f = std::fopen(file.c_str(), "w")) {
         for (int i = 0; i < 3000; ++i) std::fprintf(f, "line %d: the quick brown fox jumps over the lazy dog %d\n", i, i * 7);
         std::fclose(f);
@@ -194,12 +200,12 @@ std::string ncursesPrograms() {
     std::string all;
     std::vector<std::string> pages(60, " ");
     pages.push_back("q");
-    if (access("/usr/bin/less", X_OK) == 0) all += record("less " + file, pages);
+    if (access("/usr/bin/less", X_OK) == 0) all += record(in + "less " + name, pages);
     std::vector<std::string> vimKeys;
     for (int i = 0; i < 40; ++i) vimKeys.push_back("\x06");  // page down
     for (int i = 0; i < 20; ++i) vimKeys.push_back("ddjOnew text here\x1bjj");
     vimKeys.push_back(":q!\r");
-    if (access("/usr/bin/vim", X_OK) == 0) all += record("vim -u NONE -N " + file, vimKeys);
+    if (access("/usr/bin/vim", X_OK) == 0) all += record(in + "vim -u NONE -N " + name, vimKeys);
     if (access("/usr/bin/dialog", X_OK) == 0) {
         all += record("dialog --msgbox 'A message in a box, drawn by dialog' 10 50", {"\r"});
         all += record("dialog --menu 'Pick one' 20 60 12 a one b two c three d four e five f six", {"\x1b[B", "\x1b[B", "\r"});
@@ -207,8 +213,9 @@ std::string ncursesPrograms() {
     std::vector<std::string> nanoKeys(30, "\x16");  // page down
     nanoKeys.push_back("\x18");
     nanoKeys.push_back("n");
-    if (access("/usr/bin/nano", X_OK) == 0) all += record("nano " + file, nanoKeys);
+    if (access("/usr/bin/nano", X_OK) == 0) all += record(in + "nano " + name, nanoKeys);
     std::remove(file.c_str());
+    rmdir(folder);
     return all;
 }
 
