@@ -346,28 +346,6 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
 
 namespace {
 
-// What a cell drawn by groups of planes does to each packed word: the planes it leaves
-// (keep), those that take the pattern, its inverse, or ones; every group writes its own
-// planes, and a plane in two groups gets the later group's byte. Also the change count of
-// the byte-wise drawing: each group with planes costs its map-mask write and its rows.
-struct GroupWords {
-    uint32_t keep = ~0u, pat = 0, inv = 0, full = 0;
-    int written = 0;
-
-    GroupWords(uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes, uint8_t fullPlanes) {
-        static constexpr auto kExpand = [] {
-            std::array<uint32_t, 16> e{};
-            for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
-            return e;
-        }();
-        full = kExpand[fullPlanes & 0x0F];
-        inv = kExpand[inversePlanes & 0x0F] & ~full;
-        pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
-        keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
-        written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
-    }
-};
-
 bool sameGroups(const VideoAdapter::PatternCell& a, const VideoAdapter::PatternCell& b) {
     return a.zeroPlanes == b.zeroPlanes && a.patternPlanes == b.patternPlanes && a.inversePlanes == b.inversePlanes &&
            a.fullPlanes == b.fullPlanes;
@@ -409,11 +387,11 @@ struct RunWords {
     alignas(16) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
     bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
 
-    void set(int i, const GroupWords& w) {
-        keep[i] = w.keep;
-        bg[i] = w.inv | w.full;
-        flip[i] = bg[i] ^ (w.pat | w.full);
-        keepsAny = keepsAny || w.keep != 0;
+    void set(int i, const VideoAdapter::PatternWords& w) {
+        keep[i] = ~w.writes;
+        bg[i] = w.bg;
+        flip[i] = w.flip;
+        keepsAny = keepsAny || w.writes != ~0u;
     }
 };
 
@@ -542,33 +520,50 @@ bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8
     return drawPatternRunA000(offset, stride, &cell, 1, rows);
 }
 
-bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count,
-                                      int rows) {
+VideoAdapter::PatternWords VideoAdapter::patternWords(uint8_t zeroPlanes, uint8_t patternPlanes,
+                                                     uint8_t inversePlanes, uint8_t fullPlanes) {
+    static constexpr auto kExpand = [] {
+        std::array<uint32_t, 16> e{};
+        for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
+        return e;
+    }();
+    // Every group writes its own planes, and a plane in two groups gets the later group's
+    // byte.
+    const uint32_t full = kExpand[fullPlanes & 0x0F];
+    const uint32_t inv = kExpand[inversePlanes & 0x0F] & ~full;
+    const uint32_t pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
+    PatternWords w;
+    w.writes = kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F];
+    w.bg = inv | full;
+    w.flip = w.bg ^ (pat | full);
+    w.groups = static_cast<uint32_t>((zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0));
+    return w;
+}
+
+bool VideoAdapter::runFits(uint32_t offset, uint32_t stride, int count, int rows) const {
     if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
     if (!writesPlainly()) return false;
     if (count < 0 || static_cast<uint32_t>(count) > std::max<uint32_t>(stride, 1)) return false;
-    if (rows < 0 ||
-        (rows > 0 && count > 0 && offset + static_cast<uint64_t>(count - 1) + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes))
-        return false;
-    if (count == 0) return true;
+    return rows >= 0 &&
+           (rows == 0 || count == 0 ||
+            offset + static_cast<uint64_t>(count - 1) + static_cast<uint64_t>(rows - 1) * stride < kPlaneBytes);
+}
+
+template <typename CellOf>
+void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows, CellOf cell) {
+    if (count == 0) return;
     // Row by row across the cells: the cells share no byte, so the order of the writes
     // does not matter, and this one writes memory in sequence.
     constexpr int kChunk = kRunChunk;
-    uint64_t changed = 0;
+    uint64_t groups = 0;
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
-        // Neighbours mostly share their colours: their words are made once.
-        GroupWords w(cells[first].zeroPlanes, cells[first].patternPlanes, cells[first].inversePlanes,
-                     cells[first].fullPlanes);
         for (int i = 0; i < n; ++i) {
-            const PatternCell& c = cells[first + i];
-            if (i > 0 && !sameGroups(c, cells[first + i - 1]))
-                w = GroupWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            const PatternWords& w = cell(first + i, patterns[i]);
             words.set(i, w);
-            changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
-            patterns[i] = c.pattern;
+            groups += w.groups;
         }
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
         FourCellRows fours;
@@ -580,10 +575,34 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
             for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
-    // then 0x0F.
+    // then 0x0F; each group a map-mask write and its rows, each cell the last 0x0F.
     mapAllPlanes();
-    changes_ += changed;
+    changes_ += groups * (static_cast<uint64_t>(rows) + 1) + static_cast<uint64_t>(count);
     ++plane_changes_;
+}
+
+bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count,
+                                      int rows) {
+    if (!runFits(offset, stride, count, rows)) return false;
+    // Neighbours mostly share their colours: their words are made once.
+    PatternWords w;
+    drawRun(offset, stride, count, rows, [&](int i, const uint8_t*& pattern) -> const PatternWords& {
+        const PatternCell& c = cells[i];
+        if (i == 0 || !sameGroups(c, cells[i - 1]))
+            w = patternWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+        pattern = c.pattern;
+        return w;
+    });
+    return true;
+}
+
+bool VideoAdapter::drawPatternWordsA000(uint32_t offset, uint32_t stride, const uint8_t* const* patterns,
+                                        const PatternWords* const* words, int count, int rows) {
+    if (!runFits(offset, stride, count, rows)) return false;
+    drawRun(offset, stride, count, rows, [&](int i, const uint8_t*& pattern) -> const PatternWords& {
+        pattern = patterns[i];
+        return *words[i];
+    });
     return true;
 }
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pc/machine.h"
 #include "tavik/link/link.h"
 #include "tavik/link/serial_services.h"
@@ -67,6 +71,12 @@ void planeMasks(VideoState& v) {
             m[static_cast<size_t>(k)] |= static_cast<uint8_t>(1 << p);
         }
         v.planeMasks[static_cast<size_t>(a)] = m;
+    }
+    for (int a = 0; a < 256; ++a) {
+        // A normal glyph shows blink as intensity.
+        const int drawn = (a & 0x77) | ((a & 0x80) ? 0x08 : 0);
+        const auto& m = v.planeMasks[static_cast<size_t>(drawn)];
+        v.glyphWords[static_cast<size_t>(a)] = pc::VideoAdapter::patternWords(m[0], m[1], m[2], m[3]);
     }
     forgetPainted(v);  // made with the fonts: cells drawn before may have other glyphs
 }
@@ -162,11 +172,48 @@ const uint8_t* glyphRows(const VideoState& v, int slot, uint8_t ch) {
 
 // The key of a glyph drawn as drawGlyph draws it, never 0: the type (normal or as is),
 // font slot, character, attribute, underline and whether the fonts are there (else every
-// glyph is blank) decide every byte of its cell and what recordDrawn records.
+// glyph is blank) decide every byte of its cell and what recordDrawn records. The low 16
+// bits are the character and attribute as a model cell holds them (character first).
 uint32_t paintKey(bool fontsLoaded, int type, int slot, uint8_t ch, uint8_t attr, bool underline) {
     return 0x80000000u | (type == kGlyphAsIs ? 0x40000000u : 0u) | (underline ? 0x20000000u : 0u) |
            static_cast<uint32_t>(slot & 31) << 24 | (fontsLoaded ? 0x10000u : 0u) |
-           static_cast<uint32_t>(ch) << 8 | attr;
+           static_cast<uint32_t>(attr) << 8 | ch;
+}
+
+// The keys of `count` normal glyphs from model cells and their set bytes (a set byte s
+// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys; same[i]
+// tells whether keys[i] is painted[i] (painted may be nullptr: none is). Four at a time
+// where the processor has SSE2.
+void normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
+                uint32_t* keys, bool* same) {
+    const uint32_t base = paintKey(fontsLoaded, kGlyphNormal, 0, 0, 0, false);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i baseWords = _mm_set1_epi32(static_cast<int>(base));
+    const __m128i setBits = _mm_set1_epi32(15);
+    for (; i + 4 <= count; i += 4) {
+        // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
+        uint32_t four;
+        std::memcpy(&four, sets + i, 4);
+        __m128i s = _mm_cvtsi32_si128(static_cast<int>(four));
+        s = _mm_unpacklo_epi16(_mm_unpacklo_epi8(s, zero), zero);
+        s = _mm_slli_epi32(_mm_and_si128(s, setBits), 26);
+        const __m128i c = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + 2 * i)), zero);
+        const __m128i k = _mm_or_si128(_mm_or_si128(baseWords, s), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keys + i), k);
+        int eq = 0;
+        if (painted)
+            eq = _mm_movemask_ps(_mm_castsi128_ps(
+                _mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i)))));
+        for (int j = 0; j < 4; ++j) same[i + j] = (eq >> j) & 1;
+    }
+#endif
+    for (; i < count; ++i) {
+        keys[i] = base | static_cast<uint32_t>(sets[i] & 15) << 26 | static_cast<uint32_t>(cells[2 * i + 1]) << 8 |
+                  cells[2 * i];
+        same[i] = painted && painted[i] == keys[i];
+    }
 }
 
 // The painted keys of screen row `row`, forgotten first if anything but the glyph
@@ -272,7 +319,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             drawGlyph(t, kGlyphNormal, sets[i] * 4, cells[2 * i], cells[2 * i + 1], row, col + i);
     };
     if (count <= 0) return;
-    if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000) {
+    if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000 || !a.drawsPatterns()) {
         oneByOne(0);
         return;
     }
@@ -281,18 +328,21 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     constexpr int kSkipRun = 4;
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
-    const bool skipping = painted && a.drawsPatterns();
     uint32_t keys[kDrawnCols];
     bool same[kDrawnCols + 1];
-    const bool loaded = v.fontsLoaded;
-    for (int i = 0; i < count; ++i) {
-        const int fontIndex = sets[i] * 4;
-        keys[i] = paintKey(loaded, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
-        same[i] = skipping && painted[i] == keys[i];
-    }
+    normalKeys(v.fontsLoaded, cells, sets, count, painted, keys, same);
     same[count] = false;
-    pc::VideoAdapter::PatternCell run[kDrawnCols];
+    // The font of each set (slot set * 4), a blank one where there is none.
+    static constexpr uint8_t kBlankFont[kFontBytes] = {};
+    const uint8_t* setFont[8];
+    for (int s = 0; s < 8; ++s)
+        setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
+                                                          : kBlankFont;
+    const uint8_t* patterns[kDrawnCols];
+    const pc::VideoAdapter::PatternWords* words[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
+    auto& drawnRow = v.drawn[static_cast<size_t>(std::min(row, kDrawnRows - 1))];
+    const bool recorded = row < kDrawnRows;
     bool drewAny = false;
     for (int i = 0; i < count;) {
         while (i < count && same[i]) ++i;
@@ -307,28 +357,29 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             }
         }
         for (int k = i; k < end; ++k) {
-            const int fontIndex = sets[k] * 4;
-            const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * k]);
-            if (fontIndex & kFontUnderline) {
+            const int set = sets[k] & 7;
+            const bool underline = (sets[k] & kCellUnderline) != 0;
+            const uint8_t ch = cells[2 * k], attr = cells[2 * k + 1];
+            const uint8_t* glyph = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
+            if (underline) {
                 std::memcpy(underlined[k], glyph, kGlyphRows);
                 underlined[k][h - 2] = 0xFF;
                 glyph = underlined[k];
             }
-            const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * k + 1])];
-            run[k] = {glyph, masks[0], masks[1], masks[2], masks[3]};
+            patterns[k] = glyph;
+            words[k] = &v.glyphWords[attr];
+            // What recordDrawn records of a cell of a normal row.
+            if (recorded) drawnRow[static_cast<size_t>(col + k)] = DrawnCell{set == kSetAscii ? ch : recognisableCode(set, ch), attr, underline};
         }
-        if (!a.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, run + i, end - i, h)) {
+        if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i, words + i, end - i, h)) {
             oneByOne(i);
             return;
         }
         drewAny = true;
-        for (int k = i; k < end; ++k) {
-            const int fontIndex = sets[k] * 4;
-            recordDrawn(v, kGlyphNormal, fontIndex & 31, cells[2 * k], cells[2 * k + 1],
-                        (fontIndex & kFontUnderline) != 0, row, col + k);
-            if (painted) painted[k] = keys[k];
+        if (painted) {
+            std::memcpy(painted + i, keys + i, static_cast<size_t>(end - i) * sizeof keys[0]);
+            v.paintedPlaneChanges = a.planeChanges();
         }
-        if (painted) v.paintedPlaneChanges = a.planeChanges();
         i = end;
     }
     if (!drewAny) a.mapAllPlanes();  // the cells hold these bytes already
