@@ -384,7 +384,7 @@ void gatherFours(FourCellRows& f, const uint8_t* const* patterns, int n) {
 // keep[i] and writes bg[i] ^ (pattern bits & flip[i]) into the others (the background
 // word where a pattern bit is 0, the foreground word where it is 1).
 struct RunWords {
-    alignas(16) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
+    alignas(32) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
     bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
 
     void set(int i, const VideoAdapter::PatternWords& w) {
@@ -392,6 +392,11 @@ struct RunWords {
         bg[i] = w.bg;
         flip[i] = w.flip;
         keepsAny = keepsAny || w.writes != ~0u;
+    }
+    // A cell past the end of a run that fills up its last eight: no planes, read or not.
+    void pad(int i) {
+        keep[i] = ~0u;
+        bg[i] = flip[i] = 0;
     }
 };
 
@@ -432,35 +437,56 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
 // one has asked for the four-at-a-time way.
 bool g_wideRuns = __builtin_cpu_supports("avx2");
 
-// patternColumns for the first cells of a run in eights (AVX2): each eight's words stay
-// in registers for all their rows, a row's eight pattern bytes spread over their words by
-// one shuffle. Returns the number of cells drawn (a multiple of 8); the rest are left.
-__attribute__((target("avx2"))) int patternColumnsEights(uint32_t* out, uint32_t stride, const FourCellRows& fours,
-                                                         int rows, const RunWords& w, int n) {
+// patternColumns for a run in eights (AVX2): each eight's words stay in registers for all
+// their rows, a row's eight pattern bytes spread over their words by one shuffle. The
+// last eight may be short: its words and fours are there for all eight cells (those past
+// n of no planes and a blank pattern), and only its n % 8 words are read and written.
+__attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_t stride, const FourCellRows& fours,
+                                                          int rows, const RunWords& w, int n) {
     // Byte k of the eight goes to the four bytes of word k (each 128-bit lane holds all eight).
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
                                             6, 6, 6, 7, 7, 7, 7);
     // (No lambdas here: they would not take this function's target.)
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i bg = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.bg + i));
-        const __m256i flip = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.flip + i));
-        const __m256i keep = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.keep + i));
+    for (int i = 0; i < n; i += 8) {
+        const __m256i bg = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.bg + i));
+        const __m256i flip = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.flip + i));
+        const __m256i keep = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.keep + i));
         const uint32_t* low = fours.rows[i / 4];
         const uint32_t* high = fours.rows[i / 4 + 1];
         uint32_t* at = out + i;
+        if (i + 8 <= n) {
+            for (int y = 0; y < rows; ++y, at += stride) {
+                const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
+                const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+                __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
+                auto* to = reinterpret_cast<__m256i*>(at);
+                if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
+                _mm256_storeu_si256(to, v);
+            }
+            continue;
+        }
+        // Lane k is in the run while k < n - i.
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         for (int y = 0; y < rows; ++y, at += stride) {
             const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
             const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
             __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
-            auto* to = reinterpret_cast<__m256i*>(at);
-            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
-            _mm256_storeu_si256(to, v);
+            auto* to = reinterpret_cast<int*>(at);
+            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
+            _mm256_maskstore_epi32(to, lanes, v);
         }
     }
-    return i;
 }
 #endif
+
+// Whether runs of four cells or more go eight at a time.
+bool wideRuns() {
+#if defined(TAVIK_WIDE_RUNS)
+    return g_wideRuns;
+#else
+    return false;
+#endif
+}
 
 // The same as patternRow for rows 0 to rows - 1 (at most 16), the cells four at a time
 // from top to bottom: each four's words stay in registers for all their rows.
@@ -468,7 +494,10 @@ void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patter
                     const RunWords& w, int n) {
     int i = 0;
 #if defined(TAVIK_WIDE_RUNS)
-    if (g_wideRuns) i = patternColumnsEights(out, stride, fours, rows, w, n);
+    if (wideRuns() && n >= 4) {
+        patternColumnsEights(out, stride, fours, rows, w, n);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
@@ -568,7 +597,18 @@ void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
-        if (n >= 4) gatherFours(fours, patterns, n);
+        if (wideRuns() && n >= 4 && rows <= kPatternBytes) {
+            // Eight at a time, the last eight filled up with cells of no planes.
+            static constexpr uint8_t kBlank[kPatternBytes] = {};
+            const int eights = (n + 7) & ~7;
+            for (int i = n; i < eights; ++i) {
+                words.pad(i);
+                patterns[i] = kBlank;
+            }
+            gatherFours(fours, patterns, eights);
+        } else if (n >= 4) {
+            gatherFours(fours, patterns, n);
+        }
         if (rows <= kPatternBytes)
             patternColumns(row, stride, patterns, fours, rows, words, n);
         else

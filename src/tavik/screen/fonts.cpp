@@ -180,13 +180,36 @@ uint32_t paintKey(bool fontsLoaded, int type, int slot, uint8_t ch, uint8_t attr
            static_cast<uint32_t>(attr) << 8 | ch;
 }
 
+// The painted keys of screen row `row`, forgotten first if anything but the glyph
+// drawers wrote the planes since they were kept; nullptr for a row beyond them. A drawer
+// that keeps its keys adopts the adapter's planeChanges() after it drew.
+uint32_t* paintedRow(VideoState& v, const pc::VideoAdapter& a, int row) {
+    if (row < 0 || row >= kPaintedRows) return nullptr;
+    if (v.paintedPlaneChanges != a.planeChanges() || v.paintedCellHeight != v.cellHeight) {
+        for (auto& r : v.painted) r.fill(0);
+        v.paintedPlaneChanges = a.planeChanges();
+        v.paintedCellHeight = v.cellHeight;
+    }
+    return v.painted[static_cast<size_t>(row)].data();
+}
+
+// Bits of up to 128 cells of a row, bit i for cell i.
+__extension__ typedef unsigned __int128 CellBits;
+
+// The lowest set bit of a non-zero x.
+int lowestBit(CellBits x) {
+    const auto low = static_cast<uint64_t>(x);
+    return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(x >> 64));
+}
+
 // The keys of `count` normal glyphs from model cells and their set bytes (a set byte s
-// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys; same[i]
-// tells whether keys[i] is painted[i] (painted may be nullptr: none is). Four at a time
-// where the processor has SSE2.
-void normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
-                uint32_t* keys, bool* same) {
+// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys. Returns
+// the cells whose key is painted[i] (painted may be nullptr: none is) as bits, with
+// every bit from count on set. Four at a time where the processor has SSE2.
+CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
+                    uint32_t* keys) {
     const uint32_t base = paintKey(fontsLoaded, kGlyphNormal, 0, 0, 0, false);
+    CellBits same = ~CellBits{0} << count;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -202,31 +225,18 @@ void normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int
         const __m128i c = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + 2 * i)), zero);
         const __m128i k = _mm_or_si128(_mm_or_si128(baseWords, s), c);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(keys + i), k);
-        int eq = 0;
         if (painted)
-            eq = _mm_movemask_ps(_mm_castsi128_ps(
-                _mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i)))));
-        for (int j = 0; j < 4; ++j) same[i + j] = (eq >> j) & 1;
+            same |= static_cast<CellBits>(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
+                        _mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i)))))))
+                    << i;
     }
 #endif
     for (; i < count; ++i) {
         keys[i] = base | static_cast<uint32_t>(sets[i] & 15) << 26 | static_cast<uint32_t>(cells[2 * i + 1]) << 8 |
                   cells[2 * i];
-        same[i] = painted && painted[i] == keys[i];
+        if (painted && painted[i] == keys[i]) same |= CellBits{1} << i;
     }
-}
-
-// The painted keys of screen row `row`, forgotten first if anything but the glyph
-// drawers wrote the planes since they were kept; nullptr for a row beyond them. A drawer
-// that keeps its keys adopts the adapter's planeChanges() after it drew.
-uint32_t* paintedRow(VideoState& v, const pc::VideoAdapter& a, int row) {
-    if (row < 0 || row >= kPaintedRows) return nullptr;
-    if (v.paintedPlaneChanges != a.planeChanges() || v.paintedCellHeight != v.cellHeight) {
-        for (auto& r : v.painted) r.fill(0);
-        v.paintedPlaneChanges = a.planeChanges();
-        v.paintedCellHeight = v.cellHeight;
-    }
-    return v.painted[static_cast<size_t>(row)].data();
+    return same;
 }
 
 }  // namespace
@@ -329,9 +339,10 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
     uint32_t keys[kDrawnCols];
-    bool same[kDrawnCols + 1];
-    normalKeys(v.fontsLoaded, cells, sets, count, painted, keys, same);
-    same[count] = false;
+    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, keys);
+    // Bit j: cells j to j + kSkipRun - 1 are all there already (or past the end).
+    CellBits skipFrom = same;
+    for (int k = 1; k < kSkipRun; ++k) skipFrom &= same >> k;
     // The font of each set (slot set * 4), a blank one where there is none.
     static constexpr uint8_t kBlankFont[kFontBytes] = {};
     const uint8_t* setFont[8];
@@ -344,18 +355,13 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     auto& drawnRow = v.drawn[static_cast<size_t>(std::min(row, kDrawnRows - 1))];
     const bool recorded = row < kDrawnRows;
     bool drewAny = false;
-    for (int i = 0; i < count;) {
-        while (i < count && same[i]) ++i;
-        if (i == count) break;
-        int end = i + 1;
-        for (int gap = 0; end + gap < count;) {
-            if (same[end + gap]) {
-                if (++gap == kSkipRun) break;
-            } else {
-                end += gap + 1;
-                gap = 0;
-            }
-        }
+    for (int i = 0;;) {
+        // A run from the next cell to draw up to where kSkipRun cells, or the rest of the
+        // row, are there already.
+        const CellBits toDraw = ~same >> i;
+        if (toDraw == 0) break;
+        i += lowestBit(toDraw);
+        const int end = i + lowestBit(skipFrom >> i);
         for (int k = i; k < end; ++k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
