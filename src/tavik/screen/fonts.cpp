@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -81,7 +82,9 @@ void planeMasks(VideoState& v) {
     forgetPainted(v);  // made with the fonts: cells drawn before may have other glyphs
 }
 
-uint8_t recognisableCode(int set, uint8_t ch) {
+namespace {
+
+constexpr uint8_t recognisable(int set, uint8_t ch) {
     switch (set) {
         case kSetUk:
             return ch == '#' ? 156 : ch;
@@ -93,6 +96,19 @@ uint8_t recognisableCode(int set, uint8_t ch) {
             return ch;
     }
 }
+
+// recognisable for the eight sets a model cell can name, by set and character.
+constexpr auto kRecognisable = [] {
+    std::array<std::array<uint8_t, 256>, 8> table{};
+    for (int set = 0; set < 8; ++set)
+        for (int ch = 0; ch < 256; ++ch)
+            table[static_cast<size_t>(set)][static_cast<size_t>(ch)] = recognisable(set, static_cast<uint8_t>(ch));
+    return table;
+}();
+
+}  // namespace
+
+uint8_t recognisableCode(int set, uint8_t ch) { return recognisable(set, ch); }
 
 }  // namespace tavik
 
@@ -215,6 +231,7 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
     const __m128i zero = _mm_setzero_si128();
     const __m128i baseWords = _mm_set1_epi32(static_cast<int>(base));
     const __m128i setBits = _mm_set1_epi32(15);
+    uint64_t low = 0, high = 0;
     for (; i + 4 <= count; i += 4) {
         // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
         uint32_t four;
@@ -225,11 +242,18 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
         const __m128i c = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + 2 * i)), zero);
         const __m128i k = _mm_or_si128(_mm_or_si128(baseWords, s), c);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(keys + i), k);
-        if (painted)
-            same |= static_cast<CellBits>(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
-                        _mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i)))))))
-                    << i;
+        if (painted) {
+            // (Kept in halves: a four never straddles bit 64, and a shift of the whole
+            // 128 bits by a variable count costs several instructions.)
+            const uint64_t eq = static_cast<unsigned>(_mm_movemask_ps(
+                _mm_castsi128_ps(_mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i))))));
+            if (i < 64)
+                low |= eq << i;
+            else
+                high |= eq << (i - 64);
+        }
     }
+    same |= static_cast<CellBits>(high) << 64 | low;
 #endif
     for (; i < count; ++i) {
         keys[i] = base | static_cast<uint32_t>(sets[i] & 15) << 26 | static_cast<uint32_t>(cells[2 * i + 1]) << 8 |
@@ -375,7 +399,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             patterns[k] = glyph;
             words[k] = &v.glyphWords[attr];
             // What recordDrawn records of a cell of a normal row.
-            if (recorded) drawnRow[static_cast<size_t>(col + k)] = DrawnCell{set == kSetAscii ? ch : recognisableCode(set, ch), attr, underline};
+            if (recorded) drawnRow[static_cast<size_t>(col + k)] = DrawnCell{kRecognisable[static_cast<size_t>(set)][ch], attr, underline};
         }
         if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i, words + i, end - i, h)) {
             oneByOne(i);
