@@ -346,28 +346,6 @@ bool VideoAdapter::copyA000Latched(uint32_t src, uint32_t dst, uint32_t count) {
 
 namespace {
 
-// What a cell drawn by groups of planes does to each packed word: the planes it leaves
-// (keep), those that take the pattern, its inverse, or ones; every group writes its own
-// planes, and a plane in two groups gets the later group's byte. Also the change count of
-// the byte-wise drawing: each group with planes costs its map-mask write and its rows.
-struct GroupWords {
-    uint32_t keep = ~0u, pat = 0, inv = 0, full = 0;
-    int written = 0;
-
-    GroupWords(uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes, uint8_t fullPlanes) {
-        static constexpr auto kExpand = [] {
-            std::array<uint32_t, 16> e{};
-            for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
-            return e;
-        }();
-        full = kExpand[fullPlanes & 0x0F];
-        inv = kExpand[inversePlanes & 0x0F] & ~full;
-        pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
-        keep = ~(kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F]);
-        written = (zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0);
-    }
-};
-
 bool sameGroups(const VideoAdapter::PatternCell& a, const VideoAdapter::PatternCell& b) {
     return a.zeroPlanes == b.zeroPlanes && a.patternPlanes == b.patternPlanes && a.inversePlanes == b.inversePlanes &&
            a.fullPlanes == b.fullPlanes;
@@ -406,14 +384,19 @@ void gatherFours(FourCellRows& f, const uint8_t* const* patterns, int n) {
 // keep[i] and writes bg[i] ^ (pattern bits & flip[i]) into the others (the background
 // word where a pattern bit is 0, the foreground word where it is 1).
 struct RunWords {
-    alignas(16) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
+    alignas(32) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
     bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
 
-    void set(int i, const GroupWords& w) {
-        keep[i] = w.keep;
-        bg[i] = w.inv | w.full;
-        flip[i] = bg[i] ^ (w.pat | w.full);
-        keepsAny = keepsAny || w.keep != 0;
+    void set(int i, const VideoAdapter::PatternWords& w) {
+        keep[i] = ~w.writes;
+        bg[i] = w.bg;
+        flip[i] = w.flip;
+        keepsAny = keepsAny || w.writes != ~0u;
+    }
+    // A cell past the end of a run that fills up its last eight: no planes, read or not.
+    void pad(int i) {
+        keep[i] = ~0u;
+        bg[i] = flip[i] = 0;
     }
 };
 
@@ -454,35 +437,56 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
 // one has asked for the four-at-a-time way.
 bool g_wideRuns = __builtin_cpu_supports("avx2");
 
-// patternColumns for the first cells of a run in eights (AVX2): each eight's words stay
-// in registers for all their rows, a row's eight pattern bytes spread over their words by
-// one shuffle. Returns the number of cells drawn (a multiple of 8); the rest are left.
-__attribute__((target("avx2"))) int patternColumnsEights(uint32_t* out, uint32_t stride, const FourCellRows& fours,
-                                                         int rows, const RunWords& w, int n) {
+// patternColumns for a run in eights (AVX2): each eight's words stay in registers for all
+// their rows, a row's eight pattern bytes spread over their words by one shuffle. The
+// last eight may be short: its words and fours are there for all eight cells (those past
+// n of no planes and a blank pattern), and only its n % 8 words are read and written.
+__attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_t stride, const FourCellRows& fours,
+                                                          int rows, const RunWords& w, int n) {
     // Byte k of the eight goes to the four bytes of word k (each 128-bit lane holds all eight).
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
                                             6, 6, 6, 7, 7, 7, 7);
     // (No lambdas here: they would not take this function's target.)
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i bg = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.bg + i));
-        const __m256i flip = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.flip + i));
-        const __m256i keep = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.keep + i));
+    for (int i = 0; i < n; i += 8) {
+        const __m256i bg = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.bg + i));
+        const __m256i flip = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.flip + i));
+        const __m256i keep = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.keep + i));
         const uint32_t* low = fours.rows[i / 4];
         const uint32_t* high = fours.rows[i / 4 + 1];
         uint32_t* at = out + i;
+        if (i + 8 <= n) {
+            for (int y = 0; y < rows; ++y, at += stride) {
+                const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
+                const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+                __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
+                auto* to = reinterpret_cast<__m256i*>(at);
+                if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
+                _mm256_storeu_si256(to, v);
+            }
+            continue;
+        }
+        // Lane k is in the run while k < n - i.
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         for (int y = 0; y < rows; ++y, at += stride) {
             const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
             const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
             __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
-            auto* to = reinterpret_cast<__m256i*>(at);
-            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
-            _mm256_storeu_si256(to, v);
+            auto* to = reinterpret_cast<int*>(at);
+            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
+            _mm256_maskstore_epi32(to, lanes, v);
         }
     }
-    return i;
 }
 #endif
+
+// Whether runs of four cells or more go eight at a time.
+bool wideRuns() {
+#if defined(TAVIK_WIDE_RUNS)
+    return g_wideRuns;
+#else
+    return false;
+#endif
+}
 
 // The same as patternRow for rows 0 to rows - 1 (at most 16), the cells four at a time
 // from top to bottom: each four's words stay in registers for all their rows.
@@ -490,7 +494,10 @@ void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patter
                     const RunWords& w, int n) {
     int i = 0;
 #if defined(TAVIK_WIDE_RUNS)
-    if (g_wideRuns) i = patternColumnsEights(out, stride, fours, rows, w, n);
+    if (wideRuns() && n >= 4) {
+        patternColumnsEights(out, stride, fours, rows, w, n);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
@@ -542,48 +549,100 @@ bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8
     return drawPatternRunA000(offset, stride, &cell, 1, rows);
 }
 
-bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count,
-                                      int rows) {
+VideoAdapter::PatternWords VideoAdapter::patternWords(uint8_t zeroPlanes, uint8_t patternPlanes,
+                                                     uint8_t inversePlanes, uint8_t fullPlanes) {
+    static constexpr auto kExpand = [] {
+        std::array<uint32_t, 16> e{};
+        for (uint8_t b = 0; b < 16; ++b) e[b] = expandPlaneBits(b);
+        return e;
+    }();
+    // Every group writes its own planes, and a plane in two groups gets the later group's
+    // byte.
+    const uint32_t full = kExpand[fullPlanes & 0x0F];
+    const uint32_t inv = kExpand[inversePlanes & 0x0F] & ~full;
+    const uint32_t pat = kExpand[patternPlanes & 0x0F] & ~(full | inv);
+    PatternWords w;
+    w.writes = kExpand[(zeroPlanes | patternPlanes | inversePlanes | fullPlanes) & 0x0F];
+    w.bg = inv | full;
+    w.flip = w.bg ^ (pat | full);
+    w.groups = static_cast<uint32_t>((zeroPlanes != 0) + (patternPlanes != 0) + (inversePlanes != 0) + (fullPlanes != 0));
+    return w;
+}
+
+bool VideoAdapter::runFits(uint32_t offset, uint32_t stride, int count, int rows) const {
     if (kind_ != AdapterKind::Ega && kind_ != AdapterKind::Vga) return false;  // no sequencer ports
     if (!writesPlainly()) return false;
     if (count < 0 || static_cast<uint32_t>(count) > std::max<uint32_t>(stride, 1)) return false;
-    if (rows < 0 ||
-        (rows > 0 && count > 0 && offset + static_cast<uint64_t>(count - 1) + static_cast<uint64_t>(rows - 1) * stride >= kPlaneBytes))
-        return false;
-    if (count == 0) return true;
+    return rows >= 0 &&
+           (rows == 0 || count == 0 ||
+            offset + static_cast<uint64_t>(count - 1) + static_cast<uint64_t>(rows - 1) * stride < kPlaneBytes);
+}
+
+template <typename CellOf>
+void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows, CellOf cell) {
+    if (count == 0) return;
     // Row by row across the cells: the cells share no byte, so the order of the writes
     // does not matter, and this one writes memory in sequence.
     constexpr int kChunk = kRunChunk;
-    uint64_t changed = 0;
+    uint64_t groups = 0;
     for (int first = 0; first < count; first += kChunk) {
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
-        // Neighbours mostly share their colours: their words are made once.
-        GroupWords w(cells[first].zeroPlanes, cells[first].patternPlanes, cells[first].inversePlanes,
-                     cells[first].fullPlanes);
         for (int i = 0; i < n; ++i) {
-            const PatternCell& c = cells[first + i];
-            if (i > 0 && !sameGroups(c, cells[first + i - 1]))
-                w = GroupWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            const PatternWords& w = cell(first + i, patterns[i]);
             words.set(i, w);
-            changed += static_cast<uint64_t>(w.written) * (static_cast<uint64_t>(rows) + 1) + 1;
-            patterns[i] = c.pattern;
+            groups += w.groups;
         }
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
-        if (n >= 4) gatherFours(fours, patterns, n);
+        if (wideRuns() && n >= 4 && rows <= kPatternBytes) {
+            // Eight at a time, the last eight filled up with cells of no planes.
+            static constexpr uint8_t kBlank[kPatternBytes] = {};
+            const int eights = (n + 7) & ~7;
+            for (int i = n; i < eights; ++i) {
+                words.pad(i);
+                patterns[i] = kBlank;
+            }
+            gatherFours(fours, patterns, eights);
+        } else if (n >= 4) {
+            gatherFours(fours, patterns, n);
+        }
         if (rows <= kPatternBytes)
             patternColumns(row, stride, patterns, fours, rows, words, n);
         else
             for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
-    // then 0x0F.
+    // then 0x0F; each group a map-mask write and its rows, each cell the last 0x0F.
     mapAllPlanes();
-    changes_ += changed;
+    changes_ += groups * (static_cast<uint64_t>(rows) + 1) + static_cast<uint64_t>(count);
     ++plane_changes_;
+}
+
+bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count,
+                                      int rows) {
+    if (!runFits(offset, stride, count, rows)) return false;
+    // Neighbours mostly share their colours: their words are made once.
+    PatternWords w;
+    drawRun(offset, stride, count, rows, [&](int i, const uint8_t*& pattern) -> const PatternWords& {
+        const PatternCell& c = cells[i];
+        if (i == 0 || !sameGroups(c, cells[i - 1]))
+            w = patternWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+        pattern = c.pattern;
+        return w;
+    });
+    return true;
+}
+
+bool VideoAdapter::drawPatternWordsA000(uint32_t offset, uint32_t stride, const uint8_t* const* patterns,
+                                        const PatternWords* const* words, int count, int rows) {
+    if (!runFits(offset, stride, count, rows)) return false;
+    drawRun(offset, stride, count, rows, [&](int i, const uint8_t*& pattern) -> const PatternWords& {
+        pattern = patterns[i];
+        return *words[i];
+    });
     return true;
 }
 

@@ -178,6 +178,20 @@ class VideoAdapter {
     // the count calls would leave. Same conditions, and no more cells than `stride` (so
     // that no two cells share a byte); false (nothing done) otherwise.
     bool drawPatternRunA000(uint32_t offset, uint32_t stride, const PatternCell* cells, int count, int rows);
+    // What a cell drawn by four groups of planes (as drawPatternA000 takes them) does to
+    // each packed word of its rows, made once for every cell of the same groups: the
+    // planes it writes, the word a 0 bit of the pattern gives them, the bits a 1 bit
+    // flips, and how many groups have planes (each costs the byte-wise drawing a map-mask
+    // write and its rows). Value-initialised words are those of no planes at all.
+    struct PatternWords {
+        uint32_t writes = 0, bg = 0, flip = 0, groups = 0;
+    };
+    static PatternWords patternWords(uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
+                                     uint8_t fullPlanes);
+    // drawPatternRunA000 with each cell's groups given as their words: cell i draws
+    // patterns[i] (16 bytes readable) through *words[i]. Same conditions, same result.
+    bool drawPatternWordsA000(uint32_t offset, uint32_t stride, const uint8_t* const* patterns,
+                              const PatternWords* const* words, int count, int rows);
     // Whether runs are drawn eight cells at a time where the processor can (AVX2), else
     // four at a time; wide where it can unless turned off (tests compare both ways).
     // Returns whether the wide way is in use now.
@@ -253,6 +267,11 @@ class VideoAdapter {
     // map mask, from the graphics controller and the latches.
     inline uint32_t writeData(uint8_t value) const;
     void powerOn();
+    // Whether drawPatternRunA000 may draw `count` cells of `rows` rows from `offset`.
+    bool runFits(uint32_t offset, uint32_t stride, int count, int rows) const;
+    // Draws a run that fits, cell i's pattern and words given by cell(i, pattern, words).
+    template <typename CellOf>
+    void drawRun(uint32_t offset, uint32_t stride, int count, int rows, CellOf cell);
     void loadModeRegisters(bool clear_memory);
     void programCursorShape();
     bool servesCrtc(uint16_t port) const;

@@ -249,13 +249,13 @@ void eraseInLine(Tavik& t) {
 void eraseInLineOf(Tavik& t, int ps) {
     ScreenModel& m = t.screen;
     if (ps > 2 || !m.allocated) return;
-    const int cols = modelColumns(t);
-    const uint8_t attr = plainDefaultAttr(t);
     if (ps == 2) {
         blankRow(t, m.cursorRow);
         return;
     }
-    alignRows(t);
+    const int cols = modelColumnsOf(t.config.columns);
+    const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
+    alignRowsTo(m, cols);
     if (ps == 0)
         fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
     else

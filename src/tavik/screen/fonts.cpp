@@ -6,10 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "pc/machine.h"
 #include "tavik/link/link.h"
@@ -68,10 +73,18 @@ void planeMasks(VideoState& v) {
         }
         v.planeMasks[static_cast<size_t>(a)] = m;
     }
+    for (int a = 0; a < 256; ++a) {
+        // A normal glyph shows blink as intensity.
+        const int drawn = (a & 0x77) | ((a & 0x80) ? 0x08 : 0);
+        const auto& m = v.planeMasks[static_cast<size_t>(drawn)];
+        v.glyphWords[static_cast<size_t>(a)] = pc::VideoAdapter::patternWords(m[0], m[1], m[2], m[3]);
+    }
     forgetPainted(v);  // made with the fonts: cells drawn before may have other glyphs
 }
 
-uint8_t recognisableCode(int set, uint8_t ch) {
+namespace {
+
+constexpr uint8_t recognisable(int set, uint8_t ch) {
     switch (set) {
         case kSetUk:
             return ch == '#' ? 156 : ch;
@@ -83,6 +96,19 @@ uint8_t recognisableCode(int set, uint8_t ch) {
             return ch;
     }
 }
+
+// recognisable for the eight sets a model cell can name, by set and character.
+constexpr auto kRecognisable = [] {
+    std::array<std::array<uint8_t, 256>, 8> table{};
+    for (int set = 0; set < 8; ++set)
+        for (int ch = 0; ch < 256; ++ch)
+            table[static_cast<size_t>(set)][static_cast<size_t>(ch)] = recognisable(set, static_cast<uint8_t>(ch));
+    return table;
+}();
+
+}  // namespace
+
+uint8_t recognisableCode(int set, uint8_t ch) { return recognisable(set, ch); }
 
 }  // namespace tavik
 
@@ -162,11 +188,12 @@ const uint8_t* glyphRows(const VideoState& v, int slot, uint8_t ch) {
 
 // The key of a glyph drawn as drawGlyph draws it, never 0: the type (normal or as is),
 // font slot, character, attribute, underline and whether the fonts are there (else every
-// glyph is blank) decide every byte of its cell and what recordDrawn records.
+// glyph is blank) decide every byte of its cell and what recordDrawn records. The low 16
+// bits are the character and attribute as a model cell holds them (character first).
 uint32_t paintKey(bool fontsLoaded, int type, int slot, uint8_t ch, uint8_t attr, bool underline) {
     return 0x80000000u | (type == kGlyphAsIs ? 0x40000000u : 0u) | (underline ? 0x20000000u : 0u) |
            static_cast<uint32_t>(slot & 31) << 24 | (fontsLoaded ? 0x10000u : 0u) |
-           static_cast<uint32_t>(ch) << 8 | attr;
+           static_cast<uint32_t>(attr) << 8 | ch;
 }
 
 // The painted keys of screen row `row`, forgotten first if anything but the glyph
@@ -180,6 +207,60 @@ uint32_t* paintedRow(VideoState& v, const pc::VideoAdapter& a, int row) {
         v.paintedCellHeight = v.cellHeight;
     }
     return v.painted[static_cast<size_t>(row)].data();
+}
+
+// Bits of up to 128 cells of a row, bit i for cell i.
+__extension__ typedef unsigned __int128 CellBits;
+
+// The lowest set bit of a non-zero x.
+int lowestBit(CellBits x) {
+    const auto low = static_cast<uint64_t>(x);
+    return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(x >> 64));
+}
+
+// The keys of `count` normal glyphs from model cells and their set bytes (a set byte s
+// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys. Returns
+// the cells whose key is painted[i] (painted may be nullptr: none is) as bits, with
+// every bit from count on set. Four at a time where the processor has SSE2.
+CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
+                    uint32_t* keys) {
+    const uint32_t base = paintKey(fontsLoaded, kGlyphNormal, 0, 0, 0, false);
+    CellBits same = ~CellBits{0} << count;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i baseWords = _mm_set1_epi32(static_cast<int>(base));
+    const __m128i setBits = _mm_set1_epi32(15);
+    uint64_t low = 0, high = 0;
+    for (; i + 4 <= count; i += 4) {
+        // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
+        uint32_t four;
+        std::memcpy(&four, sets + i, 4);
+        __m128i s = _mm_cvtsi32_si128(static_cast<int>(four));
+        s = _mm_unpacklo_epi16(_mm_unpacklo_epi8(s, zero), zero);
+        s = _mm_slli_epi32(_mm_and_si128(s, setBits), 26);
+        const __m128i c = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + 2 * i)), zero);
+        const __m128i k = _mm_or_si128(_mm_or_si128(baseWords, s), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keys + i), k);
+        if (painted) {
+            // (Kept in halves: a four never straddles bit 64, and a shift of the whole
+            // 128 bits by a variable count costs several instructions.)
+            const uint64_t eq = static_cast<unsigned>(_mm_movemask_ps(
+                _mm_castsi128_ps(_mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i))))));
+            if (i < 64)
+                low |= eq << i;
+            else
+                high |= eq << (i - 64);
+        }
+    }
+    same |= static_cast<CellBits>(high) << 64 | low;
+#endif
+    for (; i < count; ++i) {
+        keys[i] = base | static_cast<uint32_t>(sets[i] & 15) << 26 | static_cast<uint32_t>(cells[2 * i + 1]) << 8 |
+                  cells[2 * i];
+        if (painted && painted[i] == keys[i]) same |= CellBits{1} << i;
+    }
+    return same;
 }
 
 }  // namespace
@@ -272,7 +353,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             drawGlyph(t, kGlyphNormal, sets[i] * 4, cells[2 * i], cells[2 * i + 1], row, col + i);
     };
     if (count <= 0) return;
-    if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000) {
+    if (row < 0 || col < 0 || count > kDrawnCols - col || (row + 1) * h * 80 > 0x10000 || !a.drawsPatterns()) {
         oneByOne(0);
         return;
     }
@@ -281,54 +362,54 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     constexpr int kSkipRun = 4;
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
-    const bool skipping = painted && a.drawsPatterns();
     uint32_t keys[kDrawnCols];
-    bool same[kDrawnCols + 1];
-    const bool loaded = v.fontsLoaded;
-    for (int i = 0; i < count; ++i) {
-        const int fontIndex = sets[i] * 4;
-        keys[i] = paintKey(loaded, kGlyphNormal, fontIndex, cells[2 * i], cells[2 * i + 1], (fontIndex & kFontUnderline) != 0);
-        same[i] = skipping && painted[i] == keys[i];
-    }
-    same[count] = false;
-    pc::VideoAdapter::PatternCell run[kDrawnCols];
+    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, keys);
+    // Bit j: cells j to j + kSkipRun - 1 are all there already (or past the end).
+    CellBits skipFrom = same;
+    for (int k = 1; k < kSkipRun; ++k) skipFrom &= same >> k;
+    // The font of each set (slot set * 4), a blank one where there is none.
+    static constexpr uint8_t kBlankFont[kFontBytes] = {};
+    const uint8_t* setFont[8];
+    for (int s = 0; s < 8; ++s)
+        setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
+                                                          : kBlankFont;
+    const uint8_t* patterns[kDrawnCols];
+    const pc::VideoAdapter::PatternWords* words[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
+    auto& drawnRow = v.drawn[static_cast<size_t>(std::min(row, kDrawnRows - 1))];
+    const bool recorded = row < kDrawnRows;
     bool drewAny = false;
-    for (int i = 0; i < count;) {
-        while (i < count && same[i]) ++i;
-        if (i == count) break;
-        int end = i + 1;
-        for (int gap = 0; end + gap < count;) {
-            if (same[end + gap]) {
-                if (++gap == kSkipRun) break;
-            } else {
-                end += gap + 1;
-                gap = 0;
-            }
-        }
+    for (int i = 0;;) {
+        // A run from the next cell to draw up to where kSkipRun cells, or the rest of the
+        // row, are there already.
+        const CellBits toDraw = ~same >> i;
+        if (toDraw == 0) break;
+        i += lowestBit(toDraw);
+        const int end = i + lowestBit(skipFrom >> i);
         for (int k = i; k < end; ++k) {
-            const int fontIndex = sets[k] * 4;
-            const uint8_t* glyph = glyphRows(v, fontIndex & 31, cells[2 * k]);
-            if (fontIndex & kFontUnderline) {
+            const int set = sets[k] & 7;
+            const bool underline = (sets[k] & kCellUnderline) != 0;
+            const uint8_t ch = cells[2 * k], attr = cells[2 * k + 1];
+            const uint8_t* glyph = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
+            if (underline) {
                 std::memcpy(underlined[k], glyph, kGlyphRows);
                 underlined[k][h - 2] = 0xFF;
                 glyph = underlined[k];
             }
-            const auto& masks = v.planeMasks[drawnAttr(kGlyphNormal, cells[2 * k + 1])];
-            run[k] = {glyph, masks[0], masks[1], masks[2], masks[3]};
+            patterns[k] = glyph;
+            words[k] = &v.glyphWords[attr];
+            // What recordDrawn records of a cell of a normal row.
+            if (recorded) drawnRow[static_cast<size_t>(col + k)] = DrawnCell{kRecognisable[static_cast<size_t>(set)][ch], attr, underline};
         }
-        if (!a.drawPatternRunA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, run + i, end - i, h)) {
+        if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i, words + i, end - i, h)) {
             oneByOne(i);
             return;
         }
         drewAny = true;
-        for (int k = i; k < end; ++k) {
-            const int fontIndex = sets[k] * 4;
-            recordDrawn(v, kGlyphNormal, fontIndex & 31, cells[2 * k], cells[2 * k + 1],
-                        (fontIndex & kFontUnderline) != 0, row, col + k);
-            if (painted) painted[k] = keys[k];
+        if (painted) {
+            std::memcpy(painted + i, keys + i, static_cast<size_t>(end - i) * sizeof keys[0]);
+            v.paintedPlaneChanges = a.planeChanges();
         }
-        if (painted) v.paintedPlaneChanges = a.planeChanges();
         i = end;
     }
     if (!drewAny) a.mapAllPlanes();  // the cells hold these bytes already

@@ -91,6 +91,19 @@ int nextDirty(const uint8_t* flags, int from, int n) {
     return j;
 }
 
+// The first j in [from, n) with flags[j] clear, or n; eight flags at a time.
+int dirtyRunEnd(const uint8_t* flags, int from, int n) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    int j = from;
+    for (; j + 8 <= n; j += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + j, 8);
+        if (((word - kOnes) & ~word & kHighs) != 0) break;  // a byte of the eight is 0
+    }
+    while (j < n && flags[j] != 0) ++j;
+    return j;
+}
+
 // Rows 0..last of the graphics view from the model, the window at `pan`: the dirty cells,
 // or every cell when forced.
 void refreshGraphicsRows(Tavik& t, int last, int pan, bool force);
@@ -133,7 +146,7 @@ void refreshGraphicsRows(Tavik& t, int last, int pan, bool force) {
                 if (force)
                     end = cells;
                 else
-                    while (end < cells && dirty[end]) ++end;
+                    end = dirtyRunEnd(dirty, end, cells);
                 std::memset(dirty + j, 0, static_cast<size_t>(end - j));
                 // Redrawing the cell under the drawn cursor takes the cursor away.
                 if (cursorCell >= j && cursorCell < end) v.cursorDrawn = false;

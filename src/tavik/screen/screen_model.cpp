@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
 #include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -44,17 +48,49 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 // bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
 // or kModelCols).
 void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
-    uint8_t* first = m.rowMap.data() + top;
-    uint8_t* last = m.rowMap.data() + bottom + 1;
-    if (up)
-        std::rotate(first, first + by, last);
-    else
-        std::rotate(first, last - by, last);
+    turnRowIndex(m.rowMap, top, bottom, up ? by : bottom - top + 1 - by);
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
         m.tailRow = m.rowMap;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+bool g_shuffledTurns = __builtin_cpu_supports("ssse3");
+
+// One word of turnRowIndex's shuffle: the index bytes at..at+15 turned, from the whole
+// index in two words.
+__attribute__((target("ssse3"))) inline __m128i turnedWord(__m128i low, __m128i high, int at, int top, int bottom,
+                                                            int by) {
+    const int count = bottom - top + 1;
+    const __m128i i = _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                   _mm_set1_epi8(static_cast<char>(at)));
+    const __m128i inside = _mm_andnot_si128(_mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(top)), i),
+                                            _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(bottom + 1)), i));
+    __m128i from = _mm_add_epi8(i, _mm_set1_epi8(static_cast<char>(by)));
+    from = _mm_sub_epi8(from, _mm_and_si128(_mm_cmpgt_epi8(from, _mm_set1_epi8(static_cast<char>(bottom))),
+                                            _mm_set1_epi8(static_cast<char>(count))));
+    from = blendWords(inside, from, i);
+    // Bytes 0..15 from the low word, 16..31 from the high one (a set top bit gives 0).
+    const __m128i inHigh = _mm_cmpgt_epi8(from, _mm_set1_epi8(15));
+    const __m128i fromLow = _mm_shuffle_epi8(low, _mm_or_si128(from, inHigh));
+    const __m128i fromHigh = _mm_shuffle_epi8(high, _mm_or_si128(from, _mm_andnot_si128(inHigh, _mm_set1_epi8(-128))));
+    return _mm_or_si128(fromLow, fromHigh);
+}
+
+// turnRowIndex as one byte shuffle of the whole index: the source of each byte computed,
+// no loop and no branch on the range. The words are read and written whole, where the
+// last turn wrote them (a read across two earlier writes would wait for both to finish).
+__attribute__((target("ssse3"))) void turnShuffled(RowIndex& rows, int top, int bottom, int by) {
+    auto* low = reinterpret_cast<__m128i*>(rows.data());
+    auto* high = reinterpret_cast<__m128i*>(rows.data() + 16);
+    const __m128i lowWord = _mm_load_si128(low), highWord = _mm_load_si128(high);
+    const __m128i lowTurned = turnedWord(lowWord, highWord, 0, top, bottom, by);
+    const __m128i highTurned = turnedWord(lowWord, highWord, 16, top, bottom, by);
+    _mm_store_si128(low, lowTurned);
+    _mm_store_si128(high, highTurned);
+}
+#endif
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
 void regionBounds(const Tavik& t, int& top, int& bottom) {
@@ -63,16 +99,6 @@ void regionBounds(const Tavik& t, int& top, int& bottom) {
 }
 
 }  // namespace
-
-void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
-    from = std::max(from, 0);
-    to = std::min(to, kModelCols);
-    if (!validRow(row) || from >= to) return;
-    const size_t n = static_cast<size_t>(to - from);
-    fillCells(m.cell(row, from), ' ', attr, n);
-    fillBytes(&m.setOf(row, from), 0, n);
-    m.markDirty(row, from, to);
-}
 
 // Moves n bytes (at least 16) from src down to dst < src within one row, in 16-byte
 // pieces from the front: every piece is read before the stores reach it. The last
@@ -103,6 +129,28 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
 
 // ---- Row placement ---------------------------------------------------------------
 
+void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
+    static_assert(kRowIndex == 32 && kGridRows < kRowIndex, "the index is two words of 16");
+    if (top < 0 || bottom >= kGridRows || top > bottom || by < 0 || by > bottom - top + 1) return;
+#if defined(__x86_64__) || defined(__i386__)
+    if (g_shuffledTurns) {
+        turnShuffled(rows, top, bottom, by);
+        return;
+    }
+#endif
+    std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+}
+
+bool shuffledRowTurns(bool wanted) {
+#if defined(__x86_64__) || defined(__i386__)
+    g_shuffledTurns = wanted && __builtin_cpu_supports("ssse3");
+    return g_shuffledTurns;
+#else
+    (void)wanted;
+    return false;
+#endif
+}
+
 void settleRows(ScreenModel& m) {
     if (m.splitCol < kModelCols) {
         // Gather every model row's columns splitCol..131 from where they are, then put
@@ -126,7 +174,7 @@ void settleRows(ScreenModel& m) {
 
 void alignRows(Tavik& t) {
     ScreenModel& m = t.screen;
-    if (m.splitCol != kModelCols && m.splitCol != modelColumns(t)) settleRows(m);
+    alignRowsTo(m, modelColumns(t));
 }
 
 // ---- Geometry --------------------------------------------------------------------
@@ -195,7 +243,7 @@ uint8_t normaliseAttr(const Tavik& t, uint8_t attr) {
 }
 
 uint8_t plainDefaultAttr(const Tavik& t) {
-    return static_cast<uint8_t>(((t.config.background & 7) << 4) | (t.config.foreground & 7));
+    return plainAttrOf(t.config.foreground, t.config.background);
 }
 
 uint8_t defaultAttr(const Tavik& t) {
@@ -276,14 +324,15 @@ void clearScreen(Tavik& t, uint8_t attr) {
 void blankRow(Tavik& t, int row) { blankRows(t, row, row); }
 
 void blankRows(Tavik& t, int first, int last) {
-    if (!t.screen.allocated) return;
+    ScreenModel& m = t.screen;
+    if (!m.allocated) return;
     first = std::max(first, 0);
     last = std::min(last, kTableRows - 1);
     if (first > last) return;
-    alignRows(t);
-    const int cols = modelColumns(t);
-    const uint8_t attr = plainDefaultAttr(t);
-    for (int r = first; r <= last; ++r) fillSpaces(t.screen, r, 0, cols, attr);
+    const int cols = modelColumnsOf(t.config.columns);
+    alignRowsTo(m, cols);
+    const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
+    for (int r = first; r <= last; ++r) fillSpaces(m, r, 0, cols, attr);
     bottomLineAfterErase(t);
 }
 
@@ -291,8 +340,8 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     ScreenModel& m = t.screen;
     if (!m.allocated || top < 0 || bottom >= kTableRows || top > bottom || count <= 0) return;
     count = std::min(count, bottom - top + 1);
-    const int cols = modelColumns(t);
-    alignRows(t);
+    const int cols = modelColumnsOf(t.config.columns);
+    alignRowsTo(m, cols);
     turnRows(m, top, bottom, cols, up, count);
     if (up)
         m.markRowsDirty(top, bottom - count, cols);

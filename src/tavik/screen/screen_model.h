@@ -65,6 +65,10 @@ inline void fillRepeating(uint8_t* dst, __m128i w, size_t n) {
         }
     }
 }
+// The lanes of `now` where mask is set, those of `before` elsewhere.
+inline __m128i blendWords(__m128i mask, __m128i now, __m128i before) {
+    return _mm_or_si128(_mm_and_si128(mask, now), _mm_andnot_si128(mask, before));
+}
 // n bytes of v at dst.
 inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) { fillRepeating(dst, _mm_set1_epi8(static_cast<char>(v)), n); }
 // n cells of ch in attr at c (2n bytes).
@@ -93,10 +97,14 @@ struct SavedCursor {
     bool wrapPending = false;
 };
 
-// The rows 0..kGridRows-1 in order: the placement of a model whose rows were never turned.
-constexpr std::array<uint8_t, kGridRows> identityRows() {
-    std::array<uint8_t, kGridRows> rows{};
-    for (int r = 0; r < kGridRows; ++r) rows[static_cast<size_t>(r)] = static_cast<uint8_t>(r);
+// A row placement: the stored row of each model row 0..kGridRows-1, and one entry more
+// that stands for no row and never moves (the index is two whole words of 16 bytes).
+inline constexpr int kRowIndex = 32;
+using RowIndex = std::array<uint8_t, kRowIndex>;
+// The rows in order: the placement of a model whose rows were never turned.
+constexpr RowIndex identityRows() {
+    RowIndex rows{};
+    for (int r = 0; r < kRowIndex; ++r) rows[static_cast<size_t>(r)] = static_cast<uint8_t>(r);
     return rows;
 }
 
@@ -131,8 +139,8 @@ struct ScreenModel {
     // count; settleRows makes the two placements one again (splitCol kModelCols). Row 30
     // never moves. Within one row, cells [0, splitCol) and [splitCol, kModelCols) are
     // each contiguous.
-    std::array<uint8_t, kGridRows> rowMap = identityRows();
-    std::array<uint8_t, kGridRows> tailRow = identityRows();
+    alignas(16) RowIndex rowMap = identityRows();
+    alignas(16) RowIndex tailRow = identityRows();
     int splitCol = kModelCols;
 
     // Geometry (columns itself is ConfigRecord::columns).
@@ -278,9 +286,20 @@ void applyModelGeometry(Tavik& t);
 // Puts every row's cells back in one stored row again (rowMap and tailRow the same,
 // splitCol kModelCols). The cells each model row shows do not change.
 void settleRows(ScreenModel& m);
+// Turns rows[top..bottom] `by` places towards the front (0 <= by <= bottom - top + 1):
+// what std::rotate(top, top + by, bottom + 1) does, as one byte shuffle where the
+// processor has SSSE3 (checked at run time). Anything out of range: nothing.
+void turnRowIndex(RowIndex& rows, int top, int bottom, int by);
+// Whether turnRowIndex shuffles (wanted and the processor can) or rotates; returns the
+// choice. For tests of both ways.
+bool shuffledRowTurns(bool wanted);
 // settleRows when the rows are split at another column than modelColumns: afterwards a
 // span of one row inside [0, modelColumns) is contiguous. Cheap when nothing is to do.
 void alignRows(Tavik& t);
+// alignRows for the column count cols (modelColumns).
+inline void alignRowsTo(ScreenModel& m, int cols) {
+    if (m.splitCol != kModelCols && m.splitCol != cols) settleRows(m);
+}
 
 // The translation tables of the designations (ASCII, UK and user as received, line
 // drawing as its table says), with identitySet to match.
@@ -359,6 +378,10 @@ uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
 uint8_t defaultAttr(const Tavik& t);
 // (background * 16) + foreground, no swap, no normalisation: what erase-in-line uses.
 uint8_t plainDefaultAttr(const Tavik& t);
+// The same for ConfigRecord::foreground and background.
+constexpr uint8_t plainAttrOf(int foreground, int background) {
+    return static_cast<uint8_t>(((background & 7) << 4) | (foreground & 7));
+}
 // Puts PC colour 0..7 into the foreground or background field of currentAttr, taking
 // attrReversed and reverseVideo into account; then normalises currentAttr.
 void setColour(Tavik& t, int colour, bool isBackground);
@@ -407,7 +430,17 @@ uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
 
 // Spaces in attr over cells [from, to) of a row (kept inside the tables), cellSet 0,
 // dirty. The caller has aligned the rows (alignRows).
-void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr);
+inline void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    from = from < 0 ? 0 : from;
+    to = to > kModelCols ? kModelCols : to;
+    if (row < 0 || row >= kTableRows || from >= to) return;
+    const size_t n = static_cast<size_t>(to - from);
+    uint8_t* cells = m.cell(row, from);
+    uint8_t* sets = &m.setOf(row, from);
+    fillCells(cells, ' ', attr, n);
+    fillBytes(sets, 0, n);
+    m.markDirty(row, from, to);
+}
 
 // Moves count cells of a row, with their cellSet, from column `from` to column `to` (the
 // ranges may overlap); dirty flags are the caller's. The caller has aligned the rows and

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/video.h"
+
 namespace tavik {
 
 // Display modes (`displayMode`): every piece of screen code tests these numbers.
@@ -89,6 +91,9 @@ struct VideoState {
     // planeMasks[attr][k]: planes where (background bit, foreground bit) give k
     // (0 neither, 1 foreground only, 2 background only, 3 both).
     std::array<std::array<uint8_t, 4>, 256> planeMasks{};
+    // glyphWords[attr]: the adapter's words of a glyph drawn normally in attr (blink shown
+    // as intensity), from planeMasks and made with them.
+    std::array<pc::VideoAdapter::PatternWords, 256> glyphWords{};
 
     // The three palettes in long format: blue * 65536 + green * 256 + red, 6-bit values.
     std::array<std::array<uint32_t, 16>, 3> palettes{};

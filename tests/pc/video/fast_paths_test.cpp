@@ -221,10 +221,21 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
             if (i > 0 && p.rng() % 4 == 0) g[p.rng() % 4] ^= static_cast<uint8_t>(1u << (p.rng() % 4));
             cells.push_back({patterns[static_cast<size_t>(i)].data(), g[0], g[1], g[2], g[3]});
         }
-        pc::VideoAdapter single(pc::AdapterKind::Vga);
+        pc::VideoAdapter single(pc::AdapterKind::Vga), byWords(pc::AdapterKind::Vga);
         single.restoreFrom(p.fast);
-        const uint64_t fastBefore = p.fast.changes(), singleBefore = single.changes();
+        byWords.restoreFrom(p.fast);
+        const uint64_t fastBefore = p.fast.changes(), singleBefore = single.changes(), wordsBefore = byWords.changes();
         ASSERT_TRUE(p.fast.drawPatternRunA000(offset, stride, cells.data(), count, rows));
+        // The same run with each cell's groups made into words beforehand.
+        std::vector<pc::VideoAdapter::PatternWords> words;
+        std::vector<const uint8_t*> wordPatterns;
+        for (const auto& c : cells) {
+            words.push_back(pc::VideoAdapter::patternWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes));
+            wordPatterns.push_back(c.pattern);
+        }
+        std::vector<const pc::VideoAdapter::PatternWords*> wordsOf;
+        for (const auto& w : words) wordsOf.push_back(&w);
+        ASSERT_TRUE(byWords.drawPatternWordsA000(offset, stride, wordPatterns.data(), wordsOf.data(), count, rows));
         for (int i = 0; i < count; ++i) {
             const uint8_t* g = groups[static_cast<size_t>(i)].data();
             ASSERT_TRUE(single.drawPatternA000(offset + static_cast<uint32_t>(i), stride, patterns[static_cast<size_t>(i)].data(),
@@ -233,6 +244,14 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
         }
         p.expectSame("run seed " + std::to_string(seed) + way);
         EXPECT_EQ(p.fast.changes() - fastBefore, single.changes() - singleBefore) << "run seed " << seed << way;
+        EXPECT_EQ(byWords.changes() - wordsBefore, single.changes() - singleBefore) << "words, seed " << seed << way;
+        for (uint32_t o = 0; o < pc::VideoAdapter::kPlaneBytes; ++o)
+            if (byWords.packedPlanes(o) != p.bytes.packedPlanes(o)) {
+                ADD_FAILURE() << "words, seed " << seed << way << ": planes differ at offset " << o;
+                break;
+            }
+        EXPECT_EQ(byWords.sequencer().index, p.bytes.sequencer().index);
+        EXPECT_EQ(byWords.sequencer().read(2), p.bytes.sequencer().read(2));
     }
     }
     pc::VideoAdapter::drawWideRuns(true);
@@ -250,6 +269,13 @@ TEST(PlanarFastPaths, PatternRunRefusesWhatOneCellWouldAndCellsThatShareBytes) {
     p.expectSame("refused runs change nothing");
     pc::VideoAdapter cga(pc::AdapterKind::Cga);
     EXPECT_FALSE(cga.drawPatternRunA000(0, 80, cells, 3, 16));
+    const pc::VideoAdapter::PatternWords w = pc::VideoAdapter::patternWords(1, 2, 4, 8);
+    const pc::VideoAdapter::PatternWords* words[3] = {&w, &w, &w};
+    const uint8_t* patterns[3] = {pattern, pattern, pattern};
+    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 80, patterns, words, 3, 16)) << "write mode 2, by words";
+    p.both([](pc::VideoAdapter& v) { gc(v, 5, 0x00); });
+    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 2, patterns, words, 3, 16)) << "more cells than the stride, by words";
+    p.expectSame("refused runs by words change nothing");
 }
 
 TEST(PlanarFastPaths, PatternRefusesAControllerThatIsNotPlainAndAnotherCard) {

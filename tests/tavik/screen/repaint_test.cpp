@@ -318,6 +318,57 @@ TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
     }
 }
 
+// A run of glyphs draws what its cells drawn one by one draw: random characters in every
+// attribute (blinking ones too), every set byte (sets without a font, underline), at
+// random places, over cells drawn before with the same or other glyphs (so that some are
+// left out), with the fonts there or not; planes, sequencer and record of drawn cells
+// compared after every run.
+TEST_P(Repaint, GlyphRunDrawsWhatItsCellsDrawnOneByOneDraw) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        ScreenRig run(GetParam().kind), single(GetParam().kind);
+        std::mt19937 rng(seed);
+        if (seed % 4 == 0)
+            for (ScreenRig* r : {&run, &single}) r->t.video.fontsLoaded = false;
+        std::vector<uint8_t> cells(160), sets(80);
+        int count = 0, col = 0, row = 0;
+        for (int i = 0; i < 80; ++i) {
+            // Often the place of the run before, its cells the same or nearly: the set,
+            // the blink bit or the character of a few changed.
+            const bool again = i > 0 && rng() % 2 == 0;
+            if (!again) {
+                count = 1 + static_cast<int>(rng() % 80);
+                col = static_cast<int>(rng() % static_cast<uint32_t>(81 - count));
+                row = static_cast<int>(rng() % 25);
+            }
+            for (int k = 0; k < count; ++k) {
+                if (again) {
+                    const uint32_t change = rng() % 16;
+                    if (change == 0) sets[static_cast<size_t>(k)] = static_cast<uint8_t>(rng() % 16);
+                    if (change == 1) cells[static_cast<size_t>(2 * k + 1)] ^= 0x80;
+                    if (change == 2) cells[static_cast<size_t>(2 * k)] ^= static_cast<uint8_t>(1u << (rng() % 8));
+                    continue;
+                }
+                cells[static_cast<size_t>(2 * k)] = static_cast<uint8_t>(rng());
+                cells[static_cast<size_t>(2 * k + 1)] = static_cast<uint8_t>(rng() % 4 ? rng() : 0x07);
+                sets[static_cast<size_t>(k)] = static_cast<uint8_t>(rng() % 3 ? 0 : rng() % 16);
+            }
+            drawGlyphRow(run.t, row, col, count, cells.data(), sets.data());
+            for (int k = 0; k < count; ++k)
+                drawGlyph(single.t, kGlyphNormal, sets[static_cast<size_t>(k)] * 4, cells[static_cast<size_t>(2 * k)],
+                          cells[static_cast<size_t>(2 * k + 1)], row, col + k);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(i));
+            ASSERT_EQ(firstDifference(run, planes(run, 0, 30), planes(single, 0, 30), 0), "");
+            ASSERT_EQ(run.machine.video.sequencer().index, single.machine.video.sequencer().index);
+            ASSERT_EQ(run.machine.video.sequencer().map_mask, single.machine.video.sequencer().map_mask);
+            for (int c = 0; c < kDrawnCols; ++c) {
+                const DrawnCell& x = run.t.video.drawn[static_cast<size_t>(row)][static_cast<size_t>(c)];
+                const DrawnCell& y = single.t.video.drawn[static_cast<size_t>(row)][static_cast<size_t>(c)];
+                ASSERT_TRUE(x.ch == y.ch && x.attr == y.attr && x.underline == y.underline) << row << "," << c;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, Repaint,
                          ::testing::Values(Family{"ega", AdapterKind::Ega}, Family{"vga", AdapterKind::Vga}),
                          [](const auto& p) { return std::string(p.param.name); });
