@@ -221,7 +221,6 @@ void deleteLinesBy(Tavik& t, int pn) {
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, true);
-    blankRows(t, m.scrollBottom - pn + 1, m.scrollBottom);
 }
 
 void insertLines(Tavik& t) {
@@ -238,7 +237,6 @@ void insertLinesBy(Tavik& t, int pn) {
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, false);
-    blankRows(t, m.cursorRow, m.cursorRow + pn - 1);
 }
 
 void eraseInLine(Tavik& t) {
