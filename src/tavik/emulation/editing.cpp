@@ -172,11 +172,11 @@ void insertCharacters(Tavik& t) {
 
 void insertCharactersBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int cols = modelColumns(t);
+    const int cols = modelColumnsOf(t.config.columns);
     const int col = m.cursorCol;
     const int row = m.cursorRow;
     if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
-    alignRows(t);
+    alignRowsTo(m, cols);
     const int n = std::min(pn, cols - col);
     const int moved = cols - col - n;
     moveCells(m, row, col, col + n, moved);
@@ -192,11 +192,11 @@ void deleteCharacters(Tavik& t) {
 
 void deleteCharactersBy(Tavik& t, int pn) {
     ScreenModel& m = t.screen;
-    const int cols = modelColumns(t);
+    const int cols = modelColumnsOf(t.config.columns);
     const int col = m.cursorCol;
     const int row = m.cursorRow;
     if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
-    alignRows(t);
+    alignRowsTo(m, cols);
     const int room = cols - col;
     const int n = std::min(pn, room);
     moveCells(m, row, col + n, col, room - n);
@@ -221,7 +221,6 @@ void deleteLinesBy(Tavik& t, int pn) {
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, true);
-    blankRows(t, m.scrollBottom - pn + 1, m.scrollBottom);
 }
 
 void insertLines(Tavik& t) {
@@ -238,7 +237,6 @@ void insertLinesBy(Tavik& t, int pn) {
         return;
     }
     moveRows(t, m.cursorRow, m.scrollBottom, pn, false);
-    blankRows(t, m.cursorRow, m.cursorRow + pn - 1);
 }
 
 void eraseInLine(Tavik& t) {

@@ -48,7 +48,8 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 // bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
 // or kModelCols).
 void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
-    turnRowIndex(m.rowMap, top, bottom, up ? by : bottom - top + 1 - by);
+    const int down = static_cast<int>(!up);
+    turnRowIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
@@ -342,11 +343,20 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     count = std::min(count, bottom - top + 1);
     const int cols = modelColumnsOf(t.config.columns);
     alignRowsTo(m, cols);
+    // The rows that come round are blanked where they stand, before the turn: the fills
+    // then need the placement as it is, not the turned one (which they would wait for).
+    const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
+    const size_t n = static_cast<size_t>(cols);
+    // (Without a branch on the direction: hosts mix inserts and deletes unpredictably.)
+    const int down = static_cast<int>(!up), rows = bottom - top + 1;
+    const int first = top + down * (rows - count);
+    for (int r = first; r < first + count; ++r) {
+        fillCells(m.cell(r, 0), ' ', attr, n);
+        fillBytes(&m.setOf(r, 0), 0, n);
+    }
     turnRows(m, top, bottom, cols, up, count);
-    if (up)
-        m.markRowsDirty(top, bottom - count, cols);
-    else
-        m.markRowsDirty(top + count, bottom, cols);
+    m.markRowsDirty(top, bottom, cols);  // the moved rows and the blank ones
+    bottomLineAfterErase(t);
 }
 
 void scrollRegionUp(Tavik& t) {

@@ -469,9 +469,9 @@ void blankRow(Tavik& t, int row);
 void blankRows(Tavik& t, int first, int last);
 // Moves the rows top..bottom (inside the tables) `count` places up (the first count rows
 // come round to the bottom) or down (the last count rows come round to the top), over
-// modelColumns cells, as a line delete or insert does; the rows that received another's
-// cells are marked dirty, those that came round are the caller's to blank. The view is
-// not told: the dirty cells show the change.
+// modelColumns cells, as a line delete or insert does: the rows that came round are blank
+// in the plain default colours (as blankRows leaves them, the bottom lines redrawn), and
+// all the rows are marked dirty. The view is not told: the dirty cells show the change.
 void moveRows(Tavik& t, int top, int bottom, int count, bool up);
 // Scroll the region scrollTop..scrollBottom by one row; the new row is blank in
 // currentAttr. The view follows through the hooks of screen/video.h.
