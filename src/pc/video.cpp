@@ -446,7 +446,9 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
     // Byte k of the eight goes to the four bytes of word k (each 128-bit lane holds all eight).
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
                                             6, 6, 6, 7, 7, 7, 7);
-    // (No lambdas here: they would not take this function's target.)
+    // (No lambdas here: they would not take this function's target.) The stores may
+    // alias anything: what is read of the words is read before them.
+    const bool keepsAny = w.keepsAny;
     for (int i = 0; i < n; i += 8) {
         const __m256i bg = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.bg + i));
         const __m256i flip = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.flip + i));
@@ -454,14 +456,21 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
         const uint32_t* low = fours.rows[i / 4];
         const uint32_t* high = fours.rows[i / 4 + 1];
         uint32_t* at = out + i;
+        if (i + 8 <= n && !keepsAny) {
+            for (int y = 0; y < rows; ++y, at += stride) {
+                const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
+                const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_xor_si256(bg, _mm256_and_si256(bits, flip)));
+            }
+            continue;
+        }
         if (i + 8 <= n) {
             for (int y = 0; y < rows; ++y, at += stride) {
                 const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
                 const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
-                __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
                 auto* to = reinterpret_cast<__m256i*>(at);
-                if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
-                _mm256_storeu_si256(to, v);
+                _mm256_storeu_si256(to, _mm256_or_si256(_mm256_xor_si256(bg, _mm256_and_si256(bits, flip)),
+                                                        _mm256_and_si256(_mm256_loadu_si256(to), keep)));
             }
             continue;
         }
@@ -472,7 +481,7 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
             const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
             __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
             auto* to = reinterpret_cast<int*>(at);
-            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
+            if (keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
             _mm256_maskstore_epi32(to, lanes, v);
         }
     }
