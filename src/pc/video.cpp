@@ -387,11 +387,14 @@ struct RunWords {
     alignas(32) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
     bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
 
-    void set(int i, const VideoAdapter::PatternWords& w) {
-        keep[i] = ~w.writes;
-        bg[i] = w.bg;
-        flip[i] = w.flip;
-        keepsAny = keepsAny || w.writes != ~0u;
+    // Cell i's words; returns the planes it keeps (keepsAny is set once for all cells).
+    uint32_t set(int i, const VideoAdapter::PatternWords& w) {
+        // Read whole before the stores, which may alias it.
+        const VideoAdapter::PatternWords c = w;
+        keep[i] = ~c.writes;
+        bg[i] = c.bg;
+        flip[i] = c.flip;
+        return ~c.writes;
     }
     // A cell past the end of a run that fills up its last eight: no planes, read or not.
     void pad(int i) {
@@ -598,11 +601,13 @@ void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
+        uint32_t kept = 0;
         for (int i = 0; i < n; ++i) {
             const PatternWords& w = cell(first + i, patterns[i]);
-            words.set(i, w);
             groups += w.groups;
+            kept |= words.set(i, w);
         }
+        words.keepsAny = kept != 0;
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)
