@@ -387,11 +387,14 @@ struct RunWords {
     alignas(32) uint32_t keep[kRunChunk], bg[kRunChunk], flip[kRunChunk];
     bool keepsAny = false;  // some cell leaves planes alone (else no word is read)
 
-    void set(int i, const VideoAdapter::PatternWords& w) {
-        keep[i] = ~w.writes;
-        bg[i] = w.bg;
-        flip[i] = w.flip;
-        keepsAny = keepsAny || w.writes != ~0u;
+    // Cell i's words; returns the planes it keeps (keepsAny is set once for all cells).
+    uint32_t set(int i, const VideoAdapter::PatternWords& w) {
+        // Read whole before the stores, which may alias it.
+        const VideoAdapter::PatternWords c = w;
+        keep[i] = ~c.writes;
+        bg[i] = c.bg;
+        flip[i] = c.flip;
+        return ~c.writes;
     }
     // A cell past the end of a run that fills up its last eight: no planes, read or not.
     void pad(int i) {
@@ -446,7 +449,9 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
     // Byte k of the eight goes to the four bytes of word k (each 128-bit lane holds all eight).
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
                                             6, 6, 6, 7, 7, 7, 7);
-    // (No lambdas here: they would not take this function's target.)
+    // (No lambdas here: they would not take this function's target.) The stores may
+    // alias anything: what is read of the words is read before them.
+    const bool keepsAny = w.keepsAny;
     for (int i = 0; i < n; i += 8) {
         const __m256i bg = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.bg + i));
         const __m256i flip = _mm256_load_si256(reinterpret_cast<const __m256i*>(w.flip + i));
@@ -454,14 +459,21 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
         const uint32_t* low = fours.rows[i / 4];
         const uint32_t* high = fours.rows[i / 4 + 1];
         uint32_t* at = out + i;
+        if (i + 8 <= n && !keepsAny) {
+            for (int y = 0; y < rows; ++y, at += stride) {
+                const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
+                const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_xor_si256(bg, _mm256_and_si256(bits, flip)));
+            }
+            continue;
+        }
         if (i + 8 <= n) {
             for (int y = 0; y < rows; ++y, at += stride) {
                 const uint64_t eight = static_cast<uint64_t>(low[y]) | static_cast<uint64_t>(high[y]) << 32;
                 const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
-                __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
                 auto* to = reinterpret_cast<__m256i*>(at);
-                if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
-                _mm256_storeu_si256(to, v);
+                _mm256_storeu_si256(to, _mm256_or_si256(_mm256_xor_si256(bg, _mm256_and_si256(bits, flip)),
+                                                        _mm256_and_si256(_mm256_loadu_si256(to), keep)));
             }
             continue;
         }
@@ -472,7 +484,7 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
             const __m256i bits = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
             __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
             auto* to = reinterpret_cast<int*>(at);
-            if (w.keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
+            if (keepsAny) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
             _mm256_maskstore_epi32(to, lanes, v);
         }
     }
@@ -589,11 +601,13 @@ void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows
         const int n = std::min(kChunk, count - first);
         RunWords words;
         const uint8_t* patterns[kChunk];
+        uint32_t kept = 0;
         for (int i = 0; i < n; ++i) {
             const PatternWords& w = cell(first + i, patterns[i]);
-            words.set(i, w);
             groups += w.groups;
+            kept |= words.set(i, w);
         }
+        words.keepsAny = kept != 0;
         uint32_t* row = planes_.get() + offset + static_cast<uint32_t>(first);
         FourCellRows fours;
         // (A single cell reads only its rows: drawPatternA000 promises no more.)

@@ -376,8 +376,8 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     const uint8_t* patterns[kDrawnCols];
     const pc::VideoAdapter::PatternWords* words[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
-    auto& drawnRow = v.drawn[static_cast<size_t>(std::min(row, kDrawnRows - 1))];
-    const bool recorded = row < kDrawnRows;
+    // The record of the cells drawn (none below its rows).
+    DrawnCell* record = row < kDrawnRows ? v.drawn[static_cast<size_t>(row)].data() + col : nullptr;
     bool drewAny = false;
     for (int i = 0;;) {
         // A run from the next cell to draw up to where kSkipRun cells, or the rest of the
@@ -398,8 +398,14 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             }
             patterns[k] = glyph;
             words[k] = &v.glyphWords[attr];
-            // What recordDrawn records of a cell of a normal row.
-            if (recorded) drawnRow[static_cast<size_t>(col + k)] = DrawnCell{kRecognisable[static_cast<size_t>(set)][ch], attr, underline};
+            // What recordDrawn records of a cell of a normal row (field by field: a whole
+            // DrawnCell is put together in a register first).
+            if (record) {
+                DrawnCell& d = record[k];
+                d.ch = kRecognisable[static_cast<size_t>(set)][ch];
+                d.attr = attr;
+                d.underline = underline;
+            }
         }
         if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i, words + i, end - i, h)) {
             oneByOne(i);

@@ -324,7 +324,13 @@ TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
 // left out), with the fonts there or not; planes, sequencer and record of drawn cells
 // compared after every run.
 TEST_P(Repaint, GlyphRunDrawsWhatItsCellsDrawnOneByOneDraw) {
+    // Odd seeds with the adapter's runs eight cells at a time (where the processor has
+    // AVX2), even ones four at a time; eight again afterwards, whatever happens.
+    struct WideAgain {
+        ~WideAgain() { pc::VideoAdapter::drawWideRuns(true); }
+    } wideAgain;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
+        pc::VideoAdapter::drawWideRuns(seed % 2 == 1);
         ScreenRig run(GetParam().kind), single(GetParam().kind);
         std::mt19937 rng(seed);
         if (seed % 4 == 0)
