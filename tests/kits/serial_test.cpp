@@ -605,6 +605,24 @@ TEST(SerialExec, BytesThatFollowAnEmptyingReadAreAllSeen) {
     r.e.port_close(0);
 }
 
+// A program that writes more than the buffer holds and ends while nobody takes from the
+// buffer: what it wrote is all there, in order, before the line counts as ended.
+TEST(SerialExec, AProgramThatEndsWhileTheBufferIsFullLeavesEveryByte) {
+    Rig r;
+    r.line(0, LineKind::Exec, "stty raw -echo; seq 1 13000");  // 68,894 bytes
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    const std::string want = seqOutput(13000);
+    auto end = Clock::now() + std::chrono::seconds(10);
+    while (r.e.port_carrier(0) != 0 && Clock::now() < end) r.m.clock.idle();
+    EXPECT_EQ(r.e.port_rx_count(0), static_cast<int32_t>(kRxBufferBytes));
+    const std::string got = r.readFor(0, want.size(), 20, 4096);
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want);
+    for (int i = 0; i < 3; ++i) r.m.clock.idle();
+    EXPECT_EQ(r.e.port_rx_count(0), 0);
+    EXPECT_EQ(r.e.port_carrier(0), 0);
+}
+
 TEST(SerialTcp, StreamBothWaysWithGeneratedFlowControl) {
     Listener l;
     const size_t total = 2 * 1024 * 1024;
