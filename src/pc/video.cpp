@@ -176,18 +176,25 @@ void VideoAdapter::programCursorShape() {
     crtc_.regs[Crtc::kCursorEnd] = end;
 }
 
+// The cursor calls count as a change only when they change something: a text view parks
+// or re-places the cursor on nearly every host sequence, and the label line's redraw is
+// left out only while the count stands.
 void VideoAdapter::setCursorShape(uint16_t cx) {
+    const uint8_t start = crtc_.regs[Crtc::kCursorStart], end = crtc_.regs[Crtc::kCursorEnd];
+    const bool same = cursor_shape_ == cx;
     cursor_shape_ = cx;
     programCursorShape();
-    ++changes_;
+    if (!same || start != crtc_.regs[Crtc::kCursorStart] || end != crtc_.regs[Crtc::kCursorEnd]) ++changes_;
 }
 
 void VideoAdapter::setCursorPosition(int row, int col) {
+    const bool same = cursor_row_ == row && cursor_col_ == col;
+    const uint16_t before = crtc_.cursorLocation();
     cursor_row_ = row;
     cursor_col_ = col;
     int cell = row * mode_info_->columns + col;
     crtc_.setCursorLocation(static_cast<uint16_t>(std::clamp(cell, 0, 0xFFFF)));
-    ++changes_;
+    if (!same || before != crtc_.cursorLocation()) ++changes_;
 }
 
 void VideoAdapter::setPaletteRegister(uint8_t reg, uint8_t value) {

@@ -251,6 +251,50 @@ TEST(ModeSet, RestoreFromTakesTheWholeCardAndKeepsItsOwnMemory) {
     EXPECT_EQ(original.segmentMemory(pc::VideoAdapter::kColourSegment)[0], 'Q');
 }
 
+TEST(Cursor, CountsAChangeOnlyWhenItMovesOrChangesShape) {
+    pc::VideoAdapter v(pc::AdapterKind::Vga);
+    v.setCursorPosition(3, 4);
+    v.setCursorShape(0x0607);
+    uint64_t before = v.changes();
+    v.setCursorPosition(3, 4);
+    v.setCursorShape(0x0607);
+    EXPECT_EQ(v.changes(), before) << "the same place and shape again";
+
+    // Each step: what is done first (not counted here), then the call that must count.
+    struct Step {
+        const char* what;
+        void (*first)(pc::VideoAdapter&);
+        void (*call)(pc::VideoAdapter&);
+    };
+    auto nothing = [](pc::VideoAdapter&) {};
+    const Step steps[] = {
+        {"another row", nothing, [](pc::VideoAdapter& a) { a.setCursorPosition(5, 4); }},
+        {"another column", nothing, [](pc::VideoAdapter& a) { a.setCursorPosition(5, 9); }},
+        {"hidden", nothing, [](pc::VideoAdapter& a) { a.setCursorShape(0x2607); }},
+        {"another shape", nothing, [](pc::VideoAdapter& a) { a.setCursorShape(0x0007); }},
+        // The registers written straight: the same shape asked again puts them back.
+        {"shape registers changed behind it",
+         [](pc::VideoAdapter& a) {
+             a.portOut(0x3D4, 0x0A);
+             a.portOut(0x3D5, 0x01);
+         },
+         [](pc::VideoAdapter& a) { a.setCursorShape(0x0007); }},
+        // The location written straight: the same place asked again.
+        {"location changed behind it",
+         [](pc::VideoAdapter& a) {
+             a.portOut(0x3D4, 0x0F);
+             a.portOut(0x3D5, 0x00);
+         },
+         [](pc::VideoAdapter& a) { a.setCursorPosition(5, 9); }},
+    };
+    for (const Step& s : steps) {
+        s.first(v);
+        before = v.changes();
+        s.call(v);
+        EXPECT_GT(v.changes(), before) << s.what;
+    }
+}
+
 TEST(Text, WriteTextClipsAndCounts) {
     pc::VideoAdapter v(pc::AdapterKind::Vga);
     const uint8_t bytes[] = {'a', 0x1F, 'b', 0x2E};
