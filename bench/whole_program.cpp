@@ -13,9 +13,9 @@
 // position report sent after the file: the terminal answers in order, so by then every
 // byte of the file has been interpreted. The host side then leaves a marker file; the
 // time is taken from the start of the program to the marker, and includes its start-up
-// (printed on its own too, from a run with an empty file). The program runs on settings
-// and a dialing directory of its own (factory values, in the run's directory), so that its
-// start-up is the one a configured user sees.
+// (printed on its own too, the best of as many runs with an empty file). The program runs
+// on settings and a dialing directory of its own (factory values, in the run's directory),
+// so that its start-up is the one a configured user sees.
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
@@ -225,8 +225,18 @@ int main(int argc, char** argv) {
             std::printf("%-34s (Xvfb did not start)\n", d.label);
             continue;
         }
-        std::remove(snapshot.c_str());
-        const double startup = wholeProgram(tavik, empty, snapshot, dir, d.name, x.display);
+        // The start-up is the best of the runs too: the first client of a fresh X server
+        // also waits for the server's own first-connection work.
+        double startup = 1e9;
+        for (int i = 0; i < runs; ++i) {
+            std::remove(snapshot.c_str());
+            const double s = wholeProgram(tavik, empty, snapshot, dir, d.name, x.display);
+            if (s < 0) {
+                std::fprintf(stderr, "%s: a start-up run failed\n", d.label);
+                return 1;
+            }
+            startup = std::min(startup, s);
+        }
         double bare = 1e9, whole = 1e9;
         for (int i = 0; i < runs; ++i) {
             const double b = barePty(file);
