@@ -616,7 +616,8 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain)
     if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     p.sequenceLength = static_cast<int>(j);
     p.currentChar = final;
-    // The commonest sequences, the cursor position and a colour pair, before the dispatch,
+    // The commonest sequences, the cursor position, a colour pair and the reset of the
+    // renditions, before the dispatch,
     // with the text they are so often followed by taken at once.
     bool textFollows = false;
     if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
@@ -628,6 +629,10 @@ size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain)
     } else if (action == kActAttributes && scan.count == 2) {
         releaseHeld(t);
         textFollows = colourPair(t, values);
+    } else if (action == kActAttributes && (scan.count == 0 || (scan.count == 1 && byteParam(values[0], 0, 0) == 0))) {
+        releaseHeld(t);  // the reset that ends nearly every coloured line
+        defaultRendition(t);
+        textFollows = true;
     }
     if (textFollows) {
         p.parserState = kGround;

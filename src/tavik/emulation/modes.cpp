@@ -103,6 +103,15 @@ void selectGraphicRendition(Tavik& t) {
     applyRenditions(t, ps, n);
 }
 
+// SGR 0: the default colours (normalised while the underline is still as it was), no
+// concealment, reversal or underline.
+inline void resetRendition(ScreenModel& s, const Tavik& t) {
+    s.currentAttr = defaultAttr(t);
+    s.concealed = false;
+    s.attrReversed = false;
+    s.underline = false;
+}
+
 }  // namespace
 
 void applyRenditions(Tavik& t, const int* params, int n) {
@@ -118,12 +127,7 @@ void applyRenditions(Tavik& t, const int* params, int n) {
         if (colourRendition(s, attr, mode, reverseVideo, ps)) continue;  // SGR 3x, 4x
         s.currentAttr = attr;
         switch (ps) {
-        case 0:  // SGR 0: default rendition
-            s.currentAttr = defaultAttr(t);
-            s.concealed = false;
-            s.attrReversed = false;
-            s.underline = false;
-            break;
+        case 0: resetRendition(s, t); break;  // SGR 0: default rendition
         case 4: s.underline = true; break;                        // SGR 4: underline
         case 5: s.currentAttr |= 0x80; break;                     // SGR 5: blink
         case 7:                                                   // SGR 7: reverse
@@ -150,6 +154,12 @@ void applyRenditions(Tavik& t, const int* params, int n) {
         attr = s.currentAttr;
     }
     s.currentAttr = normaliseAttrFor(mode, s.underline, attr);
+}
+
+void defaultRendition(Tavik& t) {
+    ScreenModel& s = t.screen;
+    resetRendition(s, t);
+    s.currentAttr = normaliseAttrFor(t.video.displayMode, false, s.currentAttr);
 }
 
 namespace {

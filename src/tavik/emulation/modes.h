@@ -18,6 +18,8 @@ bool modesAction(Tavik& t, int code);
 // SGR: the renditions ps[0..n) (parameter values as readByte gives them) applied in
 // turn to the current rendition, which is then normalised.
 void applyRenditions(Tavik& t, const int* ps, int n);
+// SGR 0 alone (ESC [ m, ESC [ 0 m): what applyRenditions leaves for it, without the loop.
+void defaultRendition(Tavik& t);
 
 // The full terminal reset (ESC c); the screen alignment pattern starts with it too.
 void fullReset(Tavik& t);

@@ -45,6 +45,12 @@ std::string randomStream(std::mt19937& rng, size_t size) {
                                               286, 296, 0,  4,  7,  8,  24, 27, 39, 49};
             auto pick = [&] { return std::to_string(kRenditions[rng() % std::size(kRenditions)]); };
             s += "\x1b[" + pick() + ";" + pick() + "m";
+            // The reset that ends a coloured line, in its spellings (also one above a byte
+            // that is 0 as a byte, and empty ones); mostly before text or a new line.
+            if (rng() % 2 == 0) {
+                static const char* const kResets[] = {"\x1b[0m", "\x1b[m", "\x1b[00m", "\x1b[;m", "\x1b[256m"};
+                s += kResets[rng() % std::size(kResets)];
+            }
             break;
         }
         default: {
@@ -216,6 +222,10 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         // whether c has an action.
         "\x1b[c\x1b[7c\x1b[;c\x1b[7;c\x1b[;7c\x1b[12;345c\x1b[999;c",
         "\x1b[;H\x1b[;7H\x1b[7;H\x1b[;;H\x1b[007;08H",
+        // The reset of the renditions after each rendition it undoes, and the ones that
+        // are not a reset alone.
+        "\x1b[4;31mu\x1b[0mx\x1b[7;44mr\x1b[mx\x1b[8;5mc\x1b[00mx\x1b[4m\x1b[;mx\x1b[7m\x1b[256mx",
+        "\x1b[4m\x1b[0;mx\x1b[4m\x1b[1mx\x1b[7m\x1b[0;0mx\x1b[4m\x1b[0;32mx",
     };
     // Each case alone, and with text after it, so that the fast path has enough bytes at
     // hand to read a short parameter part at once.
