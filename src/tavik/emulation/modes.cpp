@@ -106,7 +106,8 @@ void selectGraphicRendition(Tavik& t) {
 // SGR 0: the default colours (normalised while the underline is still as it was), no
 // concealment, reversal or underline.
 inline void resetRendition(ScreenModel& s, const Tavik& t) {
-    s.currentAttr = defaultAttr(t);
+    s.currentAttr = defaultAttrOf(t.config.foreground, t.config.background, t.config.reverseVideo != 0,
+                                  t.video.displayMode, s.underline);
     s.concealed = false;
     s.attrReversed = false;
     s.underline = false;

@@ -248,10 +248,8 @@ uint8_t plainDefaultAttr(const Tavik& t) {
 }
 
 uint8_t defaultAttr(const Tavik& t) {
-    int fg = t.config.foreground & 7;
-    int bg = t.config.background & 7;
-    uint8_t a = t.config.reverseVideo ? static_cast<uint8_t>((fg << 4) | bg) : static_cast<uint8_t>((bg << 4) | fg);
-    return normaliseAttr(t, a);
+    return defaultAttrOf(t.config.foreground, t.config.background, t.config.reverseVideo != 0, t.video.displayMode,
+                         t.screen.underline);
 }
 
 int ansiToPc(int ansiColour) { return kAnsiToPc[ansiColour & 7]; }

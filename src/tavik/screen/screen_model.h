@@ -376,6 +376,13 @@ constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
 // (background * 16) + foreground, swapped with reverseVideo, normalised.
 uint8_t defaultAttr(const Tavik& t);
+// defaultAttr from its parts (the colours of the settings, reverseVideo, the display mode
+// and the underline rendition), inline for the reset of the renditions.
+constexpr uint8_t defaultAttrOf(int foreground, int background, bool reverseVideo, int mode, bool underline) {
+    const int fg = foreground & 7, bg = background & 7;
+    const uint8_t a = reverseVideo ? static_cast<uint8_t>((fg << 4) | bg) : static_cast<uint8_t>((bg << 4) | fg);
+    return normaliseAttrFor(mode, underline, a);
+}
 // (background * 16) + foreground, no swap, no normalisation: what erase-in-line uses.
 uint8_t plainDefaultAttr(const Tavik& t);
 // The same for ConfigRecord::foreground and background.
