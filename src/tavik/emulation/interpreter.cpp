@@ -298,9 +298,6 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
     if ((n > 16) | (count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i taken = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);  // i < n
-    auto blend = [](__m128i mask, __m128i now, __m128i before) {
-        return _mm_or_si128(_mm_and_si128(mask, now), _mm_andnot_si128(mask, before));
-    };
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
     const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     auto* low = reinterpret_cast<__m128i*>(cell);
@@ -308,9 +305,9 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
     auto* setWord = reinterpret_cast<__m128i*>(sets);
     const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
     const __m128i setsBefore = _mm_loadu_si128(setWord);
-    _mm_storeu_si128(low, blend(_mm_unpacklo_epi8(taken, taken), _mm_unpacklo_epi8(v, a), lowBefore));
-    _mm_storeu_si128(high, blend(_mm_unpackhi_epi8(taken, taken), _mm_unpackhi_epi8(v, a), highBefore));
-    _mm_storeu_si128(setWord, blend(taken, _mm_set1_epi8(static_cast<char>(setByte)), setsBefore));
+    _mm_storeu_si128(low, blendWords(_mm_unpacklo_epi8(taken, taken), _mm_unpacklo_epi8(v, a), lowBefore));
+    _mm_storeu_si128(high, blendWords(_mm_unpackhi_epi8(taken, taken), _mm_unpackhi_epi8(v, a), highBefore));
+    _mm_storeu_si128(setWord, blendWords(taken, _mm_set1_epi8(static_cast<char>(setByte)), setsBefore));
     return true;
 #else
     (void)m, (void)cell, (void)sets, (void)chars, (void)n, (void)count, (void)attr, (void)setByte;
@@ -333,9 +330,7 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
-    // alignRows, called only when it has work (after a line insert or delete of a narrower
-    // row the split stays at the row's width, where there is none).
-    if (m.splitCol != kModelCols && m.splitCol != modelColumnsOf(t.config.columns)) alignRows(t);
+    alignRowsTo(m, modelColumnsOf(t.config.columns));
 
     const uint8_t set = activeDesignation(m);
     const uint8_t* table = m.setTables[set].data();

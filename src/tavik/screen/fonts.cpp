@@ -171,7 +171,7 @@ void recordDrawn(VideoState& v, int type, int slot, uint8_t ch, uint8_t attr, bo
     const int set = slot / 4;
     const bool rightHalf = (slot & 3) != 0 && ch >= 128;
     v.drawn[static_cast<size_t>(row)][static_cast<size_t>(col)] =
-        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : set == kSetAscii ? ch : recognisableCode(set, ch), attr, underline};
+        DrawnCell{rightHalf ? static_cast<uint8_t>(32) : kRecognisable[static_cast<size_t>(set)][ch], attr, underline};
 }
 
 // The attribute a glyph of `type` is drawn in: blink shows as intensity unless drawn as is.
