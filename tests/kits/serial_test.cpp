@@ -614,6 +614,10 @@ TEST(SerialExec, AProgramThatEndsWhileTheBufferIsFullLeavesEveryByte) {
     const std::string want = seqOutput(13000);
     auto end = Clock::now() + std::chrono::seconds(10);
     while (r.e.port_carrier(0) != 0 && Clock::now() < end) r.m.clock.idle();
+    // The program may end (and the carrier drop) while the kernel still holds what it
+    // wrote: the line goes on taking it until the buffer is full, and loses none.
+    end = Clock::now() + std::chrono::seconds(10);
+    while (r.e.port_rx_count(0) < static_cast<int32_t>(kRxBufferBytes) && Clock::now() < end) r.m.clock.idle();
     EXPECT_EQ(r.e.port_rx_count(0), static_cast<int32_t>(kRxBufferBytes));
     const std::string got = r.readFor(0, want.size(), 20, 4096);
     ASSERT_EQ(got.size(), want.size());
