@@ -382,6 +382,19 @@ inline bool colourPair(Tavik& t, const int16_t* v) {
     return true;
 }
 
+// The renditions hosts send nearly every time, a colour pair and the reset alone (ESC [ m,
+// ESC [ 0 m, which ends nearly every coloured line), carried out as applyRenditions
+// would; v[0..n) as for directAction. False (nothing changed) for any other list.
+inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
+    releaseHeld(t);
+    if (n == 2) return colourPair(t, v);
+    if (n == 0 || (n == 1 && byteParam(v[0], 0, 0) == 0)) {
+        defaultRendition(t);
+        return true;
+    }
+    return false;
+}
+
 // The sequences the whole-sequence path carries out itself, with the parameters read as
 // the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
 // check, then its routine. False for every other action.
@@ -585,74 +598,95 @@ bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     return true;
 }
 
-// A control sequence ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state. The common editing, cursor and rendition finals are
-// carried out at once (directAction); for the others the parameters are put where the
-// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
-// still in the digit string) and the final's action is run. Either way the interpreter
-// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
-// or 0 when the sequence is anything else (an intermediate, a private marker, long
-// numbers, no final yet, a final without an action): the byte-wise path then takes it
-// from its ESC. Only while plainControls holds; `plain` is updated after an action that
-// may change what it reads.
+// Digits 1, ";" 2, every other byte 0: the bytes of a parameter part.
+constexpr auto kParameterByte = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (char c : kDigits) kinds[static_cast<uint8_t>(c)] = 1;
+    kinds[';'] = 2;
+    return kinds;
+}();
+static_assert(kCsiParam == kCsiEntry + 1);
+
+// The two shortest shapes, ESC [ final and ESC [ digit final (what the editing sequences
+// after a cursor position nearly always are), read at once without a branch on which of
+// the two it is (the choice between them is the host's and unpredictable). False
+// (nothing written) for any other shape.
+inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+    if (count < 4) return false;
+    const uint32_t digit = kParameterByte[data[2]] & 1;
+    const size_t j = 2 + digit;
+    if (kParameterByte[data[j]] != 0) return false;
+    // The digit's value, or -1 without one.
+    s.values[0] = static_cast<int16_t>(static_cast<int32_t>(digit * (data[2] - '0' + 1u)) - 1);
+    s.pushed = 0;
+    s.count = static_cast<int>(digit);
+    s.j = j;
+    s.state = static_cast<uint8_t>(kCsiEntry + digit);
+    return true;
+}
+
+// Control sequences ESC [ of digits and semicolons and one final byte, read whole from
+// data[0..count) at the ground state, one after another with the text between them. The
+// common editing, cursor and rendition finals are carried out at once (directAction);
+// for the others the parameters are put where the byte-wise steps would leave them (the
+// pushed ones on the stack, the last one's digits still in the digit string) and the
+// final's action is run, which ends the chain. Either way the interpreter ends as
+// interpretByte would leave it one byte after another. Returns the bytes taken: up to
+// the first sequence that is anything else (an intermediate, a private marker, long
+// numbers, no final yet, a final without an action), which the byte-wise path then takes
+// from its ESC (0 when that is the first). Only while plainControls holds; `plain` is
+// updated after an action that may change what it reads.
 size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    if (count < 3 || data[1] != '[') return 0;
     ParserState& p = t.parser;
-    ParameterScan scan;
-    if (!scanParameters(data, count, scan)) return 0;
-    const size_t j = scan.j;
-    const uint8_t state = scan.state;
-    int16_t* values = scan.values;
-    const int pushed = scan.pushed;
-    const uint8_t final = data[j];
-    const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (!kWholeSequenceAction[action]) return 0;
+    size_t at = 0;  // where the sequence in hand starts
+    for (;;) {
+        const uint8_t* seq = data + at;
+        const size_t left = count - at;
+        if (left < 3 || seq[1] != '[') return at;
+        ParameterScan scan;
+        if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return at;
+        const size_t j = scan.j;
+        const uint8_t state = scan.state;
+        int16_t* values = scan.values;
+        const int pushed = scan.pushed;
+        const uint8_t final = seq[j];
+        const uint8_t action = p.transitions[state][p.charClass[final]];
+        if (!kWholeSequenceAction[action]) return at;
 
-    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
-    p.sequenceLength = static_cast<int>(j);
-    p.currentChar = final;
-    // The commonest sequences, the cursor position, a colour pair and the reset of the
-    // renditions, before the dispatch,
-    // with the text they are so often followed by taken at once.
-    bool textFollows = false;
-    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
-        const int n = scan.count;
-        if (n <= 2)
-            moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
-                         n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
-        textFollows = true;
-    } else if (action == kActAttributes && scan.count == 2) {
-        releaseHeld(t);
-        textFollows = colourPair(t, values);
-    } else if (action == kActAttributes && (scan.count == 0 || (scan.count == 1 && byteParam(values[0], 0, 0) == 0))) {
-        releaseHeld(t);  // the reset that ends nearly every coloured line
-        defaultRendition(t);
-        textFollows = true;
-    }
-    if (textFollows) {
+        if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+        p.sequenceLength = static_cast<int>(j);
+        p.currentChar = final;
         p.parserState = kGround;
-        const size_t next = j + 1;
-        return next < count ? next + printRun(t, data + next, count - next) : next;
+        // The commonest sequences, the cursor position, a colour pair and the reset of
+        // the renditions, before the dispatch.
+        if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
+            const int n = scan.count;
+            if (n <= 2)
+                moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
+                             n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
+        } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
+                   !directAction(t, action, values, scan.count)) {
+            // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+            releaseHeld(t);
+            for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+            p.paramTop = pushed - 1;
+            size_t lastStart = j;
+            while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
+            const int length = static_cast<int>(j - lastStart);
+            std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
+            p.digitString[static_cast<size_t>(length)] = 0;
+            p.digitLength = length;
+            p.parserState = action;
+            runAction(t, action);
+            plain = plainControls(t);
+            return at + j + 1;
+        }
+        // The text that so often follows, at once, and the next sequence.
+        size_t next = at + j + 1;
+        if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
+        if (next >= count || data[next] != ESC) return next;
+        at = next;
     }
-    if (directAction(t, action, values, scan.count)) {
-        p.parserState = kGround;
-        return j + 1;
-    }
-
-    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-    releaseHeld(t);
-    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
-    p.paramTop = pushed - 1;
-    size_t lastStart = j;
-    while (lastStart > 2 && data[lastStart - 1] != ';') --lastStart;
-    const int length = static_cast<int>(j - lastStart);
-    std::memcpy(p.digitString.data(), data + lastStart, static_cast<size_t>(length));
-    p.digitString[static_cast<size_t>(length)] = 0;
-    p.digitLength = length;
-    p.parserState = action;
-    runAction(t, action);
-    plain = plainControls(t);
-    return j + 1;
 }
 
 }  // namespace

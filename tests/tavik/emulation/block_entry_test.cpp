@@ -226,6 +226,11 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         // are not a reset alone.
         "\x1b[4;31mu\x1b[0mx\x1b[7;44mr\x1b[mx\x1b[8;5mc\x1b[00mx\x1b[4m\x1b[;mx\x1b[7m\x1b[256mx",
         "\x1b[4m\x1b[0;mx\x1b[4m\x1b[1mx\x1b[7m\x1b[0;0mx\x1b[4m\x1b[0;32mx",
+        // Editing sequences straight after a cursor position, each read at once by the
+        // shortest shapes (no parameter, one digit) or not (";", two digits, a private
+        // marker, a final of the byte-wise path: replies), one after another.
+        "\x1b[5;10H\x1b[K\x1b[3;1H\x1b[L\x1b[7;1H\x1b[2M\x1b[4;4H\x1b[3Pabc\x1b[2;2H\x1b[9@\x1b[1K\x1b[2;9H\x1b[2J",
+        "\x1b[5;5H\x1b[c\x1b[6;6H\x1b[?25l\x1b[7;7H\x1b[;K\x1b[8;8H\x1b[12P\x1b[9;9H\x1b[0Jx\x1b[1;1H\x1b[6n",
     };
     // Each case alone, and with text after it, so that the fast path has enough bytes at
     // hand to read a short parameter part at once.
