@@ -227,16 +227,19 @@ void lineFeed(Tavik& t) {
     if (t.config.newlineOnLf) t.screen.cursorCol = 0;
 }
 
-// The length of the run of bytes 32..127 at the start of data[0..limit): sixteen bytes
-// at a time where the processor has SSE2 (as signed bytes, exactly 32..127 are above 31).
-inline size_t printableRun(const uint8_t* data, size_t limit) {
+// The length of the run of bytes 32..127 at the start of data[0..limit), limit <= count:
+// sixteen bytes at a time where the processor has SSE2 (as signed bytes, exactly 32..127
+// are above 31), reading up to sixteen bytes past the limit while they are at hand, so
+// that a short run near the end of a row needs no byte loop.
+inline size_t printableRun(const uint8_t* data, size_t count, size_t limit) {
     size_t n = 0;
 #if defined(__SSE2__)
     const __m128i above = _mm_set1_epi8(31);
-    for (; n + 16 <= limit; n += 16) {
+    for (; n + 16 <= count; n += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n));
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
-        if (mask != 0xFFFF) return n + static_cast<size_t>(std::countr_one(mask));
+        const size_t run = n + static_cast<size_t>(std::countr_one(mask));
+        if ((mask != 0xFFFF) | (run >= limit)) return std::min(run, limit);
     }
 #endif
     while (n < limit && data[n] >= 32 && data[n] <= 127) ++n;
@@ -329,7 +332,7 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     const int col = m.cursorCol;
     const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
     if (room <= 0) return 0;
-    const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
+    const size_t n = printableRun(data, count, std::min(count, static_cast<size_t>(room)));
     alignRowsTo(m, modelColumnsOf(t.config.columns));
 
     const uint8_t set = activeDesignation(m);
@@ -398,7 +401,7 @@ inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
 // The sequences the whole-sequence path carries out itself, with the parameters read as
 // the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
 // check, then its routine. False for every other action.
-bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
+__attribute__((always_inline)) inline bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
     auto byteAt = [&](int i, int def, int min) { return i < n ? byteParam(v[i], def, min) : def; };
     ScreenModel& m = t.screen;
     // The bottom lines are held over cursor moves and over erases and edits of host rows
@@ -528,7 +531,7 @@ constexpr auto kShortShapes = [] {
 // from all eight first digits weighed by the shape's row of weights (two multiply-adds
 // and a sum across), so that nothing depends on the lengths but the one check that the
 // shape fits. False (nothing written) for any other shape.
-inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+__attribute__((always_inline)) inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     if (count < 18) return false;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 2));
     const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
@@ -566,7 +569,7 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
 // the next push would put it and counts the push only on a ";" (the lengths of the
 // numbers would otherwise cost a wrong guess each). The common short shapes take
 // scanShortParameters first, which has no loop at all.
-bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+__attribute__((always_inline)) inline bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
 #if defined(__SSE2__) && defined(__x86_64__)
     if (scanShortParameters(data, count, s)) return true;
 #endif
@@ -625,64 +628,160 @@ inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan&
     return true;
 }
 
-// Control sequences ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state, one after another with the text between them. The
-// common editing, cursor and rendition finals are carried out at once (directAction);
-// for the others the parameters are put where the byte-wise steps would leave them (the
-// pushed ones on the stack, the last one's digits still in the digit string) and the
-// final's action is run, which ends the chain. Either way the interpreter ends as
-// interpretByte would leave it one byte after another. Returns the bytes taken: up to
-// the first sequence that is anything else (an intermediate, a private marker, long
-// numbers, no final yet, a final without an action), which the byte-wise path then takes
-// from its ESC (0 when that is the first). Only while plainControls holds; `plain` is
-// updated after an action that may change what it reads.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+// One control sequence ESC [ of digits and semicolons and one final byte, read whole
+// from seq[0..left) at the ground state. The common editing, cursor and rendition finals
+// are carried out at once (directAction); for the others the parameters are put where
+// the byte-wise steps would leave them (the pushed ones on the stack, the last one's
+// digits still in the digit string), the final's action is run and `ends` is set.
+// Either way the interpreter ends as interpretByte would leave it one byte after
+// another. `bias` is what the sequence's bytes are counted more than their places in seq
+// (a sequence that began in an earlier block, of which seq holds an equivalent). Returns
+// the bytes taken, or 0 when the sequence is anything else (an intermediate, a private
+// marker, long numbers, no final yet, a final without an action): the byte-wise path
+// then takes it from its ESC. Only while plainControls holds; `plain` is updated after
+// an action that may change what it reads.
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
+                                                      bool& ends) {
     ParserState& p = t.parser;
+    if (left < 3 || seq[1] != '[') return 0;
+    ParameterScan scan;
+    if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return 0;
+    const size_t j = scan.j;
+    const uint8_t state = scan.state;
+    int16_t* values = scan.values;
+    const int pushed = scan.pushed;
+    const uint8_t final = seq[j];
+    const uint8_t action = p.transitions[state][p.charClass[final]];
+    if (!kWholeSequenceAction[action]) return 0;
+    if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
+
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    p.sequenceLength = static_cast<int>(j) + bias;
+    p.currentChar = final;
+    p.parserState = kGround;
+    // The commonest sequences, the cursor position, a colour pair and the reset of the
+    // renditions, before the dispatch.
+    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
+        const int n = scan.count;
+        if (n <= 2)
+            moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
+                         n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
+    } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
+               !directAction(t, action, values, scan.count)) {
+        // What the byte-wise steps leave before the final byte (addDigit, pushParam).
+        releaseHeld(t);
+        for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+        p.paramTop = pushed - 1;
+        size_t lastStart = j;
+        while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
+        const int length = static_cast<int>(j - lastStart);
+        std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
+        p.digitString[static_cast<size_t>(length)] = 0;
+        p.digitLength = length;
+        p.parserState = action;
+        runAction(t, action);
+        plain = plainControls(t);
+        ends = true;
+    }
+    return j + 1;
+}
+
+// Parameter bytes of a sequence cut by the end of a block that the cut path takes.
+constexpr size_t kMaxCutParameterBytes = 16;
+
+// A control sequence cut by the end of the block: ESC, ESC [, or ESC [ and parameter
+// bytes (numbers of up to five digits) to the end of seq[0..left). Leaves the interpreter
+// as the byte-wise steps would (the state before the next byte, the pushed parameters,
+// the digits of the last one; what they draw of a held bottom line, the block's end
+// draws) and returns true; false (nothing changed) for anything else, which the
+// byte-wise path takes.
+bool holdCutSequence(Tavik& t, const uint8_t* seq, size_t left) {
+    if (left - 1 > kMaxCutParameterBytes + 1 || (left >= 2 && seq[1] != '[')) return false;
+    int16_t values[kMaxCutParameterBytes];
+    int pushed = 0;
+    uint32_t value = 0;
+    size_t digits = 0;
+    size_t lastStart = 2;
+    for (size_t j = 2; j < left; ++j) {
+        const uint8_t b = seq[j];
+        const uint32_t d = static_cast<uint32_t>(b) - '0';
+        if (b == ';') {
+            values[pushed++] = digits ? parameterValue(static_cast<int32_t>(value)) : int16_t{-1};
+            value = 0;
+            digits = 0;
+            lastStart = j + 1;
+        } else if (d <= 9 && digits < kMaxDigits) {
+            value = value * 10 + d;
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    ParserState& p = t.parser;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+    p.paramTop = pushed - 1;
+    p.paramRead = 0;
+    const size_t length = left >= 2 ? left - lastStart : 0;
+    std::memcpy(p.digitString.data(), seq + lastStart, length);
+    p.digitString[length] = 0;
+    p.digitLength = static_cast<int>(length);
+    p.sequenceLength = static_cast<int>(left) - 1;
+    p.currentChar = seq[left - 1];
+    p.parserState = left == 1 ? kEscape : left == 2 ? kCsiEntry : seq[left - 1] == ';' ? kCsiNext : kCsiParam;
+    return true;
+}
+
+// The rest of a control sequence that an earlier block began (ESC, ESC [ or ESC [ and
+// parameters of at most two pushed numbers), at the start of data[0..count): carried out
+// as carryOut would carry out the whole sequence, from an equivalent of its beginning
+// made from what the interpreter holds (the pushed values as numbers, the digits of the
+// last one as received). Returns the bytes of data taken, or 0 (nothing changed) when
+// the byte-wise path must take them.
+__attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+    const ParserState& p = t.parser;
+    if ((p.paramTop > 1) | (p.digitLength > static_cast<int>(kMaxDigits)) | p.readsExhausted | (p.paramRead != 0))
+        return 0;
+    uint8_t seq[64];
+    size_t n = 0;
+    seq[n++] = ESC;
+    if (p.parserState != kEscape) {
+        seq[n++] = '[';
+        for (int k = 0; k <= p.paramTop; ++k) {
+            const int v = p.paramStack[static_cast<size_t>(k)];
+            if (v < -1) return 0;  // a number past 32767: not written the same way
+            if (v >= 0) {
+                char digits[8];
+                int length = 0;
+                for (int rest = v; length == 0 || rest > 0; rest /= 10) digits[length++] = static_cast<char>('0' + rest % 10);
+                while (length > 0) seq[n++] = static_cast<uint8_t>(digits[--length]);
+            }
+            seq[n++] = ';';
+        }
+        std::memcpy(seq + n, p.digitString.data(), static_cast<size_t>(p.digitLength));
+        n += static_cast<size_t>(p.digitLength);
+    }
+    const size_t taken = std::min(count, sizeof seq - n);
+    std::memcpy(seq + n, data, taken);
+    const int bias = p.sequenceLength + 1 - static_cast<int>(n);
+    bool ends = false;
+    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends);
+    return used > n ? used - n : 0;
+}
+
+// Control sequences one after another with the text between them, from an ESC at
+// data[0] (see carryOut), up to the first the byte-wise path must take, or a control
+// byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
+// Returns the bytes taken.
+size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
     size_t at = 0;  // where the sequence in hand starts
     for (;;) {
-        const uint8_t* seq = data + at;
-        const size_t left = count - at;
-        if (left < 3 || seq[1] != '[') return at;
-        ParameterScan scan;
-        if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return at;
-        const size_t j = scan.j;
-        const uint8_t state = scan.state;
-        int16_t* values = scan.values;
-        const int pushed = scan.pushed;
-        const uint8_t final = seq[j];
-        const uint8_t action = p.transitions[state][p.charClass[final]];
-        if (!kWholeSequenceAction[action]) return at;
-
-        if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
-        p.sequenceLength = static_cast<int>(j);
-        p.currentChar = final;
-        p.parserState = kGround;
-        // The commonest sequences, the cursor position, a colour pair and the reset of
-        // the renditions, before the dispatch.
-        if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
-            const int n = scan.count;
-            if (n <= 2)
-                moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
-                             n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
-        } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
-                   !directAction(t, action, values, scan.count)) {
-            // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-            releaseHeld(t);
-            for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
-            p.paramTop = pushed - 1;
-            size_t lastStart = j;
-            while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
-            const int length = static_cast<int>(j - lastStart);
-            std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
-            p.digitString[static_cast<size_t>(length)] = 0;
-            p.digitLength = length;
-            p.parserState = action;
-            runAction(t, action);
-            plain = plainControls(t);
-            return at + j + 1;
-        }
+        bool ends = false;
+        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends);
+        if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
+        if (ends) return at + n;
         // The text that so often follows, at once, and the next sequence.
-        size_t next = at + j + 1;
+        size_t next = at + n;
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
         at = next;
@@ -944,7 +1043,8 @@ void interpretByte(Tavik& t, uint8_t ch) {
 void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     ParserState& p = t.parser;
     bool plain = plainControls(t);
-    size_t i = 0;
+    // A control sequence an earlier block ended in the middle of.
+    size_t i = plain && p.parserState != kGround && p.parserState <= kCsiNext ? resumeSequence(t, data, count, plain) : 0;
     while (i < count) {
         if (p.parserState == kGround && plain) {
             const uint8_t b = data[i];

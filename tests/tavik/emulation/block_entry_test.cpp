@@ -6,6 +6,8 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/host_script.h"
 
@@ -246,6 +248,50 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
             block.push("\x1b[3;3H");
             block.push(c + after);
             expectSame(expected, snapshot(block), std::string("case ") + c + after);
+        }
+    }
+}
+
+
+// A sequence cut by the end of a block at every place, so that its first part is held
+// as the byte-wise steps hold it and the rest is carried out from the next block:
+// numbers of every length, empty ones, values past a byte and past 32767, many
+// parameters, finals of every state, an ESC or a control inside, the limit of a
+// sequence's length.
+TEST(BlockEntry, ASequenceCutAnywhereEndsAsTheByteEntryLeavesIt) {
+    const char* const cases[] = {
+        "\x1b[12;34Hword",     "\x1b[;7Hx",          "\x1b[7;Hx",          "\x1b[;;Hx",
+        "\x1b[007;00012Hx",    "\x1b[99999;300Hx",   "\x1b[65535;32768Hx", "\x1b[123456;2Hx",
+        "\x1b[31;42mx",        "\x1b[0mx",           "\x1b[;mx",           "\x1b[1;2;3;4;5;6mx",
+        "\x1b[Kx",             "\x1b[2Px",           "\x1b[3Lx",           "\x1b[12@x",
+        "\x1b[3;4;5c",         "\x1b[7c",            "\x1b[;c",            "\x1b[6n",
+        "\x1b[?25lx",          "\x1b\x1b[5;5Hx",     "\x1b[5\x1b[6;6Hx",   "\x1b[5\r;3Hx",
+        "\x1b(0x",             "\x1b[2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2Hx",
+    };
+    // Leading zeros that bring the final just inside and just past the limit.
+    const std::string zeros[] = {"\x1b[" + std::string(60, '0') + "1;5Hx", "\x1b[" + std::string(61, '0') + "1;5Hx"};
+    std::vector<std::string> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(zeros), std::end(zeros));
+    const std::string before = "\x1b[3;3Habc";  // a cursor position and text before the cut
+    const std::string after = "abcdefghijklmnopqrstuvwxyz\x1b[4;4H\x1b[K";
+    for (const std::string& c : all) {
+        const std::string stream = before + c + after;
+        // The second block ends with the case (the third takes the text after it), or
+        // runs on with the text.
+        for (const size_t second : {before.size() + c.size(), stream.size()}) {
+            for (size_t cut = before.size() + 1; cut < before.size() + c.size(); ++cut) {
+                HostScript bytes;
+                HostScript blocks;
+                const std::string context = "case " + c + " cut at " + std::to_string(cut) + " and " + std::to_string(second);
+                for (const auto& [from, to] : {std::pair{size_t{0}, cut}, std::pair{cut, second}, std::pair{second, stream.size()}}) {
+                    g_sentBytes = &bytes.sent;
+                    bytes.pushEach(stream.substr(from, to - from));
+                    g_sentBytes = &blocks.sent;
+                    blocks.push(stream.substr(from, to - from));
+                    expectSame(snapshot(bytes), snapshot(blocks), context + ", block ending at " + std::to_string(to));
+                }
+                if (::testing::Test::HasFailure()) return;
+            }
         }
     }
 }
