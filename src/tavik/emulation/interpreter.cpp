@@ -388,7 +388,7 @@ inline bool colourPair(Tavik& t, const int16_t* v) {
 // The renditions hosts send nearly every time, a colour pair and the reset alone (ESC [ m,
 // ESC [ 0 m, which ends nearly every coloured line), carried out as applyRenditions
 // would; v[0..n) as for directAction. False (nothing changed) for any other list.
-inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
+__attribute__((always_inline)) inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
     releaseHeld(t);
     if (n == 2) return colourPair(t, v);
     if (n == 0 || (n == 1 && byteParam(v[0], 0, 0) == 0)) {
