@@ -319,18 +319,30 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
 }
 
 // Writes a run of printable characters (32..127) on the ground state straight into the
-// row, as putChar and advance would, stopping before the last usable column (where the
-// wrap logic takes over) and before any other byte. Returns how many it took (0 when the
-// run cannot take this path). Only while plainControls holds.
+// row, as putChar and advance would, up to the last usable column (where it leaves the
+// wrap pending as advance does) and before any other byte. A wrap pending before the
+// first character is made as putChar makes it where it scrolls nothing (the cursor to
+// the start of the next row). Returns how many it took (0 when the run cannot take this
+// path; a wrap made is what putChar would have made first). Only while plainControls
+// holds.
 __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     ScreenModel& m = t.screen;
     const uint8_t first = data[0];
     if (first < 32 || first > 127) return 0;
-    if (m.insertMode || m.wrapPending || !m.allocated) return 0;
-    const int row = m.cursorRow;
+    if (m.insertMode || !m.allocated) return 0;
+    int row = m.cursorRow;
+    if (m.wrapPending) {
+        // index, below the status row and not at the region's bottom (a scroll)
+        if (row < 0 || row >= m.hostRows || row == m.scrollBottom) return 0;
+        row = std::min(row + 1, m.hostRows - 1);
+        m.cursorRow = row;
+        m.cursorCol = 0;
+        m.wrapPending = false;
+    }
     if (row < 0 || row >= kTableRows || row == m.hostRows) return 0;  // the status row
     const int col = m.cursorCol;
-    const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
+    const int limit = rowLimitOf(m, t.config.columns, row);
+    const int room = limit - col;
     if (room <= 0) return 0;
     const size_t n = printableRun(data, count, std::min(count, static_cast<size_t>(room)));
     alignRowsTo(m, modelColumnsOf(t.config.columns));
@@ -359,7 +371,9 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     }
     m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
-    m.cursorCol = col + static_cast<int>(n);
+    const int end = col + static_cast<int>(n);
+    m.cursorCol = end < limit ? end : limit - 1;
+    if (end >= limit) m.wrapPending = t.config.autowrap != 0 && row < m.hostRows;
     return n;
 }
 

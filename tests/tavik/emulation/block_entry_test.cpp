@@ -233,6 +233,12 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         // marker, a final of the byte-wise path: replies), one after another.
         "\x1b[5;10H\x1b[K\x1b[3;1H\x1b[L\x1b[7;1H\x1b[2M\x1b[4;4H\x1b[3Pabc\x1b[2;2H\x1b[9@\x1b[1K\x1b[2;9H\x1b[2J",
         "\x1b[5;5H\x1b[c\x1b[6;6H\x1b[?25l\x1b[7;7H\x1b[;K\x1b[8;8H\x1b[12P\x1b[9;9H\x1b[0Jx\x1b[1;1H\x1b[6n",
+        // Text to the end of a row and past it, with autowrap on and off: the wrap at the
+        // last column, the next row's start, below the scroll region (the cursor stays on
+        // the last row), at the region's bottom (a scroll), on a double-width row.
+        "\x1b[?7h\x1b[3;70Habcdefghijklmnopqrstuvwxyz\x1b[3;80Hxy\x1b[?7l\x1b[4;75Habcdefghijkl",
+        "\x1b[?7h\x1b[5;10r\x1b[24;70Habcdefghijklmnopqrstuvwxyz\x1b[10;75Habcdefghijklmnop",
+        "\x1b[?7h\x1b[6;1H\x1b#6\x1b[6;30Habcdefghijklmnopqrstuvwxyz\x1b[24;80Hab\x1b[1;80H\x1b[K",
     };
     // Each case alone, and with text after it, so that the fast path has enough bytes at
     // hand to read a short parameter part at once.
