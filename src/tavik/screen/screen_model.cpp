@@ -6,7 +6,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "tavik/screen/output.h"
@@ -47,9 +47,11 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 // placement: up, row top + by comes to top and the stored rows of top.. come to the
 // bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
 // or kModelCols).
+void turnIndex(RowIndex& rows, int top, int bottom, int by);
+
 void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
     const int down = static_cast<int>(!up);
-    turnRowIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
+    turnIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
     if (cols < kModelCols)
         m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
     else
@@ -57,7 +59,13 @@ void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool g_shuffledTurns = __builtin_cpu_supports("ssse3");
+// The best way the processor has.
+RowTurns bestRowTurns() {
+    if (__builtin_cpu_supports("avx2")) return RowTurns::kShuffle32;
+    if (__builtin_cpu_supports("ssse3")) return RowTurns::kShuffle16;
+    return RowTurns::kRotate;
+}
+RowTurns g_rowTurns = bestRowTurns();
 
 // One word of turnRowIndex's shuffle: the index bytes at..at+15 turned, from the whole
 // index in two words.
@@ -91,7 +99,44 @@ __attribute__((target("ssse3"))) void turnShuffled(RowIndex& rows, int top, int 
     _mm_store_si128(low, lowTurned);
     _mm_store_si128(high, highTurned);
 }
+
+// The same turn as one shuffle of the index as a word of 32 bytes: the source of every
+// byte computed at once, then each byte taken from the half its source is in (the
+// processor's byte shuffle works within halves of 16).
+__attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int bottom, int by) {
+    auto* word = reinterpret_cast<__m256i*>(rows.data());
+    const __m256i index = _mm256_loadu_si256(word);
+    const __m256i i = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                       22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(top)), i),
+                                               _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(bottom + 1)), i));
+    __m256i from = _mm256_add_epi8(i, _mm256_set1_epi8(static_cast<char>(by)));
+    from = _mm256_sub_epi8(from, _mm256_and_si256(_mm256_cmpgt_epi8(from, _mm256_set1_epi8(static_cast<char>(bottom))),
+                                                  _mm256_set1_epi8(static_cast<char>(bottom - top + 1))));
+    from = _mm256_blendv_epi8(i, from, inside);
+    // Each byte from the low half or the high half of the index, both put in each half.
+    const __m256i lowHalves = _mm256_permute2x128_si256(index, index, 0x00);
+    const __m256i highHalves = _mm256_permute2x128_si256(index, index, 0x11);
+    const __m256i inHigh = _mm256_cmpgt_epi8(from, _mm256_set1_epi8(15));
+    _mm256_storeu_si256(word, _mm256_blendv_epi8(_mm256_shuffle_epi8(lowHalves, from),
+                                                _mm256_shuffle_epi8(highHalves, from), inHigh));
+}
 #endif
+
+// turnRowIndex for a range and count known to be valid.
+void turnIndex(RowIndex& rows, int top, int bottom, int by) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (g_rowTurns == RowTurns::kShuffle32) {
+        turnShuffled32(rows, top, bottom, by);
+        return;
+    }
+    if (g_rowTurns == RowTurns::kShuffle16) {
+        turnShuffled(rows, top, bottom, by);
+        return;
+    }
+#endif
+    std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+}
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
 void regionBounds(const Tavik& t, int& top, int& bottom) {
@@ -133,22 +178,17 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
     static_assert(kRowIndex == 32 && kGridRows < kRowIndex, "the index is two words of 16");
     if (top < 0 || bottom >= kGridRows || top > bottom || by < 0 || by > bottom - top + 1) return;
-#if defined(__x86_64__) || defined(__i386__)
-    if (g_shuffledTurns) {
-        turnShuffled(rows, top, bottom, by);
-        return;
-    }
-#endif
-    std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+    turnIndex(rows, top, bottom, by);
 }
 
-bool shuffledRowTurns(bool wanted) {
+RowTurns rowTurnsBy(RowTurns wanted) {
 #if defined(__x86_64__) || defined(__i386__)
-    g_shuffledTurns = wanted && __builtin_cpu_supports("ssse3");
-    return g_shuffledTurns;
+    const RowTurns best = bestRowTurns();
+    g_rowTurns = wanted < best ? wanted : best;
+    return g_rowTurns;
 #else
     (void)wanted;
-    return false;
+    return RowTurns::kRotate;
 #endif
 }
 

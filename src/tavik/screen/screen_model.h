@@ -139,8 +139,8 @@ struct ScreenModel {
     // count; settleRows makes the two placements one again (splitCol kModelCols). Row 30
     // never moves. Within one row, cells [0, splitCol) and [splitCol, kModelCols) are
     // each contiguous.
-    alignas(16) RowIndex rowMap = identityRows();
-    alignas(16) RowIndex tailRow = identityRows();
+    alignas(32) RowIndex rowMap = identityRows();
+    alignas(32) RowIndex tailRow = identityRows();
     int splitCol = kModelCols;
 
     // Geometry (columns itself is ConfigRecord::columns).
@@ -287,12 +287,15 @@ void applyModelGeometry(Tavik& t);
 // splitCol kModelCols). The cells each model row shows do not change.
 void settleRows(ScreenModel& m);
 // Turns rows[top..bottom] `by` places towards the front (0 <= by <= bottom - top + 1):
-// what std::rotate(top, top + by, bottom + 1) does, as one byte shuffle where the
-// processor has SSSE3 (checked at run time). Anything out of range: nothing.
+// what std::rotate(top, top + by, bottom + 1) does, as a byte shuffle where the processor
+// has one (checked at run time). Anything out of range: nothing.
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by);
-// Whether turnRowIndex shuffles (wanted and the processor can) or rotates; returns the
-// choice. For tests of both ways.
-bool shuffledRowTurns(bool wanted);
+// The ways turnRowIndex turns the index: std::rotate, a byte shuffle of its two words of
+// 16 (SSSE3), or one of the whole index as a word of 32 (AVX2).
+enum class RowTurns : uint8_t { kRotate, kShuffle16, kShuffle32 };
+// Chooses the way: `wanted`, or the best one below it that the processor has; returns the
+// choice. For tests of every way (the best the processor has is the default).
+RowTurns rowTurnsBy(RowTurns wanted);
 // settleRows when the rows are split at another column than modelColumns: afterwards a
 // span of one row inside [0, modelColumns) is contiguous. Cheap when nothing is to do.
 void alignRows(Tavik& t);
