@@ -173,6 +173,47 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     std::memmove(&m.setOf(row, to), &m.setOf(row, from), n);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+bool g_wideRowWrites = __builtin_cpu_supports("avx2");
+
+bool wideRowWrites(bool wanted) {
+    g_wideRowWrites = wanted && __builtin_cpu_supports("avx2");
+    return g_wideRowWrites;
+}
+
+__attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    if (to - from < 16) {  // rare: the stores below would reach past the span
+        const size_t n = static_cast<size_t>(to - from);
+        fillCells(m.cell(row, from), ' ', attr, n);
+        fillBytes(&m.setOf(row, from), 0, n);
+        return;
+    }
+    // The span lies in one part of the row (the rows are aligned): the stores address
+    // that part's stored row. Back from the span's end a word at a time, each word moved
+    // forward to the span's start where it would begin before it (so the later words
+    // store the first one again): the count depends on the end alone, which is nearly
+    // always the end of the line.
+    const size_t stored = m.storedRow(row, from);
+    uint8_t* cells = &m.cells[stored * kModelCols * 2];
+    uint8_t* sets = &m.cellSet[stored * kModelCols];
+    const __m256i spaces = _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+    for (int end = 2 * to; end > 0; end -= 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + std::max(2 * from, end - 32)), spaces);
+    for (int end = to; end > 0; end -= 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + std::max(from, end - 16)), _mm_setzero_si128());
+}
+#else
+bool g_wideRowWrites = false;
+
+bool wideRowWrites(bool) { return false; }
+
+void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    fillBytes(&m.setOf(row, from), 0, n);
+}
+#endif
+
 // ---- Row placement ---------------------------------------------------------------
 
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
@@ -384,14 +425,10 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     // The rows that come round are blanked where they stand, before the turn: the fills
     // then need the placement as it is, not the turned one (which they would wait for).
     const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
-    const size_t n = static_cast<size_t>(cols);
     // (Without a branch on the direction: hosts mix inserts and deletes unpredictably.)
     const int down = static_cast<int>(!up), rows = bottom - top + 1;
     const int first = top + down * (rows - count);
-    for (int r = first; r < first + count; ++r) {
-        fillCells(m.cell(r, 0), ' ', attr, n);
-        fillBytes(&m.setOf(r, 0), 0, n);
-    }
+    for (int r = first; r < first + count; ++r) blankSpan(m, r, 0, cols, attr);
     turnRows(m, top, bottom, cols, up, count);
     m.markRowsDirty(top, bottom, cols);  // the moved rows and the blank ones
     bottomLineAfterErase(t);

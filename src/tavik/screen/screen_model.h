@@ -438,17 +438,36 @@ uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
 
 // ---- Model operations ------------------------------------------------------------
 
+// Whether spans of a row are blanked by wide stores at places fixed by the span's end
+// (AVX2, checked at run time): as many stores as the end needs, wherever the span starts,
+// instead of a loop over the span that ends at another place nearly every time (an
+// erase from the cursor to the end of the line) and so mispredicts its end.
+// wideRowWrites chooses (for tests of both ways; only where the processor can) and
+// returns the choice.
+extern bool g_wideRowWrites;
+bool wideRowWrites(bool wanted);
+// blankSpan by wide stores (only while g_wideRowWrites).
+void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr);
+
+// Spaces in attr over cells [from, to) of a row (0..29, 0 <= from < to <= 132), cellSet
+// 0; dirty flags are the caller's. The caller has aligned the rows (alignRows).
+inline void blankSpan(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    if (g_wideRowWrites) {
+        blankSpanWide(m, row, from, to, attr);
+        return;
+    }
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    fillBytes(&m.setOf(row, from), 0, n);
+}
+
 // Spaces in attr over cells [from, to) of a row (kept inside the tables), cellSet 0,
 // dirty. The caller has aligned the rows (alignRows).
 inline void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     from = from < 0 ? 0 : from;
     to = to > kModelCols ? kModelCols : to;
     if (row < 0 || row >= kTableRows || from >= to) return;
-    const size_t n = static_cast<size_t>(to - from);
-    uint8_t* cells = m.cell(row, from);
-    uint8_t* sets = &m.setOf(row, from);
-    fillCells(cells, ' ', attr, n);
-    fillBytes(sets, 0, n);
+    blankSpan(m, row, from, to, attr);
     m.markDirty(row, from, to);
 }
 

@@ -286,22 +286,28 @@ const RowTurns kRowTurns[] = {RowTurns::kShuffle32, RowTurns::kShuffle16, RowTur
 const char* const kRowTurnNames[] = {"rows turned by a rotation", "rows turned by a shuffle of two words",
                                      "rows turned by a shuffle of one word"};
 
-// The best way is the default: every test leaves it chosen.
+// The best ways are the default: every test leaves them chosen.
 struct BestRowTurns {
-    ~BestRowTurns() { rowTurnsBy(RowTurns::kShuffle32); }
+    ~BestRowTurns() {
+        rowTurnsBy(RowTurns::kShuffle32);
+        wideRowWrites(true);
+    }
 };
 
 }  // namespace
 
 TEST(EditingOps, EveryRoutineDoesWhatTheReferenceDoes) {
     // Every way of turning the rows (the shuffles only where the processor has them).
+    // Spans blanked by wide stores and in pieces, likewise.
     BestRowTurns best;
-    for (RowTurns way : kRowTurns) {
-        const RowTurns chosen = rowTurnsBy(way);
-        if (chosen != way) continue;  // not on this processor
-        SCOPED_TRACE(kRowTurnNames[static_cast<int>(way)]);
-        for (uint32_t seed = 1; seed <= 4; ++seed) compareWithReference(seed + 100 * static_cast<uint32_t>(way), 1500);
-    }
+    for (RowTurns way : kRowTurns)
+        for (bool wide : {true, false}) {
+            if (rowTurnsBy(way) != way || wideRowWrites(wide) != wide) continue;  // not on this processor
+            SCOPED_TRACE(kRowTurnNames[static_cast<int>(way)]);
+            SCOPED_TRACE(wide ? "spans blanked by wide stores" : "spans blanked in pieces");
+            for (uint32_t seed = 1; seed <= 4; ++seed)
+                compareWithReference(seed + 100 * static_cast<uint32_t>(way) + (wide ? 0 : 1000), 1000);
+        }
 }
 
 // The row index turned over every range by every count, both ways, as std::rotate turns it.
