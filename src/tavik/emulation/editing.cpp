@@ -258,7 +258,7 @@ void eraseInLineOf(Tavik& t, int ps) {
         fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
     else
         fillSpaces(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void eraseInDisplay(Tavik& t) {

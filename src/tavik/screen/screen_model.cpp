@@ -42,22 +42,6 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
     for (; i < n; ++i) dst[i] = src[i];
 }
 
-// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
-// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
-// placement: up, row top + by comes to top and the stored rows of top.. come to the
-// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
-// or kModelCols).
-void turnIndex(RowIndex& rows, int top, int bottom, int by);
-
-void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
-    const int down = static_cast<int>(!up);
-    turnIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
-    if (cols < kModelCols)
-        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
-    else
-        m.tailRow = m.rowMap;
-}
-
 #if defined(__x86_64__) || defined(__i386__)
 // The best way the processor has.
 RowTurns bestRowTurns() {
@@ -124,7 +108,7 @@ __attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int
 #endif
 
 // turnRowIndex for a range and count known to be valid.
-void turnIndex(RowIndex& rows, int top, int bottom, int by) {
+inline void turnIndex(RowIndex& rows, int top, int bottom, int by) {
 #if defined(__x86_64__) || defined(__i386__)
     if (g_rowTurns == RowTurns::kShuffle32) {
         turnShuffled32(rows, top, bottom, by);
@@ -136,6 +120,20 @@ void turnIndex(RowIndex& rows, int top, int bottom, int by) {
     }
 #endif
     std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+}
+
+// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
+// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
+// placement: up, row top + by comes to top and the stored rows of top.. come to the
+// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
+// or kModelCols).
+inline void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
+    const int down = static_cast<int>(!up);
+    turnIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
+    if (cols < kModelCols)
+        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
+    else
+        m.tailRow = m.rowMap;
 }
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
@@ -363,13 +361,6 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
-void bottomLineAfterErase(Tavik& t) {
-    if (t.screen.bottomLineHeld)
-        t.screen.bottomLinePending = true;
-    else
-        applyBottomLine(t);
-}
-
 void releaseBottomLine(Tavik& t) {
     ScreenModel& m = t.screen;
     m.bottomLineHeld = false;
@@ -413,7 +404,7 @@ void blankRows(Tavik& t, int first, int last) {
     alignRowsTo(m, cols);
     const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
     for (int r = first; r <= last; ++r) fillSpaces(m, r, 0, cols, attr);
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
@@ -431,7 +422,7 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     for (int r = first; r < first + count; ++r) blankSpan(m, r, 0, cols, attr);
     turnRows(m, top, bottom, cols, up, count);
     m.markRowsDirty(top, bottom, cols);  // the moved rows and the blank ones
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void scrollRegionUp(Tavik& t) {

@@ -21,6 +21,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "tavik/screen/status_line.h"
+
 namespace tavik {
 
 struct Tavik;
@@ -487,8 +489,13 @@ void clearScreen(Tavik& t, uint8_t attr);
 // the next refresh draws them.
 void clearHostRows(Tavik& t, uint8_t attr);
 // The redraw of the bottom lines that ends an erase (applyBottomLine), or only a note of
-// it while the bottom line is held.
-void bottomLineAfterErase(Tavik& t);
+// it while the bottom line is held (m is t.screen).
+inline void bottomLineAfterErase(Tavik& t, ScreenModel& m) {
+    if (m.bottomLineHeld)
+        m.bottomLinePending = true;
+    else
+        applyBottomLine(t);
+}
 // Ends holding the bottom line; draws it when an erase asked for that meanwhile.
 void releaseBottomLine(Tavik& t);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.
