@@ -1,6 +1,6 @@
 // The screen model's run-time choices side by side in one process: the same corpus
 // through the engine (model only, or the graphics view) with each way of turning the row
-// index and of blanking spans, taken in turn many times, so that a change of the
+// index and of writing spans of a row, taken in turn many times, so that a change of the
 // processor's speed falls on all of them alike. Prints each way's median MB/s and the
 // median ratio of each to the best ways, pair by pair.
 //
@@ -38,10 +38,10 @@ struct Way {
     bool wide;
 };
 constexpr Way kWays[] = {
-    {"shuffle of one word, wide blanks", RowTurns::kShuffle32, true},
-    {"shuffle of one word, blanks in pieces", RowTurns::kShuffle32, false},
-    {"shuffle of two words, wide blanks", RowTurns::kShuffle16, true},
-    {"shuffle of two words, blanks in pieces", RowTurns::kShuffle16, false},
+    {"shuffle of one word, wide row writes", RowTurns::kShuffle32, true},
+    {"shuffle of one word, row writes in pieces", RowTurns::kShuffle32, false},
+    {"shuffle of two words, wide row writes", RowTurns::kShuffle16, true},
+    {"shuffle of two words, row writes in pieces", RowTurns::kShuffle16, false},
 };
 
 // MB/s of one pass over the corpus in blocks of 512 bytes (a refresh every 16 KiB in the

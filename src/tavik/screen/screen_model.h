@@ -440,16 +440,23 @@ uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
 
 // ---- Model operations ------------------------------------------------------------
 
-// Whether spans of a row are blanked by wide stores at places fixed by the span's end
-// (AVX2, checked at run time): as many stores as the end needs, wherever the span starts,
-// instead of a loop over the span that ends at another place nearly every time (an
-// erase from the cursor to the end of the line) and so mispredicts its end.
+// Whether spans of a row are blanked, and a character delete's cells moved, by wide
+// stores at places fixed by the span's end (AVX2, checked at run time): as many stores as
+// the end needs, wherever the span starts, instead of a loop over the span that ends at
+// another place nearly every time (an erase or a delete from the cursor to the end of the
+// line) and so mispredicts its end.
 // wideRowWrites chooses (for tests of both ways; only where the processor can) and
 // returns the choice.
 extern bool g_wideRowWrites;
 bool wideRowWrites(bool wanted);
 // blankSpan by wide stores (only while g_wideRowWrites).
 void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr);
+// A character delete over cells [col, cols) of a row (0..29, cols <= 132) by wide loads
+// and stores at places fixed by the row's end (only while g_wideRowWrites): cells col + n
+// .. cols - 1 with their sets moved to col, the last n cells blank in attr with set 0;
+// dirty flags are the caller's. The rows are aligned. Only for 1 <= n <= 16 with at
+// least 16 cells moved; false (nothing written) otherwise.
+bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t attr);
 
 // Spaces in attr over cells [from, to) of a row (0..29, 0 <= from < to <= 132), cellSet
 // 0; dirty flags are the caller's. The caller has aligned the rows (alignRows).

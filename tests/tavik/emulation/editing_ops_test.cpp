@@ -298,13 +298,13 @@ struct BestRowTurns {
 
 TEST(EditingOps, EveryRoutineDoesWhatTheReferenceDoes) {
     // Every way of turning the rows (the shuffles only where the processor has them).
-    // Spans blanked by wide stores and in pieces, likewise.
+    // Spans of a row blanked and moved by wide stores and in pieces, likewise.
     BestRowTurns best;
     for (RowTurns way : kRowTurns)
         for (bool wide : {true, false}) {
             if (rowTurnsBy(way) != way || wideRowWrites(wide) != wide) continue;  // not on this processor
             SCOPED_TRACE(kRowTurnNames[static_cast<int>(way)]);
-            SCOPED_TRACE(wide ? "spans blanked by wide stores" : "spans blanked in pieces");
+            SCOPED_TRACE(wide ? "row spans written by wide stores" : "row spans written in pieces");
             for (uint32_t seed = 1; seed <= 4; ++seed)
                 compareWithReference(seed + 100 * static_cast<uint32_t>(way) + (wide ? 0 : 1000), 1000);
         }
