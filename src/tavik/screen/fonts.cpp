@@ -384,7 +384,16 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         const CellBits toDraw = ~same >> i;
         if (toDraw == 0) break;
         i += lowestBit(toDraw);
-        const int end = i + lowestBit(skipFrom >> i);
+        int end = i + lowestBit(skipFrom >> i);
+        // The adapter draws eight cells at a time, a short eight costing as much as a whole
+        // one and more: the run is widened to a multiple of eight over the cells after it
+        // or, at the end of the cells given, before it, which hold their bytes already or
+        // have just been drawn (drawn again, they get the bytes they have).
+        const int widened = (end - i + 7) & ~7;
+        if (widened <= count) {
+            end = std::min(count, i + widened);
+            i = end - widened;
+        }
         for (int k = i; k < end; ++k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
