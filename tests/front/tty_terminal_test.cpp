@@ -56,7 +56,9 @@ class PlayedTerminal {
         slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
         reader_ = std::thread([this] {
             char buf[4096];
-            for (;;) {
+            while (!stop_) {
+                pollfd p{master_, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0) continue;
                 const ssize_t n = ::read(master_, buf, sizeof buf);
                 if (n <= 0) break;
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -70,8 +72,9 @@ class PlayedTerminal {
             ::waitpid(pid_, nullptr, 0);
         }
         if (slave_ >= 0) ::close(slave_);
+        stop_ = true;
+        reader_.join();  // before the close: the reader may be reading
         ::close(master_);
-        reader_.join();
         support::commandOutput("rm -rf '" + dir_ + "'");
     }
     // Waits (bounded) until the presenter has written `text`.
@@ -125,6 +128,7 @@ class PlayedTerminal {
     int master_ = -1, slave_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;
+    std::atomic<bool> stop_{false};
     std::thread reader_;
     std::mutex mutex_;
     std::string output_;
