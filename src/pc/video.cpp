@@ -684,6 +684,8 @@ bool VideoAdapter::drawWideRuns(bool wanted) {
 #endif
 }
 
+bool VideoAdapter::drawsWideRuns() { return wideRuns(); }
+
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                                    uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                                    uint8_t fullPlanes) {

@@ -15,6 +15,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TAVIK_AVX2_CELLS 1
+#endif
 
 #include "pc/machine.h"
 #include "tavik/link/link.h"
@@ -263,6 +267,55 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
     return same;
 }
 
+#if defined(TAVIK_AVX2_CELLS)
+// What drawGlyphRow sets up for cells k to k + 7 of a row (all within its cells), eight at
+// a time (AVX2): each cell's glyph from setFont by its set and character, and the record
+// of each drawn cell, where none of the eight is in a set whose recognisable code differs
+// from the character (UK, line drawing, upper half). Returns the underlined cells among
+// the eight as bits (their patterns still the plain glyphs), or -1 when the eight has a
+// cell of those sets (nothing done).
+__attribute__((target("avx2"))) int glyphCellsEight(const uint8_t* cells, const uint8_t* sets,
+                                                    const uint32_t* setFontLow, const uint32_t* setFontHigh,
+                                                    const uint8_t** patterns, DrawnCell* record) {
+    const __m128i setBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets));
+    // The sets 1, 2 and 5 (bits of 0x26) translate characters for the record.
+    const __m128i translating = _mm_setr_epi8(0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0);
+    const __m128i set = _mm_and_si128(setBytes, _mm_set1_epi8(15));
+    if ((_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_shuffle_epi8(translating, set), _mm_setzero_si128())) & 0xFF) != 0)
+        return -1;
+    const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));  // character, attribute
+    const __m128i under = _mm_and_si128(_mm_srli_epi16(setBytes, 3), _mm_set1_epi8(1));
+    // The record: character, attribute, underline, cell by cell (24 bytes).
+    const __m128i first = _mm_or_si128(
+        _mm_shuffle_epi8(pairs, _mm_setr_epi8(0, 1, -1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10)),
+        _mm_shuffle_epi8(under, _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1)));
+    const __m128i second = _mm_or_si128(
+        _mm_shuffle_epi8(pairs, _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+        _mm_shuffle_epi8(under, _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1)));
+    if (record) {
+        static_assert(sizeof(DrawnCell) == 3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(record), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(reinterpret_cast<uint8_t*>(record) + 16), second);
+    }
+    // The glyphs: the set's font (as two halves of its address) and the character's 16
+    // bytes in it.
+    const __m256i set32 = _mm256_cvtepu8_epi32(_mm_and_si128(setBytes, _mm_set1_epi8(7)));
+    const __m256i low = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(setFontLow)), set32);
+    const __m256i high = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(setFontHigh)), set32);
+    const __m256i offset = _mm256_slli_epi32(_mm256_cvtepu16_epi32(_mm_and_si128(pairs, _mm_set1_epi16(0xFF))), 4);
+    const __m256i zero = _mm256_setzero_si256();
+    // Cells 0, 1, 4, 5 and 2, 3, 6, 7.
+    const __m256i a = _mm256_add_epi64(_mm256_unpacklo_epi32(low, high), _mm256_unpacklo_epi32(offset, zero));
+    const __m256i b = _mm256_add_epi64(_mm256_unpackhi_epi32(low, high), _mm256_unpackhi_epi32(offset, zero));
+    auto* to = reinterpret_cast<__m128i*>(patterns);
+    _mm_storeu_si128(to, _mm256_castsi256_si128(a));
+    _mm_storeu_si128(to + 1, _mm256_castsi256_si128(b));
+    _mm_storeu_si128(to + 2, _mm256_extracti128_si256(a, 1));
+    _mm_storeu_si128(to + 3, _mm256_extracti128_si256(b, 1));
+    return _mm_movemask_epi8(_mm_cmpgt_epi8(under, _mm_setzero_si128())) & 0xFF;
+}
+#endif
+
 }  // namespace
 
 void forgetPainted(VideoState& v) { v.paintedPlaneChanges = ~uint64_t{0}; }
@@ -373,6 +426,18 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     for (int s = 0; s < 8; ++s)
         setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
                                                           : kBlankFont;
+#if defined(TAVIK_AVX2_CELLS)
+    // The cells set up eight at a time where runs are drawn so, the fonts' addresses
+    // split into halves for it.
+    const bool eights = pc::VideoAdapter::drawsWideRuns();
+    alignas(32) uint32_t setFontLow[8], setFontHigh[8];
+    if (eights)
+        for (int s = 0; s < 8; ++s) {
+            const auto address = reinterpret_cast<uintptr_t>(setFont[s]);
+            setFontLow[s] = static_cast<uint32_t>(address);
+            setFontHigh[s] = static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32);
+        }
+#endif
     const uint8_t* patterns[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
     // The record of the cells drawn (none below its rows).
@@ -394,7 +459,21 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             end = std::min(count, i + widened);
             i = end - widened;
         }
-        for (int k = i; k < end; ++k) {
+        int k = i;
+#if defined(TAVIK_AVX2_CELLS)
+        for (; eights && k + 8 <= end; k += 8) {
+            int underlinedBits =
+                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr);
+            if (underlinedBits < 0) break;  // the cells one by one from here
+            for (; underlinedBits != 0; underlinedBits &= underlinedBits - 1) {
+                const int u = k + __builtin_ctz(static_cast<unsigned>(underlinedBits));
+                std::memcpy(underlined[u], patterns[u], kGlyphRows);
+                underlined[u][h - 2] = 0xFF;
+                patterns[u] = underlined[u];
+            }
+        }
+#endif
+        for (; k < end; ++k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
             const uint8_t ch = cells[2 * k], attr = cells[2 * k + 1];
