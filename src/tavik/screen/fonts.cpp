@@ -273,7 +273,7 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
 // of each drawn cell, where none of the eight is in a set whose recognisable code differs
 // from the character (UK, line drawing, upper half). Returns the underlined cells among
 // the eight as bits (their patterns still the plain glyphs), or -1 when the eight has a
-// cell of those sets (nothing done).
+// cell of those sets (nothing done: such an eight is set up cell by cell).
 __attribute__((target("avx2"))) int glyphCellsEight(const uint8_t* cells, const uint8_t* sets,
                                                     const uint32_t* setFontLow, const uint32_t* setFontHigh,
                                                     const uint8_t** patterns, DrawnCell* record) {
@@ -459,31 +459,19 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
             end = std::min(count, i + widened);
             i = end - widened;
         }
-        int k = i;
-#if defined(TAVIK_AVX2_CELLS)
-        for (; eights && k + 8 <= end; k += 8) {
-            int underlinedBits =
-                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr);
-            if (underlinedBits < 0) break;  // the cells one by one from here
-            for (; underlinedBits != 0; underlinedBits &= underlinedBits - 1) {
-                const int u = k + __builtin_ctz(static_cast<unsigned>(underlinedBits));
-                std::memcpy(underlined[u], patterns[u], kGlyphRows);
-                underlined[u][h - 2] = 0xFF;
-                patterns[u] = underlined[u];
-            }
-        }
-#endif
-        for (; k < end; ++k) {
+        // Cell k's pattern made its underlined copy.
+        const auto underlineCopy = [&](int k) {
+            std::memcpy(underlined[k], patterns[k], kGlyphRows);
+            underlined[k][h - 2] = 0xFF;
+            patterns[k] = underlined[k];
+        };
+        // Cell k set up on its own.
+        const auto setUp = [&](int k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
             const uint8_t ch = cells[2 * k], attr = cells[2 * k + 1];
-            const uint8_t* glyph = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
-            if (underline) {
-                std::memcpy(underlined[k], glyph, kGlyphRows);
-                underlined[k][h - 2] = 0xFF;
-                glyph = underlined[k];
-            }
-            patterns[k] = glyph;
+            patterns[k] = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
+            if (underline) underlineCopy(k);
             // What recordDrawn records of a cell of a normal row (field by field: a whole
             // DrawnCell is put together in a register first).
             if (record) {
@@ -492,7 +480,21 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
                 d.attr = attr;
                 d.underline = underline;
             }
+        };
+        int k = i;
+#if defined(TAVIK_AVX2_CELLS)
+        for (; eights && k + 8 <= end; k += 8) {
+            int underlinedBits =
+                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr);
+            if (underlinedBits < 0) {
+                for (int j = k; j < k + 8; ++j) setUp(j);
+                continue;
+            }
+            for (; underlinedBits != 0; underlinedBits &= underlinedBits - 1)
+                underlineCopy(k + __builtin_ctz(static_cast<unsigned>(underlinedBits)));
         }
+#endif
+        for (; k < end; ++k) setUp(k);
         // Each cell's words by its attribute byte.
         if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i,
                                     v.glyphWords.data(), cells + 2 * i + 1, 2, end - i, h)) {
