@@ -270,19 +270,20 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
 #if defined(TAVIK_AVX2_CELLS)
 // What drawGlyphRow sets up for cells k to k + 7 of a row (all within its cells), eight at
 // a time (AVX2): each cell's glyph from setFont by its set and character, and the record
-// of each drawn cell, where none of the eight is in a set whose recognisable code differs
-// from the character (UK, line drawing, upper half). Returns the underlined cells among
-// the eight as bits (their patterns still the plain glyphs), or -1 when the eight has a
-// cell of those sets (nothing done: such an eight is set up cell by cell).
+// of each drawn cell with its character as it stands. Returns the cells among the eight
+// that are underlined (bits 0-7: their patterns still the plain glyphs) and those in a set
+// whose recognisable code may differ from the character (bits 8-15: UK, line drawing,
+// upper half; their record still holds the character).
 __attribute__((target("avx2"))) int glyphCellsEight(const uint8_t* cells, const uint8_t* sets,
                                                     const uint32_t* setFontLow, const uint32_t* setFontHigh,
                                                     const uint8_t** patterns, DrawnCell* record) {
     const __m128i setBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets));
     // The sets 1, 2 and 5 (bits of 0x26) translate characters for the record.
     const __m128i translating = _mm_setr_epi8(0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0);
-    const __m128i set = _mm_and_si128(setBytes, _mm_set1_epi8(15));
-    if ((_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_shuffle_epi8(translating, set), _mm_setzero_si128())) & 0xFF) != 0)
-        return -1;
+    const int translated = _mm_movemask_epi8(_mm_cmpgt_epi8(
+                               _mm_shuffle_epi8(translating, _mm_and_si128(setBytes, _mm_set1_epi8(15))),
+                               _mm_setzero_si128())) &
+                           0xFF;
     const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));  // character, attribute
     const __m128i under = _mm_and_si128(_mm_srli_epi16(setBytes, 3), _mm_set1_epi8(1));
     // The record: character, attribute, underline, cell by cell (24 bytes).
@@ -312,7 +313,7 @@ __attribute__((target("avx2"))) int glyphCellsEight(const uint8_t* cells, const 
     _mm_storeu_si128(to + 1, _mm256_castsi256_si128(b));
     _mm_storeu_si128(to + 2, _mm256_extracti128_si256(a, 1));
     _mm_storeu_si128(to + 3, _mm256_extracti128_si256(b, 1));
-    return _mm_movemask_epi8(_mm_cmpgt_epi8(under, _mm_setzero_si128())) & 0xFF;
+    return (_mm_movemask_epi8(_mm_cmpgt_epi8(under, _mm_setzero_si128())) & 0xFF) | translated << 8;
 }
 #endif
 
@@ -484,14 +485,14 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         int k = i;
 #if defined(TAVIK_AVX2_CELLS)
         for (; eights && k + 8 <= end; k += 8) {
-            int underlinedBits =
-                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr);
-            if (underlinedBits < 0) {
-                for (int j = k; j < k + 8; ++j) setUp(j);
-                continue;
-            }
-            for (; underlinedBits != 0; underlinedBits &= underlinedBits - 1)
-                underlineCopy(k + __builtin_ctz(static_cast<unsigned>(underlinedBits)));
+            const unsigned special = static_cast<unsigned>(
+                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr));
+            for (unsigned bits = special & 0xFF; bits != 0; bits &= bits - 1) underlineCopy(k + __builtin_ctz(bits));
+            if (record)
+                for (unsigned bits = special >> 8; bits != 0; bits &= bits - 1) {
+                    const int c = k + __builtin_ctz(bits);
+                    record[c].ch = kRecognisable[static_cast<size_t>(sets[c] & 7)][cells[2 * c]];
+                }
         }
 #endif
         for (; k < end; ++k) setUp(k);
