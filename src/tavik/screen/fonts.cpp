@@ -453,8 +453,9 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         int end = i + lowestBit(skipFrom >> i);
         // The adapter draws eight cells at a time, a short eight costing as much as a whole
         // one and more: the run is widened to a multiple of eight over the cells after it
-        // or, at the end of the cells given, before it, which hold their bytes already or
-        // have just been drawn (drawn again, they get the bytes they have).
+        // or, at the end of the cells given, before it. Those hold their bytes already or
+        // have just been drawn (drawn again, they get the bytes they have), or are still to
+        // be drawn (they are drawn now).
         const int widened = (end - i + 7) & ~7;
         if (widened <= count) {
             end = std::min(count, i + widened);
