@@ -558,6 +558,7 @@ __attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* 
     // and a vector read of values just stored one by one waits for the stores.
     const VideoAdapter::PatternWords* entry[8];
     __m128i a[8];
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) {
         const bool in = Whole || k < m;
         entry[k] = table + indices[static_cast<ptrdiff_t>(in ? k : 0) * indexStride];
@@ -683,6 +684,8 @@ bool VideoAdapter::drawWideRuns(bool wanted) {
     return false;
 #endif
 }
+
+bool VideoAdapter::drawsWideRuns() { return wideRuns(); }
 
 bool VideoAdapter::drawPatternA000(uint32_t offset, uint32_t stride, const uint8_t* pattern, int rows,
                                    uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,

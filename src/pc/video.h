@@ -199,6 +199,8 @@ class VideoAdapter {
     // four at a time; wide where it can unless turned off (tests compare both ways).
     // Returns whether the wide way is in use now.
     static bool drawWideRuns(bool wanted);
+    // Whether runs are drawn eight cells at a time now (AVX2 there and not turned off).
+    static bool drawsWideRuns();
     // Direct views for the renderer and tests (no latches, no masks).
     uint8_t plane(int p, uint32_t offset) const {
         return static_cast<uint8_t>(planes_[offset & 0xFFFF] >> ((p & 3) * 8));

@@ -15,6 +15,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TAVIK_AVX2_CELLS 1
+#endif
 
 #include "pc/machine.h"
 #include "tavik/link/link.h"
@@ -263,6 +267,56 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
     return same;
 }
 
+#if defined(TAVIK_AVX2_CELLS)
+// What drawGlyphRow sets up for cells k to k + 7 of a row (all within its cells), eight at
+// a time (AVX2): each cell's glyph from setFont by its set and character, and the record
+// of each drawn cell with its character as it stands. Returns the cells among the eight
+// that are underlined (bits 0-7: their patterns still the plain glyphs) and those in a set
+// whose recognisable code may differ from the character (bits 8-15: UK, line drawing,
+// upper half; their record still holds the character).
+__attribute__((target("avx2"))) int glyphCellsEight(const uint8_t* cells, const uint8_t* sets,
+                                                    const uint32_t* setFontLow, const uint32_t* setFontHigh,
+                                                    const uint8_t** patterns, DrawnCell* record) {
+    const __m128i setBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets));
+    // The sets 1, 2 and 5 (bits of 0x26) translate characters for the record.
+    const __m128i translating = _mm_setr_epi8(0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0);
+    const int translated = _mm_movemask_epi8(_mm_cmpgt_epi8(
+                               _mm_shuffle_epi8(translating, _mm_and_si128(setBytes, _mm_set1_epi8(15))),
+                               _mm_setzero_si128())) &
+                           0xFF;
+    const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));  // character, attribute
+    const __m128i under = _mm_and_si128(_mm_srli_epi16(setBytes, 3), _mm_set1_epi8(1));
+    // The record: character, attribute, underline, cell by cell (24 bytes).
+    const __m128i first = _mm_or_si128(
+        _mm_shuffle_epi8(pairs, _mm_setr_epi8(0, 1, -1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10)),
+        _mm_shuffle_epi8(under, _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1)));
+    const __m128i second = _mm_or_si128(
+        _mm_shuffle_epi8(pairs, _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+        _mm_shuffle_epi8(under, _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1)));
+    if (record) {
+        static_assert(sizeof(DrawnCell) == 3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(record), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(reinterpret_cast<uint8_t*>(record) + 16), second);
+    }
+    // The glyphs: the set's font (as two halves of its address) and the character's 16
+    // bytes in it.
+    const __m256i set32 = _mm256_cvtepu8_epi32(_mm_and_si128(setBytes, _mm_set1_epi8(7)));
+    const __m256i low = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(setFontLow)), set32);
+    const __m256i high = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(setFontHigh)), set32);
+    const __m256i offset = _mm256_slli_epi32(_mm256_cvtepu16_epi32(_mm_and_si128(pairs, _mm_set1_epi16(0xFF))), 4);
+    const __m256i zero = _mm256_setzero_si256();
+    // Cells 0, 1, 4, 5 and 2, 3, 6, 7.
+    const __m256i a = _mm256_add_epi64(_mm256_unpacklo_epi32(low, high), _mm256_unpacklo_epi32(offset, zero));
+    const __m256i b = _mm256_add_epi64(_mm256_unpackhi_epi32(low, high), _mm256_unpackhi_epi32(offset, zero));
+    auto* to = reinterpret_cast<__m128i*>(patterns);
+    _mm_storeu_si128(to, _mm256_castsi256_si128(a));
+    _mm_storeu_si128(to + 1, _mm256_castsi256_si128(b));
+    _mm_storeu_si128(to + 2, _mm256_extracti128_si256(a, 1));
+    _mm_storeu_si128(to + 3, _mm256_extracti128_si256(b, 1));
+    return (_mm_movemask_epi8(_mm_cmpgt_epi8(under, _mm_setzero_si128())) & 0xFF) | translated << 8;
+}
+#endif
+
 }  // namespace
 
 void forgetPainted(VideoState& v) { v.paintedPlaneChanges = ~uint64_t{0}; }
@@ -373,6 +427,18 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     for (int s = 0; s < 8; ++s)
         setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
                                                           : kBlankFont;
+#if defined(TAVIK_AVX2_CELLS)
+    // The cells set up eight at a time where runs are drawn so, the fonts' addresses
+    // split into halves for it.
+    const bool eights = pc::VideoAdapter::drawsWideRuns();
+    alignas(32) uint32_t setFontLow[8], setFontHigh[8];
+    if (eights)
+        for (int s = 0; s < 8; ++s) {
+            const auto address = reinterpret_cast<uintptr_t>(setFont[s]);
+            setFontLow[s] = static_cast<uint32_t>(address);
+            setFontHigh[s] = static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32);
+        }
+#endif
     const uint8_t* patterns[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
     // The record of the cells drawn (none below its rows).
@@ -387,24 +453,27 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         int end = i + lowestBit(skipFrom >> i);
         // The adapter draws eight cells at a time, a short eight costing as much as a whole
         // one and more: the run is widened to a multiple of eight over the cells after it
-        // or, at the end of the cells given, before it, which hold their bytes already or
-        // have just been drawn (drawn again, they get the bytes they have).
+        // or, at the end of the cells given, before it. Those hold their bytes already or
+        // have just been drawn (drawn again, they get the bytes they have), or are still to
+        // be drawn (they are drawn now).
         const int widened = (end - i + 7) & ~7;
         if (widened <= count) {
             end = std::min(count, i + widened);
             i = end - widened;
         }
-        for (int k = i; k < end; ++k) {
+        // Cell k's pattern made its underlined copy.
+        const auto underlineCopy = [&](int k) {
+            std::memcpy(underlined[k], patterns[k], kGlyphRows);
+            underlined[k][h - 2] = 0xFF;
+            patterns[k] = underlined[k];
+        };
+        // Cell k set up on its own.
+        const auto setUp = [&](int k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
             const uint8_t ch = cells[2 * k], attr = cells[2 * k + 1];
-            const uint8_t* glyph = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
-            if (underline) {
-                std::memcpy(underlined[k], glyph, kGlyphRows);
-                underlined[k][h - 2] = 0xFF;
-                glyph = underlined[k];
-            }
-            patterns[k] = glyph;
+            patterns[k] = setFont[set] + static_cast<size_t>(ch) * kGlyphRows;
+            if (underline) underlineCopy(k);
             // What recordDrawn records of a cell of a normal row (field by field: a whole
             // DrawnCell is put together in a register first).
             if (record) {
@@ -413,7 +482,21 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
                 d.attr = attr;
                 d.underline = underline;
             }
+        };
+        int k = i;
+#if defined(TAVIK_AVX2_CELLS)
+        for (; eights && k + 8 <= end; k += 8) {
+            const unsigned special = static_cast<unsigned>(
+                glyphCellsEight(cells + 2 * k, sets + k, setFontLow, setFontHigh, patterns + k, record ? record + k : nullptr));
+            for (unsigned bits = special & 0xFF; bits != 0; bits &= bits - 1) underlineCopy(k + __builtin_ctz(bits));
+            if (record)
+                for (unsigned bits = special >> 8; bits != 0; bits &= bits - 1) {
+                    const int c = k + __builtin_ctz(bits);
+                    record[c].ch = kRecognisable[static_cast<size_t>(sets[c] & 7)][cells[2 * c]];
+                }
         }
+#endif
+        for (; k < end; ++k) setUp(k);
         // Each cell's words by its attribute byte.
         if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i,
                                     v.glyphWords.data(), cells + 2 * i + 1, 2, end - i, h)) {
