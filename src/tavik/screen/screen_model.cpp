@@ -43,8 +43,10 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The best way the processor has.
+// The best way the processor has. (Also asked while the program's globals are set up,
+// when the processor's features may not have been read yet.)
 RowTurns bestRowTurns() {
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return RowTurns::kShuffle32;
     if (__builtin_cpu_supports("ssse3")) return RowTurns::kShuffle16;
     return RowTurns::kRotate;
@@ -172,10 +174,17 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool g_wideRowWrites = __builtin_cpu_supports("avx2");
+namespace {
+bool hasAvx2() {
+    __builtin_cpu_init();  // (asked while the globals are set up, as bestRowTurns is)
+    return __builtin_cpu_supports("avx2");
+}
+}  // namespace
+
+bool g_wideRowWrites = hasAvx2();
 
 bool wideRowWrites(bool wanted) {
-    g_wideRowWrites = wanted && __builtin_cpu_supports("avx2");
+    g_wideRowWrites = wanted && hasAvx2();
     return g_wideRowWrites;
 }
 
