@@ -227,16 +227,19 @@ void lineFeed(Tavik& t) {
     if (t.config.newlineOnLf) t.screen.cursorCol = 0;
 }
 
-// The length of the run of bytes 32..127 at the start of data[0..limit): sixteen bytes
-// at a time where the processor has SSE2 (as signed bytes, exactly 32..127 are above 31).
-inline size_t printableRun(const uint8_t* data, size_t limit) {
+// The length of the run of bytes 32..127 at the start of data[0..limit), limit <= count:
+// sixteen bytes at a time where the processor has SSE2 (as signed bytes, exactly 32..127
+// are above 31), reading up to sixteen bytes past the limit while they are at hand, so
+// that a short run near the end of a row needs no byte loop.
+inline size_t printableRun(const uint8_t* data, size_t count, size_t limit) {
     size_t n = 0;
 #if defined(__SSE2__)
     const __m128i above = _mm_set1_epi8(31);
-    for (; n + 16 <= limit; n += 16) {
+    for (; n + 16 <= count; n += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n));
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
-        if (mask != 0xFFFF) return n + static_cast<size_t>(std::countr_one(mask));
+        const size_t run = n + static_cast<size_t>(std::countr_one(mask));
+        if ((mask != 0xFFFF) | (run >= limit)) return std::min(run, limit);
     }
 #endif
     while (n < limit && data[n] >= 32 && data[n] <= 127) ++n;
@@ -316,20 +319,32 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
 }
 
 // Writes a run of printable characters (32..127) on the ground state straight into the
-// row, as putChar and advance would, stopping before the last usable column (where the
-// wrap logic takes over) and before any other byte. Returns how many it took (0 when the
-// run cannot take this path). Only while plainControls holds.
+// row, as putChar and advance would, up to the last usable column (where it leaves the
+// wrap pending as advance does) and before any other byte. A wrap pending before the
+// first character is made as putChar makes it where it scrolls nothing (the cursor to
+// the start of the next row). Returns how many it took (0 when the run cannot take this
+// path; a wrap made is what putChar would have made first). Only while plainControls
+// holds.
 __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
     ScreenModel& m = t.screen;
     const uint8_t first = data[0];
     if (first < 32 || first > 127) return 0;
-    if (m.insertMode || m.wrapPending || !m.allocated) return 0;
-    const int row = m.cursorRow;
+    if (m.insertMode || !m.allocated) return 0;
+    int row = m.cursorRow;
+    if (m.wrapPending) {
+        // index, below the status row and not at the region's bottom (a scroll)
+        if (row < 0 || row >= m.hostRows || row == m.scrollBottom) return 0;
+        row = std::min(row + 1, m.hostRows - 1);
+        m.cursorRow = row;
+        m.cursorCol = 0;
+        m.wrapPending = false;
+    }
     if (row < 0 || row >= kTableRows || row == m.hostRows) return 0;  // the status row
     const int col = m.cursorCol;
-    const int room = rowLimitOf(m, t.config.columns, row) - 1 - col;
+    const int limit = rowLimitOf(m, t.config.columns, row);
+    const int room = limit - col;
     if (room <= 0) return 0;
-    const size_t n = printableRun(data, std::min(count, static_cast<size_t>(room)));
+    const size_t n = printableRun(data, count, std::min(count, static_cast<size_t>(room)));
     alignRowsTo(m, modelColumnsOf(t.config.columns));
 
     const uint8_t set = activeDesignation(m);
@@ -356,7 +371,9 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     }
     m.markDirty(row, col, col + static_cast<int>(n));
     m.lastChar = cell[2 * (n - 1)];
-    m.cursorCol = col + static_cast<int>(n);
+    const int end = col + static_cast<int>(n);
+    m.cursorCol = end < limit ? end : limit - 1;
+    if (end >= limit) m.wrapPending = t.config.autowrap != 0 && row < m.hostRows;
     return n;
 }
 
@@ -382,10 +399,23 @@ inline bool colourPair(Tavik& t, const int16_t* v) {
     return true;
 }
 
+// The renditions hosts send nearly every time, a colour pair and the reset alone (ESC [ m,
+// ESC [ 0 m, which ends nearly every coloured line), carried out as applyRenditions
+// would; v[0..n) as for directAction. False (nothing changed) for any other list.
+__attribute__((always_inline)) inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
+    releaseHeld(t);
+    if (n == 2) return colourPair(t, v);
+    if (n == 0 || (n == 1 && byteParam(v[0], 0, 0) == 0)) {
+        defaultRendition(t);
+        return true;
+    }
+    return false;
+}
+
 // The sequences the whole-sequence path carries out itself, with the parameters read as
 // the byte-wise readers would (v[0..n), n as finishParams counts them): the action's count
 // check, then its routine. False for every other action.
-bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
+__attribute__((always_inline)) inline bool directAction(Tavik& t, uint8_t action, const int16_t* v, int n) {
     auto byteAt = [&](int i, int def, int min) { return i < n ? byteParam(v[i], def, min) : def; };
     ScreenModel& m = t.screen;
     // The bottom lines are held over cursor moves and over erases and edits of host rows
@@ -515,7 +545,7 @@ constexpr auto kShortShapes = [] {
 // from all eight first digits weighed by the shape's row of weights (two multiply-adds
 // and a sum across), so that nothing depends on the lengths but the one check that the
 // shape fits. False (nothing written) for any other shape.
-inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+__attribute__((always_inline)) inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     if (count < 18) return false;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 2));
     const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
@@ -553,7 +583,7 @@ inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan
 // the next push would put it and counts the push only on a ";" (the lengths of the
 // numbers would otherwise cost a wrong guess each). The common short shapes take
 // scanShortParameters first, which has no loop at all.
-bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+__attribute__((always_inline)) inline bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
 #if defined(__SSE2__) && defined(__x86_64__)
     if (scanShortParameters(data, count, s)) return true;
 #endif
@@ -585,74 +615,191 @@ bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
     return true;
 }
 
-// A control sequence ESC [ of digits and semicolons and one final byte, read whole from
-// data[0..count) at the ground state. The common editing, cursor and rendition finals are
-// carried out at once (directAction); for the others the parameters are put where the
-// byte-wise steps would leave them (the pushed ones on the stack, the last one's digits
-// still in the digit string) and the final's action is run. Either way the interpreter
-// ends as interpretByte would leave it one byte after another. Returns the bytes taken,
-// or 0 when the sequence is anything else (an intermediate, a private marker, long
-// numbers, no final yet, a final without an action): the byte-wise path then takes it
-// from its ESC. Only while plainControls holds; `plain` is updated after an action that
-// may change what it reads.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    if (count < 3 || data[1] != '[') return 0;
+// Digits 1, ";" 2, every other byte 0: the bytes of a parameter part.
+constexpr auto kParameterByte = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (char c : kDigits) kinds[static_cast<uint8_t>(c)] = 1;
+    kinds[';'] = 2;
+    return kinds;
+}();
+static_assert(kCsiParam == kCsiEntry + 1);
+
+// The two shortest shapes, ESC [ final and ESC [ digit final (what the editing sequences
+// after a cursor position nearly always are), read at once without a branch on which of
+// the two it is (the choice between them is the host's and unpredictable). False
+// (nothing written) for any other shape.
+inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+    if (count < 4) return false;
+    const uint32_t digit = kParameterByte[data[2]] & 1;
+    const size_t j = 2 + digit;
+    if (kParameterByte[data[j]] != 0) return false;
+    // The digit's value, or -1 without one.
+    s.values[0] = static_cast<int16_t>(static_cast<int32_t>(digit * (data[2] - '0' + 1u)) - 1);
+    s.pushed = 0;
+    s.count = static_cast<int>(digit);
+    s.j = j;
+    s.state = static_cast<uint8_t>(kCsiEntry + digit);
+    return true;
+}
+
+// One control sequence ESC [ of digits and semicolons and one final byte, read whole
+// from seq[0..left) at the ground state. The common editing, cursor and rendition finals
+// are carried out at once (directAction); for the others the parameters are put where
+// the byte-wise steps would leave them (the pushed ones on the stack, the last one's
+// digits still in the digit string), the final's action is run and `ends` is set.
+// Either way the interpreter ends as interpretByte would leave it one byte after
+// another. `bias` is what the sequence's bytes are counted more than their places in seq
+// (a sequence that began in an earlier block, of which seq holds an equivalent). Returns
+// the bytes taken, or 0 when the sequence is anything else (an intermediate, a private
+// marker, long numbers, no final yet, a final without an action): the byte-wise path
+// then takes it from its ESC. Only while plainControls holds; `plain` is updated after
+// an action that may change what it reads.
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
+                                                      bool& ends) {
     ParserState& p = t.parser;
+    if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (!scanParameters(data, count, scan)) return 0;
+    if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return 0;
     const size_t j = scan.j;
     const uint8_t state = scan.state;
     int16_t* values = scan.values;
     const int pushed = scan.pushed;
-    const uint8_t final = data[j];
+    const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
     if (!kWholeSequenceAction[action]) return 0;
+    if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
 
     if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
-    p.sequenceLength = static_cast<int>(j);
+    p.sequenceLength = static_cast<int>(j) + bias;
     p.currentChar = final;
+    p.parserState = kGround;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
-    // renditions, before the dispatch,
-    // with the text they are so often followed by taken at once.
-    bool textFollows = false;
+    // renditions, before the dispatch.
     if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
                          n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
-        textFollows = true;
-    } else if (action == kActAttributes && scan.count == 2) {
+    } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
+               !directAction(t, action, values, scan.count)) {
+        // What the byte-wise steps leave before the final byte (addDigit, pushParam).
         releaseHeld(t);
-        textFollows = colourPair(t, values);
-    } else if (action == kActAttributes && (scan.count == 0 || (scan.count == 1 && byteParam(values[0], 0, 0) == 0))) {
-        releaseHeld(t);  // the reset that ends nearly every coloured line
-        defaultRendition(t);
-        textFollows = true;
+        for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+        p.paramTop = pushed - 1;
+        size_t lastStart = j;
+        while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
+        const int length = static_cast<int>(j - lastStart);
+        std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
+        p.digitString[static_cast<size_t>(length)] = 0;
+        p.digitLength = length;
+        p.parserState = action;
+        runAction(t, action);
+        plain = plainControls(t);
+        ends = true;
     }
-    if (textFollows) {
-        p.parserState = kGround;
-        const size_t next = j + 1;
-        return next < count ? next + printRun(t, data + next, count - next) : next;
-    }
-    if (directAction(t, action, values, scan.count)) {
-        p.parserState = kGround;
-        return j + 1;
-    }
+    return j + 1;
+}
 
-    // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-    releaseHeld(t);
+// Parameter bytes of a sequence cut by the end of a block that the cut path takes.
+constexpr size_t kMaxCutParameterBytes = 16;
+
+// A control sequence cut by the end of the block: ESC, ESC [, or ESC [ and parameter
+// bytes (numbers of up to five digits) to the end of seq[0..left). Leaves the interpreter
+// as the byte-wise steps would (the state before the next byte, the pushed parameters,
+// the digits of the last one; what they draw of a held bottom line, the block's end
+// draws) and returns true; false (nothing changed) for anything else, which the
+// byte-wise path takes.
+bool holdCutSequence(Tavik& t, const uint8_t* seq, size_t left) {
+    if (left - 1 > kMaxCutParameterBytes + 1 || (left >= 2 && seq[1] != '[')) return false;
+    int16_t values[kMaxCutParameterBytes];
+    int pushed = 0;
+    uint32_t value = 0;
+    size_t digits = 0;
+    size_t lastStart = 2;
+    for (size_t j = 2; j < left; ++j) {
+        const uint8_t b = seq[j];
+        const uint32_t d = static_cast<uint32_t>(b) - '0';
+        if (b == ';') {
+            values[pushed++] = digits ? parameterValue(static_cast<int32_t>(value)) : int16_t{-1};
+            value = 0;
+            digits = 0;
+            lastStart = j + 1;
+        } else if (d <= 9 && digits < kMaxDigits) {
+            value = value * 10 + d;
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    ParserState& p = t.parser;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
     p.paramTop = pushed - 1;
-    size_t lastStart = j;
-    while (lastStart > 2 && data[lastStart - 1] != ';') --lastStart;
-    const int length = static_cast<int>(j - lastStart);
-    std::memcpy(p.digitString.data(), data + lastStart, static_cast<size_t>(length));
-    p.digitString[static_cast<size_t>(length)] = 0;
-    p.digitLength = length;
-    p.parserState = action;
-    runAction(t, action);
-    plain = plainControls(t);
-    return j + 1;
+    p.paramRead = 0;
+    const size_t length = left >= 2 ? left - lastStart : 0;
+    std::memcpy(p.digitString.data(), seq + lastStart, length);
+    p.digitString[length] = 0;
+    p.digitLength = static_cast<int>(length);
+    p.sequenceLength = static_cast<int>(left) - 1;
+    p.currentChar = seq[left - 1];
+    p.parserState = left == 1 ? kEscape : left == 2 ? kCsiEntry : seq[left - 1] == ';' ? kCsiNext : kCsiParam;
+    return true;
+}
+
+// The rest of a control sequence that an earlier block began (ESC, ESC [ or ESC [ and
+// parameters of at most two pushed numbers), at the start of data[0..count): carried out
+// as carryOut would carry out the whole sequence, from an equivalent of its beginning
+// made from what the interpreter holds (the pushed values as numbers, the digits of the
+// last one as received). Returns the bytes of data taken, or 0 (nothing changed) when
+// the byte-wise path must take them.
+__attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+    const ParserState& p = t.parser;
+    if ((p.paramTop > 1) | (p.digitLength > static_cast<int>(kMaxDigits)) | p.readsExhausted | (p.paramRead != 0))
+        return 0;
+    uint8_t seq[64];
+    size_t n = 0;
+    seq[n++] = ESC;
+    if (p.parserState != kEscape) {
+        seq[n++] = '[';
+        for (int k = 0; k <= p.paramTop; ++k) {
+            const int v = p.paramStack[static_cast<size_t>(k)];
+            if (v < -1) return 0;  // a number past 32767: not written the same way
+            if (v >= 0) {
+                char digits[8];
+                int length = 0;
+                for (int rest = v; length == 0 || rest > 0; rest /= 10) digits[length++] = static_cast<char>('0' + rest % 10);
+                while (length > 0) seq[n++] = static_cast<uint8_t>(digits[--length]);
+            }
+            seq[n++] = ';';
+        }
+        std::memcpy(seq + n, p.digitString.data(), static_cast<size_t>(p.digitLength));
+        n += static_cast<size_t>(p.digitLength);
+    }
+    const size_t taken = std::min(count, sizeof seq - n);
+    std::memcpy(seq + n, data, taken);
+    const int bias = p.sequenceLength + 1 - static_cast<int>(n);
+    bool ends = false;
+    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends);
+    return used > n ? used - n : 0;
+}
+
+// Control sequences one after another with the text between them, from an ESC at
+// data[0] (see carryOut), up to the first the byte-wise path must take, or a control
+// byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
+// Returns the bytes taken.
+size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+    size_t at = 0;  // where the sequence in hand starts
+    for (;;) {
+        bool ends = false;
+        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends);
+        if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
+        if (ends) return at + n;
+        // The text that so often follows, at once, and the next sequence.
+        size_t next = at + n;
+        if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
+        if (next >= count || data[next] != ESC) return next;
+        at = next;
+    }
 }
 
 }  // namespace
@@ -910,7 +1057,8 @@ void interpretByte(Tavik& t, uint8_t ch) {
 void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     ParserState& p = t.parser;
     bool plain = plainControls(t);
-    size_t i = 0;
+    // A control sequence an earlier block ended in the middle of.
+    size_t i = plain && p.parserState != kGround && p.parserState <= kCsiNext ? resumeSequence(t, data, count, plain) : 0;
     while (i < count) {
         if (p.parserState == kGround && plain) {
             const uint8_t b = data[i];

@@ -6,6 +6,8 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/host_script.h"
 
@@ -226,6 +228,17 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         // are not a reset alone.
         "\x1b[4;31mu\x1b[0mx\x1b[7;44mr\x1b[mx\x1b[8;5mc\x1b[00mx\x1b[4m\x1b[;mx\x1b[7m\x1b[256mx",
         "\x1b[4m\x1b[0;mx\x1b[4m\x1b[1mx\x1b[7m\x1b[0;0mx\x1b[4m\x1b[0;32mx",
+        // Editing sequences straight after a cursor position, each read at once by the
+        // shortest shapes (no parameter, one digit) or not (";", two digits, a private
+        // marker, a final of the byte-wise path: replies), one after another.
+        "\x1b[5;10H\x1b[K\x1b[3;1H\x1b[L\x1b[7;1H\x1b[2M\x1b[4;4H\x1b[3Pabc\x1b[2;2H\x1b[9@\x1b[1K\x1b[2;9H\x1b[2J",
+        "\x1b[5;5H\x1b[c\x1b[6;6H\x1b[?25l\x1b[7;7H\x1b[;K\x1b[8;8H\x1b[12P\x1b[9;9H\x1b[0Jx\x1b[1;1H\x1b[6n",
+        // Text to the end of a row and past it, with autowrap on and off: the wrap at the
+        // last column, the next row's start, below the scroll region (the cursor stays on
+        // the last row), at the region's bottom (a scroll), on a double-width row.
+        "\x1b[?7h\x1b[3;70Habcdefghijklmnopqrstuvwxyz\x1b[3;80Hxy\x1b[?7l\x1b[4;75Habcdefghijkl",
+        "\x1b[?7h\x1b[5;10r\x1b[24;70Habcdefghijklmnopqrstuvwxyz\x1b[10;75Habcdefghijklmnop",
+        "\x1b[?7h\x1b[6;1H\x1b#6\x1b[6;30Habcdefghijklmnopqrstuvwxyz\x1b[24;80Hab\x1b[1;80H\x1b[K",
     };
     // Each case alone, and with text after it, so that the fast path has enough bytes at
     // hand to read a short parameter part at once.
@@ -241,6 +254,50 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
             block.push("\x1b[3;3H");
             block.push(c + after);
             expectSame(expected, snapshot(block), std::string("case ") + c + after);
+        }
+    }
+}
+
+
+// A sequence cut by the end of a block at every place, so that its first part is held
+// as the byte-wise steps hold it and the rest is carried out from the next block:
+// numbers of every length, empty ones, values past a byte and past 32767, many
+// parameters, finals of every state, an ESC or a control inside, the limit of a
+// sequence's length.
+TEST(BlockEntry, ASequenceCutAnywhereEndsAsTheByteEntryLeavesIt) {
+    const char* const cases[] = {
+        "\x1b[12;34Hword",     "\x1b[;7Hx",          "\x1b[7;Hx",          "\x1b[;;Hx",
+        "\x1b[007;00012Hx",    "\x1b[99999;300Hx",   "\x1b[65535;32768Hx", "\x1b[123456;2Hx",
+        "\x1b[31;42mx",        "\x1b[0mx",           "\x1b[;mx",           "\x1b[1;2;3;4;5;6mx",
+        "\x1b[Kx",             "\x1b[2Px",           "\x1b[3Lx",           "\x1b[12@x",
+        "\x1b[3;4;5c",         "\x1b[7c",            "\x1b[;c",            "\x1b[6n",
+        "\x1b[?25lx",          "\x1b\x1b[5;5Hx",     "\x1b[5\x1b[6;6Hx",   "\x1b[5\r;3Hx",
+        "\x1b(0x",             "\x1b[2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2Hx",
+    };
+    // Leading zeros that bring the final just inside and just past the limit.
+    const std::string zeros[] = {"\x1b[" + std::string(60, '0') + "1;5Hx", "\x1b[" + std::string(61, '0') + "1;5Hx"};
+    std::vector<std::string> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(zeros), std::end(zeros));
+    const std::string before = "\x1b[3;3Habc";  // a cursor position and text before the cut
+    const std::string after = "abcdefghijklmnopqrstuvwxyz\x1b[4;4H\x1b[K";
+    for (const std::string& c : all) {
+        const std::string stream = before + c + after;
+        // The second block ends with the case (the third takes the text after it), or
+        // runs on with the text.
+        for (const size_t second : {before.size() + c.size(), stream.size()}) {
+            for (size_t cut = before.size() + 1; cut < before.size() + c.size(); ++cut) {
+                HostScript bytes;
+                HostScript blocks;
+                const std::string context = "case " + c + " cut at " + std::to_string(cut) + " and " + std::to_string(second);
+                for (const auto& [from, to] : {std::pair{size_t{0}, cut}, std::pair{cut, second}, std::pair{second, stream.size()}}) {
+                    g_sentBytes = &bytes.sent;
+                    bytes.pushEach(stream.substr(from, to - from));
+                    g_sentBytes = &blocks.sent;
+                    blocks.push(stream.substr(from, to - from));
+                    expectSame(snapshot(bytes), snapshot(blocks), context + ", block ending at " + std::to_string(to));
+                }
+                if (::testing::Test::HasFailure()) return;
+            }
         }
     }
 }
