@@ -43,8 +43,10 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The best way the processor has.
+// The best way the processor has. (Also asked while the program's globals are set up,
+// when the processor's features may not have been read yet.)
 RowTurns bestRowTurns() {
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return RowTurns::kShuffle32;
     if (__builtin_cpu_supports("ssse3")) return RowTurns::kShuffle16;
     return RowTurns::kRotate;
@@ -172,10 +174,17 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool g_wideRowWrites = __builtin_cpu_supports("avx2");
+namespace {
+bool hasAvx2() {
+    __builtin_cpu_init();  // (asked while the globals are set up, as bestRowTurns is)
+    return __builtin_cpu_supports("avx2");
+}
+}  // namespace
+
+bool g_wideRowWrites = hasAvx2();
 
 bool wideRowWrites(bool wanted) {
-    g_wideRowWrites = wanted && __builtin_cpu_supports("avx2");
+    g_wideRowWrites = wanted && hasAvx2();
     return g_wideRowWrites;
 }
 
@@ -187,52 +196,48 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
         return;
     }
     // The span lies in one part of the row (the rows are aligned): the stores address
-    // that part's stored row. Back from the span's end a word at a time, each word moved
-    // forward to the span's start where it would begin before it (so the later words
-    // store the first one again): the count depends on the end alone, which is nearly
-    // always the end of the line.
+    // that part's stored row. Back from the span's end sixteen cells at a time (a word of
+    // cells, one of sets), each step moved forward to the span's start where it would
+    // begin before it (so the later steps store the first one again): the count depends
+    // on the end alone, which is nearly always the end of the line.
     const size_t stored = m.storedRow(row, from);
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
     const __m256i spaces = _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8)));
-    for (int end = 2 * to; end > 0; end -= 32)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + std::max(2 * from, end - 32)), spaces);
-    for (int end = to; end > 0; end -= 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + std::max(from, end - 16)), _mm_setzero_si128());
+    for (int end = to; end > 0; end -= 16) {
+        const int at = std::max(from, end - 16);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at), spaces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at), _mm_setzero_si128());
+    }
 }
 
 __attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
                                                      uint8_t attr) {
     if (n < 1 || n > 16 || cols - col - n < 16) return false;
-    // Every word of the moved part is read first (each from 2n bytes further on, the
-    // words placed back from the moved part's end as blankSpanWide places them), then the
-    // blank end is stored as one word ending at the row's end, then the moved words over
-    // it and the rest: no word is read after a store has reached it.
+    // Sixteen cells at a time (a word of cells, one of sets), placed back from the moved
+    // part's end as blankSpanWide places them: every step is read first (from n cells
+    // further on), then the blank end is stored as one step ending at the row's end, then
+    // the moved steps over it and the rest: nothing is read after a store has reached it.
     const size_t stored = m.storedRow(row, col);
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
-    constexpr int kMaxWords = (2 * kModelCols + 31) / 32;  // the row's cells in words of 32
-    constexpr int kMaxSetWords = (kModelCols + 15) / 16;   // its sets in words of 16
-    const int a = 2 * col, end = 2 * (cols - n), shift = 2 * n;
-    int at[kMaxWords];
-    __m256i words[kMaxWords];
+    constexpr int kMaxSteps = (kModelCols + 15) / 16;
+    int at[kMaxSteps];
+    __m256i cellWords[kMaxSteps];
+    __m128i setWords[kMaxSteps];
     int k = 0;
-    for (int e = end; e > 0 && k < kMaxWords; e -= 32, ++k) {
-        at[k] = std::max(a, e - 32);
-        words[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + at[k] + shift));
+    for (int end = cols - n; end > 0 && k < kMaxSteps; end -= 16, ++k) {
+        at[k] = std::max(col, end - 16);
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + n)));
+        setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + n));
     }
-    int setAt[kMaxSetWords];
-    __m128i setWords[kMaxSetWords];
-    int j = 0;
-    for (int e = cols - n; e > 0 && j < kMaxSetWords; e -= 16, ++j) {
-        setAt[j] = std::max(col, e - 16);
-        setWords[j] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + setAt[j] + n));
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * cols - 32),
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * (cols - 16)),
                         _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + cols - 16), _mm_setzero_si128());
-    for (int i = 0; i < k; ++i) _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + at[i]), words[i]);
-    for (int i = 0; i < j; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + setAt[i]), setWords[i]);
+    for (int i = 0; i < k; ++i) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at[i]), cellWords[i]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at[i]), setWords[i]);
+    }
     return true;
 }
 #else

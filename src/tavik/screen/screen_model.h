@@ -459,9 +459,11 @@ void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr);
 bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t attr);
 
 // Spaces in attr over cells [from, to) of a row (0..29, 0 <= from < to <= 132), cellSet
-// 0; dirty flags are the caller's. The caller has aligned the rows (alignRows).
+// 0; dirty flags are the caller's. The caller has aligned the rows (alignRows). A whole
+// row (from 0, nearly always to the end of the line) is blanked in pieces here: their
+// count is as fixed as the wide stores' and they need no call.
 inline void blankSpan(ScreenModel& m, int row, int from, int to, uint8_t attr) {
-    if (g_wideRowWrites) {
+    if (g_wideRowWrites && from != 0) {
         blankSpanWide(m, row, from, to, attr);
         return;
     }
