@@ -526,7 +526,9 @@ __attribute__((target("avx2"), always_inline)) inline void tableRows(uint32_t* r
     const __m256i spreadLow = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5,
                                                5, 6, 6, 6, 6, 7, 7, 7, 7);
     const __m256i spreadHigh = _mm256_add_epi8(spreadLow, _mm256_set1_epi8(8));
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 8
+#endif
     for (int p = 0; p < rows / 2; ++p, row += 2 * static_cast<size_t>(stride)) {
         const __m256i both = _mm256_broadcastsi128_si256(pairs[p]);
         tableRow<Whole, Keeps>(row, _mm256_shuffle_epi8(both, spreadLow), bg, flip, keep, lanes);
@@ -558,7 +560,9 @@ __attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* 
     // and a vector read of values just stored one by one waits for the stores.
     const VideoAdapter::PatternWords* entry[8];
     __m128i a[8];
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 8
+#endif
     for (int k = 0; k < 8; ++k) {
         const bool in = Whole || k < m;
         entry[k] = table + indices[static_cast<ptrdiff_t>(in ? k : 0) * indexStride];

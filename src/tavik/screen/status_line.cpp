@@ -242,7 +242,9 @@ bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
         // All eight compared as words at once (the text nearly always stands), all taken
         // when any differs.
         __m128i differ = _mm_setzero_si128();
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 8
+#endif
         for (int k = 0; k < 8; ++k)
             differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first[k].label)),
                                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(drawn[k].data()))));
