@@ -318,9 +318,19 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
 #endif
 }
 
+// Without a wrap every further printable character of data[0..count) is written in turn
+// into the last column, whose cell is at `cell`: the last of them stays (translated by
+// `table`, unless that is null). Returns how many there were.
+__attribute__((noinline)) size_t intoLastColumn(uint8_t* cell, const uint8_t* data, size_t count, const uint8_t* table) {
+    const size_t more = printableRun(data, count, count);
+    if (more != 0) cell[0] = table ? table[data[more - 1]] : data[more - 1];
+    return more;
+}
+
 // Writes a run of printable characters (32..127) on the ground state straight into the
 // row, as putChar and advance would, up to the last usable column (where it leaves the
-// wrap pending as advance does) and before any other byte. A wrap pending before the
+// wrap pending as advance does, or without a wrap takes the rest of the run into that
+// column) and before any other byte. A wrap pending before the
 // first character is made as putChar makes it where it scrolls nothing (the cursor to
 // the start of the next row). Returns how many it took (0 when the run cannot take this
 // path; a wrap made is what putChar would have made first). Only while plainControls
@@ -370,17 +380,22 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
         fillBytes(sets, setByte, n);
     }
     m.markDirty(row, col, col + static_cast<int>(n));
-    m.lastChar = cell[2 * (n - 1)];
     const int end = col + static_cast<int>(n);
     m.cursorCol = end < limit ? end : limit - 1;
-    if (end >= limit) m.wrapPending = t.config.autowrap != 0 && row < m.hostRows;
-    return n;
+    size_t taken = n;
+    if (end >= limit) {
+        const bool wraps = t.config.autowrap != 0 && row < m.hostRows;
+        m.wrapPending = wraps;
+        if (!wraps) taken += intoLastColumn(cell + 2 * (n - 1), data + n, count - n, asReceived ? nullptr : table);
+    }
+    m.lastChar = cell[2 * (n - 1)];
+    return taken;
 }
 
 // Two renditions that are both colours (30-37, 40-47: what a host sends nearly every
 // time), carried out as applyRenditions would, without the trip through its parameter
 // list. False (nothing changed) for any other pair.
-inline bool colourPair(Tavik& t, const int16_t* v) {
+__attribute__((always_inline)) inline bool colourPair(Tavik& t, const int16_t* v) {
     ScreenModel& m = t.screen;
     const int mode = t.video.displayMode;
     const bool reverseVideo = t.config.reverseVideo != 0;
@@ -642,6 +657,25 @@ inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan&
     return true;
 }
 
+// The parameters of the sequence at seq (its final at j) put where the byte-wise steps
+// leave them before the final byte (the pushed ones on the stack, the last one's digits
+// in the digit string: addDigit, pushParam), and the final's action run.
+__attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size_t j, const int16_t* values, int pushed,
+                                              uint8_t action) {
+    ParserState& p = t.parser;
+    releaseHeld(t);
+    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+    p.paramTop = pushed - 1;
+    size_t lastStart = j;
+    while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
+    const int length = static_cast<int>(j - lastStart);
+    std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
+    p.digitString[static_cast<size_t>(length)] = 0;
+    p.digitLength = length;
+    p.parserState = action;
+    runAction(t, action);
+}
+
 // One control sequence ESC [ of digits and semicolons and one final byte, read whole
 // from seq[0..left) at the ground state. The common editing, cursor and rendition finals
 // are carried out at once (directAction); for the others the parameters are put where
@@ -663,7 +697,6 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     const size_t j = scan.j;
     const uint8_t state = scan.state;
     int16_t* values = scan.values;
-    const int pushed = scan.pushed;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
     if (!kWholeSequenceAction[action]) return 0;
@@ -682,18 +715,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
                          n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
     } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
                !directAction(t, action, values, scan.count)) {
-        // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-        releaseHeld(t);
-        for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
-        p.paramTop = pushed - 1;
-        size_t lastStart = j;
-        while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
-        const int length = static_cast<int>(j - lastStart);
-        std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
-        p.digitString[static_cast<size_t>(length)] = 0;
-        p.digitLength = length;
-        p.parserState = action;
-        runAction(t, action);
+        byteWiseAction(t, seq, j, values, scan.pushed, action);
         plain = plainControls(t);
         ends = true;
     }
@@ -787,7 +809,7 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // data[0] (see carryOut), up to the first the byte-wise path must take, or a control
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+__attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
     size_t at = 0;  // where the sequence in hand starts
     for (;;) {
         bool ends = false;
