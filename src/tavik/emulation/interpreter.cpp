@@ -235,12 +235,15 @@ inline size_t printableRun(const uint8_t* data, size_t count, size_t limit) {
     size_t n = 0;
 #if defined(__SSE2__)
     const __m128i above = _mm_set1_epi8(31);
-    for (; n + 16 <= count; n += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
-        const size_t run = n + static_cast<size_t>(std::countr_one(mask));
-        if ((mask != 0xFFFF) | (run >= limit)) return std::min(run, limit);
+    auto printable = [&](size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
+    };
+    for (; n + 16 <= limit; n += 16) {
+        const unsigned mask = printable(n);
+        if (mask != 0xFFFF) return n + static_cast<size_t>(std::countr_one(mask));
     }
+    if (n + 16 <= count) return std::min(n + static_cast<size_t>(std::countr_one(printable(n))), limit);
 #endif
     while (n < limit && data[n] >= 32 && data[n] <= 127) ++n;
     return n;
@@ -296,9 +299,10 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
 inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const uint8_t* chars, size_t n, size_t count,
                           uint8_t attr, uint8_t setByte) {
 #if defined(__SSE2__)
+    if (n > 16) return false;  // long runs (plain text) first, before any of the checks below
     const size_t cellAt = static_cast<size_t>(cell - m.cells.data());
     const size_t setAt = static_cast<size_t>(sets - m.cellSet.data());
-    if ((n > 16) | (count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
+    if ((count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i taken = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);  // i < n
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
