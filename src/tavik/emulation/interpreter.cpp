@@ -692,12 +692,12 @@ __attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
 // an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
-                                                      bool& ends) {
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
+                                                      bool& plain, bool& ends, bool& moved) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return 0;
+    if (!(tiny && scanTinyParameters(seq, left, scan)) && !scanParameters(seq, left, scan)) return 0;
     const size_t j = scan.j;
     const uint8_t state = scan.state;
     int16_t* values = scan.values;
@@ -712,7 +712,8 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     p.parserState = kGround;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
-    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
+    moved = (action == kActCursorPosH) | (action == kActCursorPosF);
+    if (moved) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
@@ -804,8 +805,8 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     const size_t taken = std::min(count, sizeof seq - n);
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
-    bool ends = false;
-    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends);
+    bool ends = false, moved = false;
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved);
     return used > n ? used - n : 0;
 }
 
@@ -814,16 +815,18 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
 __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    size_t at = 0;  // where the sequence in hand starts
+    size_t at = 0;      // where the sequence in hand starts
+    bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
     for (;;) {
-        bool ends = false;
-        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends);
+        bool ends = false, moved = false;
+        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
         // The text that so often follows, at once, and the next sequence.
         size_t next = at + n;
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
+        tiny = moved && next == at + n;
         at = next;
     }
 }
