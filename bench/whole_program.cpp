@@ -7,7 +7,10 @@
 //   bench_whole_program [megabytes] [tavik-binary] [none,tty,sdl] [runs]
 //
 // Each figure is the best of `runs` (3) runs, the bare pseudo-terminal's and the program's
-// taken in turn, so that a busy machine disturbs both alike.
+// taken in turn, so that a busy machine disturbs both alike. Beside them, the median of
+// the ratios of each pair (a bare run and the program's run after it): on a machine whose
+// speed moves between runs, the best of each side may come from different moments, and
+// the median of many pairs (runs 9 or more) says more than either best.
 //
 // The program's run ends when the host side has seen the terminal answer a cursor
 // position report sent after the file: the terminal answers in order, so by then every
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "tavik/config/config_file.h"
@@ -163,6 +167,13 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
     return s;
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 bool snapshotShows(const std::string& snapshot, const std::string& text) {
     std::FILE* f = std::fopen(snapshot.c_str(), "r");
     if (!f) return false;
@@ -211,8 +222,8 @@ int main(int argc, char** argv) {
 
     const double mb = static_cast<double>(bytes) / 1e6;
     std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of %d)\n", mb, runs);
-    std::printf("%-34s %9s %9s %9s %7s %6s %7s\n", "", "start-up", "bare pty", "program", "MB/s",
-                "ratio", "steady");
+    std::printf("%-34s %9s %9s %9s %7s %6s %7s %9s %10s\n", "", "start-up", "bare pty", "program",
+                "MB/s", "ratio", "steady", "med.ratio", "med.steady");
     bool allShown = true;
     barePty(file);  // warms the page cache
     for (const BenchDisplay& d : kBenchDisplays) {
@@ -238,6 +249,7 @@ int main(int argc, char** argv) {
             startup = std::min(startup, s);
         }
         double bare = 1e9, whole = 1e9;
+        std::vector<double> pairRatios, pairSteadies;
         for (int i = 0; i < runs; ++i) {
             const double b = barePty(file);
             std::remove(snapshot.c_str());
@@ -249,17 +261,23 @@ int main(int argc, char** argv) {
             }
             bare = std::min(bare, b);
             whole = std::min(whole, w);
+            pairRatios.push_back(b / w);
+            // The best start-up is taken from each run: the steady figure can only come out
+            // lower than the pair's own.
+            pairSteadies.push_back(w > startup ? b / (w - startup) : 0.0);
         }
         const bool shown = snapshotShows(snapshot, lastLine);
         allShown = allShown && shown;
         const double steady = whole > startup ? 100.0 * bare / (whole - startup) : 0.0;
-        std::printf("%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%%%s\n", d.label, startup, bare,
-                    whole, mb / whole, 100.0 * bare / whole, steady,
+        std::printf("%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%% %8.0f%% %9.0f%%%s\n", d.label,
+                    startup, bare, whole, mb / whole, 100.0 * bare / whole, steady,
+                    100.0 * median(pairRatios), 100.0 * median(pairSteadies),
                     shown ? "" : "  (last line NOT shown)");
         std::fflush(stdout);
     }
     std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn;\n"
-                "steady: the same without the program's start-up (its paced welcome included)\n");
+                "steady: the same without the program's start-up (its paced welcome included);\n"
+                "med.: the median over the pairs (a bare run, then the program's) of each pair's figure\n");
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());

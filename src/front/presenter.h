@@ -2,8 +2,9 @@
 // feeds key events into the virtual keyboard. The program entry calls `attachPresenter`
 // once the machine exists and keeps the result until it ends.
 //
-// Everything a presenter does runs on the main thread from the clock's idle hook: it
-// pumps its events and draws a frame there, so it works in the single-threaded program.
+// A presenter works from the clock's idle hook on the main thread: it pumps its events and
+// hands over or draws a frame there. (The window presents the pictures of a flood on a
+// thread of its own, from a copy of the adapter: sdl_presenter.h.)
 //
 // Machine settings:
 //   TAVIK_DISPLAY        sdl | tty | none; unset: sdl when a display server is reachable

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,12 @@ namespace {
 
 constexpr int kSampleRate_hz = 44100;
 constexpr int16_t kAmplitude = 6000;
+// A picture handed over within this long of the last one goes to the presenter thread;
+// after a longer spell it is presented at once.
+// (Longer than two ticks: a busy program shows its pictures once a tick.)
+constexpr auto kQuiet = std::chrono::milliseconds(120);
+// How long flush() waits for the presenter thread at most.
+constexpr auto kFlushLimit = std::chrono::seconds(5);
 
 // The largest whole-number scale at which a w x h picture fits the display (at least 1).
 int fittingScale(int w, int h, int display = 0) {
@@ -135,23 +143,49 @@ bool SdlPresenter::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
 
+    refresh_ns_ = displayRefreshPeriod().count();
+    pending_ = std::make_unique<pc::VideoAdapter>(machine_.video.kind());
+    working_ = std::make_unique<pc::VideoAdapter>(machine_.video.kind());
+
     // Wake the idle sleep when the X server sends something, so keys need not wait for
     // the next tick. (Other video drivers are pumped once a tick.)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
-        info.info.x11.display)
+        info.info.x11.display) {
+        xDisplay_ = info.info.x11.display;
         watchId_ = machine_.clock.watch(ConnectionNumber(info.info.x11.display), POLLIN,
-                                        [this](short) { pumpEvents(); });
+                                        [this](short) { pumpIfFree(); });
+    }
+    // The presenter thread's word that SDL is free again and events wait.
+    signalFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (signalFd_ >= 0)
+        signalWatch_ = machine_.clock.watch(signalFd_, POLLIN, [this](short) {
+            uint64_t count = 0;
+            while (::read(signalFd_, &count, sizeof count) > 0) {
+            }
+            if (watchId_) machine_.clock.setWatchEvents(watchId_, POLLIN);
+            pumpIfFree();
+        });
     start_ms_ = SDL_GetTicks64();
     idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
+    // Every way out stops the presenter thread first (the hooks run before an exit).
+    exitHook_ = machine_.addExitHook([this] {
+        exitHook_ = 0;
+        stopThread();
+    });
     frame();
+    if (signalFd_ >= 0) thread_ = std::thread([this] { presenterLoop(); });
     return true;
 }
 
 SdlPresenter::~SdlPresenter() {
+    stopThread();
+    if (exitHook_) machine_.removeExitHook(exitHook_);
     if (idleId_) machine_.clock.removeIdleCallback(idleId_);
     if (watchId_) machine_.clock.unwatch(watchId_);
+    if (signalWatch_) machine_.clock.unwatch(signalWatch_);
+    if (signalFd_ >= 0) ::close(signalFd_);
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -169,6 +203,7 @@ void SdlPresenter::openAudio() {
     // Sound is a bonus: without an audio device the terminal is silent. Tried once, when
     // the first sound plays.
     audioTried_ = true;
+    std::lock_guard<std::mutex> sdl(sdl_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInit_ = true;
     wave_ = std::make_unique<SquareWave>(kSampleRate_hz);
@@ -190,6 +225,25 @@ void SdlPresenter::syncSound() {
 }
 
 void SdlPresenter::pumpEvents() {
+    std::lock_guard<std::mutex> sdl(sdl_);
+    pumpWanted_ = false;
+    pumpLocked();
+}
+
+void SdlPresenter::pumpIfFree() {
+    // The presenter thread holds SDL while it presents: it signals once it is done (and
+    // the X connection is left alone meanwhile, or its readiness would spin the loop).
+    pumpWanted_ = true;
+    std::unique_lock<std::mutex> sdl(sdl_, std::try_to_lock);
+    if (!sdl.owns_lock()) {
+        if (watchId_) machine_.clock.setWatchEvents(watchId_, 0);
+        return;
+    }
+    pumpWanted_ = false;
+    pumpLocked();
+}
+
+void SdlPresenter::pumpLocked() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -243,27 +297,29 @@ void SdlPresenter::pumpEvents() {
 }
 
 void SdlPresenter::idle() {
-    pumpEvents();
+    pumpIfFree();
     syncSound();
-    // While the picture changes all the time (a flood of output), frames take at most an
-    // eighth of the time (the next one waits seven times as long as the last one took),
-    // and come at most once a refresh of the display, which could show no more.
-    // The picture at rest is always shown: a frame put off is drawn when it falls due.
+    // Pictures are handed over at most once a refresh of the display, which could show no
+    // more, and take at most an eighth of the main thread's time (the next one waits seven
+    // times as long as handing this one over took). The picture at rest is always shown:
+    // a picture put off is handed over when it falls due.
     const auto now = std::chrono::steady_clock::now();
     if (now < nextFrame_) {
         const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(nextFrame_ - now);
         machine_.clock.wakeBy(machine_.clock.elapsed_ns() + static_cast<uint64_t>(left.count()));
-    } else {
-        const uint64_t before = presented_;
-        frame();
-        if (presented_ != before) {
-            const auto end = std::chrono::steady_clock::now();
-            nextFrame_ = std::max(end + 7 * (end - now), now + refreshPeriod());
-        }
+    } else if (submit(false)) {
+        const auto end = std::chrono::steady_clock::now();
+        nextFrame_ = std::max(end + 7 * (end - now),
+                              now + std::chrono::nanoseconds(refresh_ns_.load()));
     }
     // The card's blink counters change the picture (the cursor, blinking text) at their
     // own pace: awake for the next change while the picture shows either.
-    if (phaseMatters_) {
+    bool blinks = phaseMatters_;
+    if (blinks) {
+        std::lock_guard<std::mutex> lock(handover_);
+        blinks = !(quietKnown_ && quietGeneration_ == lastChanges_);
+    }
+    if (blinks) {
         const uint64_t now_ms = SDL_GetTicks64() - start_ms_;
         const uint64_t frames = now_ms * 60 / 1000;
         const uint64_t next_ms = ((frames / 8 + 1) * 8 * 1000 + 59) / 60;
@@ -272,22 +328,111 @@ void SdlPresenter::idle() {
 }
 
 void SdlPresenter::frame() {
+    submit(true);
+}
+
+bool SdlPresenter::submit(bool here) {
     const pc::RenderPhase phase = pc::renderPhaseAt(SDL_GetTicks64() - start_ms_);
     const bool phaseChanged = phase.text_visible != lastPhase_.text_visible ||
                               phase.cursor_visible != lastPhase_.cursor_visible;
     const bool contentChanged = dirty_ || machine_.video.changes() != lastChanges_;
-    if (!contentChanged && !phaseChanged) return;
+    if (!contentChanged && !phaseChanged) return false;
     const bool exposed = dirty_;
     dirty_ = false;
     lastPhase_ = phase;
     lastChanges_ = machine_.video.changes();
-    pc::renderFrame(machine_.video, fonts_, phase, frame_);
+    // Only a text mode shows the card's cursor and blinking characters.
+    if (contentChanged) phaseMatters_ = machine_.video.modeInfo().family == pc::ModeFamily::Text;
+    const auto now = std::chrono::steady_clock::now();
+    const bool quiet = now - lastSubmit_ >= kQuiet;
+    lastSubmit_ = now;
+    std::unique_lock<std::mutex> lock(handover_);
+    pending_->restoreFrom(machine_.video);
+    pendingPhase_ = phase;
+    pendingExposed_ = pendingExposed_ || exposed;
+    pendingContent_ = pendingContent_ || contentChanged;
+    pendingGeneration_ = lastChanges_;
+    hasPending_ = true;
+    ++handed_;
+    if (!thread_.joinable()) {
+        takeAndPresent(lock, false);
+        return true;
+    }
+    if (here || quiet) {
+        // Here and now, once the presenter thread is done with what it has (after a quiet
+        // spell it has nothing). It may take this picture itself meanwhile: then it is
+        // waited for.
+        const bool free = presentedAll_.wait_for(
+            lock, kFlushLimit, [this] { return finished_ + 1 >= handed_ || !hasPending_; });
+        if (free && hasPending_) {
+            takeAndPresent(lock, false);
+            return true;
+        }
+        if (here)
+            presentedAll_.wait_for(lock, kFlushLimit, [this] { return finished_ >= handed_; });
+    }
+    lock.unlock();
+    wakeThread_.notify_one();
+    return true;
+}
+
+void SdlPresenter::takeAndPresent(std::unique_lock<std::mutex>& lock, bool onThread) {
+    std::swap(pending_, working_);
+    const pc::RenderPhase phase = pendingPhase_;
+    const bool exposed = pendingExposed_, content = pendingContent_;
+    const uint64_t generation = pendingGeneration_;
+    const uint64_t upTo = handed_;
+    hasPending_ = pendingExposed_ = pendingContent_ = false;
+    lock.unlock();
+    present(*working_, phase, exposed, content, generation, onThread);
+    lock.lock();
+    finished_ = std::max(finished_, upTo);
+    presentedAll_.notify_all();
+}
+
+void SdlPresenter::presenterLoop() {
+    std::unique_lock<std::mutex> lock(handover_);
+    for (;;) {
+        wakeThread_.wait(lock, [this] { return hasPending_ || quit_; });
+        if (quit_) break;
+        const uint64_t before = presented_;
+        takeAndPresent(lock, true);
+        if (presented_ != before) ++byThread_;
+    }
+}
+
+void SdlPresenter::stopThread() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(handover_);
+        quit_ = true;
+    }
+    wakeThread_.notify_one();
+    thread_.join();
+    // What it left untaken is presented here, so that the window keeps the last picture.
+    std::unique_lock<std::mutex> lock(handover_);
+    if (hasPending_) takeAndPresent(lock, false);
+}
+
+void SdlPresenter::flush() {
+    std::unique_lock<std::mutex> lock(handover_);
+    presentedAll_.wait_for(lock, kFlushLimit, [this] { return finished_ >= handed_; });
+}
+
+uint64_t SdlPresenter::framesPresented() {
+    flush();
+    return presented_;
+}
+
+void SdlPresenter::present(const pc::VideoAdapter& video, pc::RenderPhase phase, bool exposed,
+                           bool contentChanged, uint64_t generation, bool onThread) {
+    pc::renderFrame(video, fonts_, phase, frame_);
     if (frame_.width_px <= 0 || frame_.height_px <= 0) return;
     // A frame is presented only when a pixel changed (or the window needs its picture),
     // and only the rows that changed since the last picture go into the texture.
     const size_t rowBytes = static_cast<size_t>(frame_.width_px) * 3;
     int top = 0, bottom = frame_.height_px;
-    const bool comparable = !exposed && texture_ && frame_.width_px == textureW_ &&
+    const bool comparable = !exposed && frame_.width_px == textureW_ &&
                             frame_.height_px == textureH_ && shown_.size() == frame_.rgb.size();
     if (comparable) {
         const uint8_t* a = frame_.rgb.data();
@@ -299,47 +444,68 @@ void SdlPresenter::frame() {
             --bottom;
     }
     const bool same = comparable && top == bottom;
-    if (contentChanged) {
-        // Only a text mode shows the card's cursor and blinking characters.
-        phaseMatters_ = machine_.video.modeInfo().family == pc::ModeFamily::Text;
+    if (contentChanged || generation != countedGeneration_) {
+        countedGeneration_ = generation;
         phaseOnlySame_ = 0;
     } else if (same && ++phaseOnlySame_ >= 2) {
         // Two blink phases in a row changed nothing (the cursor's alone, and the cursor's
         // with the text's): nothing on the screen blinks until the picture changes.
-        phaseMatters_ = false;
+        std::lock_guard<std::mutex> lock(handover_);
+        quietKnown_ = true;
+        quietGeneration_ = generation;
     } else if (!same) {
         phaseOnlySame_ = 0;
     }
     if (same) return;
     shown_ = frame_.rgb;
-    ++presented_;
-    if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                     frame_.width_px, frame_.height_px);
-        if (!texture_) return;
-        if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
-            // A new mode: the window takes the new picture size at the fitting scale, and
-            // stays on its display (a taller mode must not push the bottom lines off it).
-            pixelAspect(frame_.width_px, frame_.height_px, aspectX_, aspectY_);
-            const int w = frame_.width_px * aspectX_, h = frame_.height_px * aspectY_;
-            scale_ = fittingScale(w, h, SDL_GetWindowDisplayIndex(window_));
-            SDL_SetWindowSize(window_, w * scale_, h * scale_);
-            keepWindowOnScreen();
+    {
+        std::lock_guard<std::mutex> sdl(sdl_);
+        if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
+                                         SDL_TEXTUREACCESS_STREAMING, frame_.width_px,
+                                         frame_.height_px);
+            if (!texture_) {
+                textureW_ = textureH_ = 0;
+                shown_.clear();
+                return;
+            }
+            if (textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
+                // A new mode: the window takes the new picture size at the fitting scale,
+                // and stays on its display (a taller mode must not push the bottom lines
+                // off it).
+                pixelAspect(frame_.width_px, frame_.height_px, aspectX_, aspectY_);
+                const int w = frame_.width_px * aspectX_, h = frame_.height_px * aspectY_;
+                scale_ = fittingScale(w, h, SDL_GetWindowDisplayIndex(window_));
+                SDL_SetWindowSize(window_, w * scale_, h * scale_);
+                keepWindowOnScreen();
+                refresh_ns_ = displayRefreshPeriod().count();
+            }
+            textureW_ = frame_.width_px;
+            textureH_ = frame_.height_px;
+            SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
         }
-        textureW_ = frame_.width_px;
-        textureH_ = frame_.height_px;
-        SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
+        ++presented_;
+        const SDL_Rect rows{0, top, frame_.width_px, bottom - top};
+        SDL_UpdateTexture(texture_, &rows, frame_.rgb.data() + top * rowBytes,
+                          frame_.width_px * 3);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        // Presenting reads the X server's replies, and the events that came with them
+        // wait in the library's queue, where the connection's readiness no longer shows.
+        const bool queued = xDisplay_ && QLength(static_cast<Display*>(xDisplay_)) > 0;
+        if (queued && !onThread) pumpLocked();  // the main thread: at once
+        if (queued && onThread) pumpWanted_ = true;
     }
-    const SDL_Rect rows{0, top, frame_.width_px, bottom - top};
-    SDL_UpdateTexture(texture_, &rows, frame_.rgb.data() + top * rowBytes, frame_.width_px * 3);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (onThread && pumpWanted_.exchange(false)) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(signalFd_, &one, sizeof one);
+    }
 }
 
-std::chrono::nanoseconds SdlPresenter::refreshPeriod() {
+std::chrono::nanoseconds SdlPresenter::displayRefreshPeriod() {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     int hz = 60;
@@ -362,6 +528,8 @@ void SdlPresenter::keepWindowOnScreen() {
 }
 
 bool SdlPresenter::readBack(pc::Frame& out) {
+    flush();
+    std::lock_guard<std::mutex> sdl(sdl_);
     if (!renderer_ || !texture_) return false;
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;

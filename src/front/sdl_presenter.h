@@ -7,18 +7,29 @@
 // on the keypad, release Alt: that character). Closing the window types Alt-X, the
 // terminal's own exit key.
 //
-// Events are pumped and frames drawn from the clock's idle hook on the main thread; a
-// frame is presented only when a pixel changed, and the program wakes for the card's blink
-// only while something blinks. The audio device opens when the first sound plays; the
-// only other thread is then SDL's audio callback, which reads two atomics and nothing of
-// the machine.
+// Events are pumped from the clock's idle hook on the main thread; a frame is presented
+// only when a pixel changed, and the program wakes for the card's blink only while
+// something blinks. While the picture keeps changing (a flood of output) the frames are
+// drawn and presented by a presenter thread: the main thread hands it a copy of the card
+// (a few hundred kilobytes copied, where drawing, scaling and presenting take
+// milliseconds), and the thread takes the newest copy it finds, so that a picture the next
+// one covers before the window could show it may be left out; the picture at rest is
+// always shown. A frame after a quiet spell (an echo, a blink, the clock) is presented at
+// once on the main thread, so that an idle program wakes one thread only. Every call
+// into SDL's video side is made under one lock; the main thread never waits for it while
+// the presenter thread presents (the events are pumped as soon as it is done). The audio
+// device opens when the first sound plays; SDL's audio callback then reads two atomics and
+// nothing of the machine.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "front/presenter.h"
 #include "pc/render.h"
@@ -51,17 +62,25 @@ class SdlPresenter : public Presenter {
     ~SdlPresenter() override;
 
     DisplayKind kind() const override { return DisplayKind::Sdl; }
+    // Shows the adapter now: presents the picture if it changed, and returns once the
+    // window shows it.
     void frame() override;
     // Handles the waiting window events (keys, close, exposure).
     void pumpEvents();
+    // Waits (at most a few seconds) until every picture handed to the presenter thread
+    // has been presented or left out for a newer one.
+    void flush();
     // Reads back what the window shows, unscaled (one pixel a pixel of the adapter);
     // false when the renderer cannot. For the tests.
     bool readBack(pc::Frame& out);
     int scale() const { return scale_; }
-    // Frames presented so far (each one showed a change), and whether the audio device is
-    // open (it opens when the first sound plays).
-    uint64_t framesPresented() const { return presented_; }
+    // Frames presented so far (each one showed a change), once the presenter thread is
+    // done with what it was given; and whether the audio device is open (it opens when
+    // the first sound plays).
+    uint64_t framesPresented();
     bool audioOpen() const { return audio_ != 0; }
+    // Frames the presenter thread presented (the rest were presented on the main thread).
+    uint64_t framesPresentedByThread() const { return byThread_.load(); }
     // Window pixels per adapter pixel across and down before the scale: 2 down for the
     // 200-line modes, 2 across for the 320-pixel ones, else 1.
     int aspectX() const { return aspectX_; }
@@ -72,8 +91,21 @@ class SdlPresenter : public Presenter {
     explicit SdlPresenter(pc::Machine& machine);
     bool start();
     void idle();
+    // Hands the picture to be presented when it changed (on the presenter thread, or here
+    // when `here` or after a quiet spell); true when one was handed.
+    bool submit(bool here);
+    // Takes the newest picture handed over and presents it (on either thread; `lock` holds
+    // handover_ and is held again on return).
+    void takeAndPresent(std::unique_lock<std::mutex>& lock, bool onThread);
+    void present(const pc::VideoAdapter& video, pc::RenderPhase phase, bool exposed,
+                 bool contentChanged, uint64_t generation, bool onThread);
+    void presenterLoop();
+    void stopThread();
+    // Pumps the events unless the presenter thread holds SDL now; then it signals when done.
+    void pumpIfFree();
+    void pumpLocked();
     void keepWindowOnScreen();
-    std::chrono::nanoseconds refreshPeriod();  // of the window's display
+    std::chrono::nanoseconds displayRefreshPeriod();  // of the window's display, SDL locked
     void syncSound();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int len);
@@ -88,16 +120,42 @@ class SdlPresenter : public Presenter {
     bool audioTried_ = false, audioInit_ = false;
     std::unique_ptr<SquareWave> wave_;
     pc::RomFonts fonts_;
-    pc::Frame frame_;
+    std::mutex sdl_;  // every call into SDL's video side
+
+    // Main thread: what was last handed over, and the blink.
     uint64_t lastChanges_ = ~0ull;
     pc::RenderPhase lastPhase_{};
     bool dirty_ = true;
+    bool phaseMatters_ = true;  // the picture may change with the blink counters
+    std::chrono::steady_clock::time_point nextFrame_{};   // frames of the idle hook not before
+    std::chrono::steady_clock::time_point lastSubmit_{};  // the last picture handed over
+
+    // The hand-over, under handover_: the newest copy of the card, and how it differs.
+    std::mutex handover_;
+    std::condition_variable wakeThread_, presentedAll_;
+    std::unique_ptr<pc::VideoAdapter> pending_, working_;
+    pc::RenderPhase pendingPhase_{};
+    bool hasPending_ = false, pendingExposed_ = false, pendingContent_ = false;
+    uint64_t pendingGeneration_ = 0;
+    uint64_t handed_ = 0, finished_ = 0;  // pictures handed over, and taken care of
+    bool quit_ = false;
+    bool quietKnown_ = false;  // nothing blinks in the picture of generation quietGeneration_
+    uint64_t quietGeneration_ = 0;
+    std::thread thread_;
+
+    // The presenter's own (one thread at a time, ordered by handover_).
+    pc::Frame frame_;
     std::vector<uint8_t> shown_;  // the pixels last presented
-    bool phaseMatters_ = true;    // the picture may change with the blink counters
     int phaseOnlySame_ = 0;       // blink-phase renders in a row that changed nothing
-    uint64_t presented_ = 0;
-    std::chrono::steady_clock::time_point nextFrame_{};  // frames of the idle hook not before
-    int idleId_ = 0, watchId_ = 0;
+    uint64_t countedGeneration_ = ~0ull;
+    std::atomic<uint64_t> presented_{0}, byThread_{0};
+    std::atomic<int64_t> refresh_ns_{1000000000 / 60};
+
+    // Events: the X connection, and the presenter thread's signal that SDL is free again.
+    void* xDisplay_ = nullptr;
+    int signalFd_ = -1;
+    std::atomic<bool> pumpWanted_{false};
+    int idleId_ = 0, watchId_ = 0, signalWatch_ = 0, exitHook_ = 0;
     uint64_t start_ms_ = 0;
     int altCode_ = -1;  // the Alt-keypad code being typed, -1 when none
 };

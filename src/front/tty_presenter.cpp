@@ -1,5 +1,6 @@
 #include "front/tty_presenter.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -363,7 +364,12 @@ bool TtyPresenter::takeTerminal() {
     installSignalHandlers();
     active_ = true;
     if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = true;  // diagnostics keep off the screen
-    if (out_ >= 0) writeAll(kEnter);
+    if (out_ >= 0) {
+        writeAll(kEnter);
+        char name[256];
+        if (::ttyname_r(out_, name, sizeof name) == 0)
+            sendFd_ = ::open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    }
     return true;
 }
 
@@ -380,6 +386,8 @@ TtyPresenter::~TtyPresenter() {
 void TtyPresenter::restore() {
     if (!active_) return;
     active_ = false;
+    // The last frame whole first: the way back must not land inside one of its sequences.
+    sendRest();
     if (out_ == STDOUT_FILENO) machine_.dos.consoleHeld = false;
     restoreTerminalNow();
     removeSignalHandlers();
@@ -410,6 +418,51 @@ void TtyPresenter::writeAll(const std::string& bytes) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+void TtyPresenter::send(const std::string& bytes) {
+    if (sendFd_ < 0) {
+        writeAll(bytes);
+        return;
+    }
+    unsent_ += bytes;
+    sendSome();
+}
+
+void TtyPresenter::sendSome() {
+    size_t done = 0;
+    while (done < unsent_.size()) {
+        const ssize_t n = ::write(sendFd_, unsent_.data() + done, unsent_.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (!(n < 0 && errno == EINTR)) {
+            // Full for now, or the terminal is gone: then nothing more is shown.
+            if (!(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) done = unsent_.size();
+            break;
+        }
+    }
+    unsent_.erase(0, done);
+    if (!unsent_.empty() && !sendWatch_) {
+        sendWatch_ = machine_.clock.watch(sendFd_, POLLOUT, [this](short) { sendSome(); });
+    } else if (unsent_.empty() && sendWatch_) {
+        // Taken whole: the next idle draws the screen as it is by now.
+        machine_.clock.unwatch(sendWatch_);
+        sendWatch_ = 0;
+    }
+}
+
+void TtyPresenter::sendRest() {
+    // A terminal that takes nothing for a few seconds gets no more.
+    for (int waits = 0; !unsent_.empty() && waits < 30; ++waits) {
+        sendSome();
+        pollfd pfd{sendFd_, POLLOUT, 0};
+        if (!unsent_.empty()) ::poll(&pfd, 1, 100);
+    }
+    unsent_.clear();
+    if (sendWatch_) machine_.clock.unwatch(sendWatch_);
+    sendWatch_ = 0;
+    if (sendFd_ >= 0) ::close(sendFd_);
+    sendFd_ = -1;
 }
 
 void TtyPresenter::readKeys() {
@@ -495,6 +548,8 @@ void TtyPresenter::idle() {
 
 void TtyPresenter::frame() {
     if (!active_ || out_ < 0) return;
+    // The terminal has not taken the last frame yet: this one waits until it has.
+    if (!unsent_.empty()) return;
     int termRows = 25, termCols = 80;
     winsize ws{};
     if (::ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
@@ -532,7 +587,7 @@ void TtyPresenter::frame() {
     if (!out.empty()) out.insert(0, "\x1b[?25l");
     out += cursor;
     lastCursor_ = cursor;
-    writeAll(out);
+    send(out);
 }
 
 }  // namespace front

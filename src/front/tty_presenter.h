@@ -2,7 +2,10 @@
 // mode, text memory in code page 437 glyphs (UTF-8) with the 16 PC colours and blink,
 // only the cells that changed written each frame, in one write (rows that scrolled are
 // moved by the terminal with scroll margins, so a scroll costs only the new rows); the
-// terminal cursor where the adapter's is. Keys are decoded from the terminal's sequences (tty_keys.h);
+// terminal cursor where the adapter's is. Frames are written without waiting for the
+// terminal: what it cannot take yet is sent as it takes it, and no new frame is drawn
+// before then (the next one shows the screen as it is by then), so that a slow terminal
+// never holds up the host's bytes. Keys are decoded from the terminal's sequences (tty_keys.h);
 // a burst (a paste) waits in the presenter while the BIOS keyboard queue is full, and
 // reading stops while that backlog is long, so the terminal itself holds the rest.
 // The terminal's own state comes back on every way out: the presenter's end, the
@@ -80,6 +83,11 @@ class TtyPresenter : public Presenter {
     void deliverBacklog();
     void idle();
     void writeAll(const std::string& bytes);
+    // A frame's bytes after what the terminal has not taken yet; sends what it takes now.
+    void send(const std::string& bytes);
+    void sendSome();
+    // What the terminal has not taken yet, written out waiting (a little) for it.
+    void sendRest();
 
     int in_, out_;
     bool keysFromTerminal_ = false;
@@ -89,6 +97,12 @@ class TtyPresenter : public Presenter {
     std::deque<KeyStroke> backlog_;
     bool inputGone_ = false;
     TtyPainter painter_;
+    // The terminal opened again for writes that never wait (its own open file, so that the
+    // shared one keeps its mode), -1 when that cannot be; what it has not taken yet, and
+    // the watch for its room.
+    int sendFd_ = -1;
+    std::string unsent_;
+    int sendWatch_ = 0;
     std::string lastCursor_;
     bool forceNext_ = true;
     // Frames of the idle hook not before nextFrame_: a tick after a large frame.

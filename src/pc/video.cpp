@@ -496,6 +496,129 @@ __attribute__((target("avx2"))) void patternColumnsEights(uint32_t* out, uint32_
         }
     }
 }
+
+// One pixel row of an eight of patternTableEights: the words of its pattern bits, over
+// the planes kept where some lane keeps planes, into the lanes of the run (all eight when
+// Whole).
+template <bool Whole, bool Keeps>
+__attribute__((target("avx2"), always_inline)) inline void tableRow(uint32_t* at, __m256i bits, __m256i bg,
+                                                                     __m256i flip, __m256i keep, __m256i lanes) {
+    __m256i v = _mm256_xor_si256(bg, _mm256_and_si256(bits, flip));
+    if (Whole) {
+        auto* to = reinterpret_cast<__m256i*>(at);
+        if (Keeps) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_loadu_si256(to), keep));
+        _mm256_storeu_si256(to, v);
+        return;
+    }
+    auto* to = reinterpret_cast<int*>(at);
+    if (Keeps) v = _mm256_or_si256(v, _mm256_and_si256(_mm256_maskload_epi32(to, lanes), keep));
+    _mm256_maskstore_epi32(to, lanes, v);
+}
+
+// The rows of an eight from its pairs of rows (pair p: row 2p in the low eight bytes, row
+// 2p + 1 in the high eight), rows 1 to 16.
+template <bool Whole, bool Keeps>
+__attribute__((target("avx2"), always_inline)) inline void tableRows(uint32_t* row, uint32_t stride, int rows,
+                                                                      const __m128i* pairs, __m256i bg, __m256i flip,
+                                                                      __m256i keep, __m256i lanes) {
+    // Byte k of a row's eight goes to the four bytes of word k (each 128-bit lane holds
+    // the whole pair).
+    const __m256i spreadLow = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5,
+                                               5, 6, 6, 6, 6, 7, 7, 7, 7);
+    const __m256i spreadHigh = _mm256_add_epi8(spreadLow, _mm256_set1_epi8(8));
+#pragma GCC unroll 8
+    for (int p = 0; p < rows / 2; ++p, row += 2 * static_cast<size_t>(stride)) {
+        const __m256i both = _mm256_broadcastsi128_si256(pairs[p]);
+        tableRow<Whole, Keeps>(row, _mm256_shuffle_epi8(both, spreadLow), bg, flip, keep, lanes);
+        tableRow<Whole, Keeps>(row + stride, _mm256_shuffle_epi8(both, spreadHigh), bg, flip, keep, lanes);
+    }
+    if (rows % 2)
+        tableRow<Whole, Keeps>(row, _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(pairs[rows / 2]), spreadLow), bg,
+                               flip, keep, lanes);
+}
+
+// The words of two cells, whole, in the two halves.
+__attribute__((target("avx2"), always_inline)) inline __m256i wordsPair(const VideoAdapter::PatternWords* low,
+                                                                        const VideoAdapter::PatternWords* high) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(high)), 1);
+}
+
+// The cells of an eight of patternTableEights from m cells (1 to 8; all eight when Whole):
+// each lane's words and pattern, past the m cells the first cell's words and a blank
+// pattern. Adds the cells' groups to `groups`.
+template <bool Whole>
+__attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* out, uint32_t stride, int rows,
+                                                                       const uint8_t* const* patterns,
+                                                                       const VideoAdapter::PatternWords* table,
+                                                                       const uint8_t* indices, int indexStride, int m,
+                                                                       __m256i& groups) {
+    static constexpr uint8_t kBlank[kPatternBytes] = {};
+    // The words are read whole and turned into lanes in registers: a gather costs more,
+    // and a vector read of values just stored one by one waits for the stores.
+    const VideoAdapter::PatternWords* entry[8];
+    __m128i a[8];
+    for (int k = 0; k < 8; ++k) {
+        const bool in = Whole || k < m;
+        entry[k] = table + indices[static_cast<ptrdiff_t>(in ? k : 0) * indexStride];
+        a[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in ? patterns[k] : kBlank));
+    }
+    const __m256i e0 = wordsPair(entry[0], entry[4]), e1 = wordsPair(entry[1], entry[5]);
+    const __m256i e2 = wordsPair(entry[2], entry[6]), e3 = wordsPair(entry[3], entry[7]);
+    const __m256i t0 = _mm256_unpacklo_epi32(e0, e1), t1 = _mm256_unpackhi_epi32(e0, e1);
+    const __m256i t2 = _mm256_unpacklo_epi32(e2, e3), t3 = _mm256_unpackhi_epi32(e2, e3);
+    const __m256i lanes = Whole ? _mm256_set1_epi32(-1)
+                                : _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i keep = _mm256_andnot_si256(_mm256_unpacklo_epi64(t0, t2), lanes);
+    const __m256i bg = _mm256_unpackhi_epi64(t0, t2);
+    const __m256i flip = _mm256_unpacklo_epi64(t1, t3);
+    groups = _mm256_add_epi32(groups, _mm256_and_si256(_mm256_unpackhi_epi64(t1, t3), lanes));
+    // The eight patterns (rows 0 to 15 of a cell each) turned into pairs of rows of the
+    // eight cells, in three rounds of interleaving.
+    const __m128i b01l = _mm_unpacklo_epi8(a[0], a[1]), b01h = _mm_unpackhi_epi8(a[0], a[1]);
+    const __m128i b23l = _mm_unpacklo_epi8(a[2], a[3]), b23h = _mm_unpackhi_epi8(a[2], a[3]);
+    const __m128i b45l = _mm_unpacklo_epi8(a[4], a[5]), b45h = _mm_unpackhi_epi8(a[4], a[5]);
+    const __m128i b67l = _mm_unpacklo_epi8(a[6], a[7]), b67h = _mm_unpackhi_epi8(a[6], a[7]);
+    // Rows 0-3, 4-7, 8-11 and 12-15 of cells 0-3 (c) and 4-7 (d), four bytes a row.
+    const __m128i c0 = _mm_unpacklo_epi16(b01l, b23l), c1 = _mm_unpackhi_epi16(b01l, b23l);
+    const __m128i c2 = _mm_unpacklo_epi16(b01h, b23h), c3 = _mm_unpackhi_epi16(b01h, b23h);
+    const __m128i d0 = _mm_unpacklo_epi16(b45l, b67l), d1 = _mm_unpackhi_epi16(b45l, b67l);
+    const __m128i d2 = _mm_unpacklo_epi16(b45h, b67h), d3 = _mm_unpackhi_epi16(b45h, b67h);
+    const __m128i pairs[8] = {_mm_unpacklo_epi32(c0, d0), _mm_unpackhi_epi32(c0, d0), _mm_unpacklo_epi32(c1, d1),
+                              _mm_unpackhi_epi32(c1, d1), _mm_unpacklo_epi32(c2, d2), _mm_unpackhi_epi32(c2, d2),
+                              _mm_unpacklo_epi32(c3, d3), _mm_unpackhi_epi32(c3, d3)};
+    if (_mm256_testz_si256(keep, keep))
+        tableRows<Whole, false>(out, stride, rows, pairs, bg, flip, keep, lanes);
+    else
+        tableRows<Whole, true>(out, stride, rows, pairs, bg, flip, keep, lanes);
+}
+
+// A run of n cells (rows 1 to 16) drawn eight at a time straight from their patterns and
+// a table of words (AVX2), nothing set up per cell in memory: each eight's words read
+// from the table by the cells' indices and turned into lanes, its sixteen-byte patterns
+// turned into rows of eight bytes in registers, each row's bytes spread over their words
+// by one shuffle. The last eight may be short: its lanes past the run are neither read
+// nor written. Returns the sum of the cells' groups.
+__attribute__((target("avx2"))) uint64_t patternTableEights(uint32_t* out, uint32_t stride,
+                                                            const uint8_t* const* patterns,
+                                                            const VideoAdapter::PatternWords* table,
+                                                            const uint8_t* indices, int indexStride, int n, int rows) {
+    static_assert(sizeof(VideoAdapter::PatternWords) == 16 && offsetof(VideoAdapter::PatternWords, bg) == 4 &&
+                  offsetof(VideoAdapter::PatternWords, flip) == 8 && offsetof(VideoAdapter::PatternWords, groups) == 12);
+    __m256i groups = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        tableEight<true>(out + i, stride, rows, patterns + i, table, indices + static_cast<ptrdiff_t>(i) * indexStride,
+                         indexStride, 8, groups);
+    if (i < n)
+        tableEight<false>(out + i, stride, rows, patterns + i, table, indices + static_cast<ptrdiff_t>(i) * indexStride,
+                          indexStride, n - i, groups);
+    alignas(32) uint32_t sums[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums), groups);
+    uint64_t all = 0;
+    for (const uint32_t g : sums) all += g;
+    return all;
+}
 #endif
 
 // Whether runs of four cells or more go eight at a time.
@@ -635,6 +758,10 @@ void VideoAdapter::drawRun(uint32_t offset, uint32_t stride, int count, int rows
         else
             for (int y = 0; y < rows; ++y, row += stride) patternRow(row, patterns, fours, y, words, n);
     }
+    endRun(groups, count, rows);
+}
+
+void VideoAdapter::endRun(uint64_t groups, int count, int rows) {
     // The sequencer as the byte-wise path leaves it: index 2, each group's mask written,
     // then 0x0F; each group a map-mask write and its rows, each cell the last 0x0F.
     mapAllPlanes();
@@ -658,11 +785,19 @@ bool VideoAdapter::drawPatternRunA000(uint32_t offset, uint32_t stride, const Pa
 }
 
 bool VideoAdapter::drawPatternWordsA000(uint32_t offset, uint32_t stride, const uint8_t* const* patterns,
-                                        const PatternWords* const* words, int count, int rows) {
+                                        const PatternWords* table, const uint8_t* indices, int indexStride, int count,
+                                        int rows) {
     if (!runFits(offset, stride, count, rows)) return false;
+#if defined(TAVIK_WIDE_RUNS)
+    if (wideRuns() && count >= 4 && rows >= 1 && rows <= kPatternBytes) {
+        endRun(patternTableEights(planes_.get() + offset, stride, patterns, table, indices, indexStride, count, rows),
+               count, rows);
+        return true;
+    }
+#endif
     drawRun(offset, stride, count, rows, [&](int i, const uint8_t*& pattern) -> const PatternWords& {
         pattern = patterns[i];
-        return *words[i];
+        return table[indices[static_cast<ptrdiff_t>(i) * indexStride]];
     });
     return true;
 }

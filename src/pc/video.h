@@ -188,10 +188,13 @@ class VideoAdapter {
     };
     static PatternWords patternWords(uint8_t zeroPlanes, uint8_t patternPlanes, uint8_t inversePlanes,
                                      uint8_t fullPlanes);
-    // drawPatternRunA000 with each cell's groups given as their words: cell i draws
-    // patterns[i] (16 bytes readable) through *words[i]. Same conditions, same result.
+    // drawPatternRunA000 with each cell's groups given as their words, from a table:
+    // cell i draws patterns[i] (16 bytes readable) through table[indices[i * indexStride]]
+    // (a glyph renderer hands its words by attribute and the attribute bytes of its
+    // cells). Same conditions, same result.
     bool drawPatternWordsA000(uint32_t offset, uint32_t stride, const uint8_t* const* patterns,
-                              const PatternWords* const* words, int count, int rows);
+                              const PatternWords* table, const uint8_t* indices, int indexStride, int count,
+                              int rows);
     // Whether runs are drawn eight cells at a time where the processor can (AVX2), else
     // four at a time; wide where it can unless turned off (tests compare both ways).
     // Returns whether the wide way is in use now.
@@ -272,6 +275,9 @@ class VideoAdapter {
     // Draws a run that fits, cell i's pattern and words given by cell(i, pattern, words).
     template <typename CellOf>
     void drawRun(uint32_t offset, uint32_t stride, int count, int rows, CellOf cell);
+    // What a run of `count` cells of `rows` rows and `groups` groups in all leaves besides
+    // the planes: the sequencer as the byte-wise drawing leaves it, and the counts.
+    void endRun(uint64_t groups, int count, int rows);
     void loadModeRegisters(bool clear_memory);
     void programCursorShape();
     bool servesCrtc(uint16_t port) const;

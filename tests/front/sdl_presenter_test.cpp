@@ -184,37 +184,104 @@ TEST_F(SdlNoDisplay, PresentsOnlyChangedPicturesAndOpensAudioAtTheFirstSound) {
     machine_.out(0x61, 0x00);
 }
 
-// Changes faster than frames are worth drawing: frames are put off, never dropped; the
-// last picture is on the window soon after the changes stop, even while the program
-// would sleep for seconds.
-TEST(SdlPacing, ThePictureAtRestIsShownAfterAFlood) {
+// A window on a driver that needs no display server, for a machine of the test's own.
+std::unique_ptr<SdlPresenter> windowWithoutDisplay(pc::Machine& machine) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    pc::Machine machine{pc::TimeMode::Real};
     auto presenter = SdlPresenter::create(machine);
     if (!presenter) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         presenter = SdlPresenter::create(machine);
     }
-    ASSERT_TRUE(presenter) << SDL_GetError();
-    ASSERT_TRUE(machine.video.setMode(0x12));
-    for (uint32_t i = 0; i < 2000; ++i) {
+    return presenter;
+}
+
+// Graphics memory changed on every pass of a busy loop (the clock's once-a-tick service
+// and idles that do not sleep) until the presenter thread has presented some of the
+// pictures, at least `passes` passes; false if it never did within a bound.
+bool floodUntilThePresenterThreadPresents(pc::Machine& machine, SdlPresenter& presenter,
+                                          uint32_t passes) {
+    const auto start = std::chrono::steady_clock::now();
+    for (uint32_t i = 0; i < passes || presenter.framesPresentedByThread() == 0; ++i) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
         machine.video.writeA000((i * 37) % 38400, static_cast<uint8_t>(i));
         machine.clock.service();
         machine.clock.wake();
         machine.clock.idle();
     }
+    return true;
+}
+
+// Changes faster than frames are worth drawing go to the presenter thread, which may leave
+// out a picture the next one covers; the last picture is on the window soon after the
+// changes stop, even while the program would sleep for seconds.
+TEST(SdlPacing, AFloodGoesToThePresenterThreadAndThePictureAtRestIsShown) {
+    pc::Machine machine{pc::TimeMode::Real};
+    auto presenter = windowWithoutDisplay(machine);
+    ASSERT_TRUE(presenter) << SDL_GetError();
+    ASSERT_TRUE(machine.video.setMode(0x12));
+    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine, *presenter, 2000));
     const auto start = std::chrono::steady_clock::now();
     pc::Frame shown;
     const pc::Frame expected = renderAdapter(machine.video);
     bool same = false;
     while (!same && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-        // A long sleep, ended by the presenter for its frame, which it draws then.
+        // A long sleep, ended by the presenter for its frame, which it hands over then.
         machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
         same = presenter->readBack(shown) && shown.rgb == expected.rgb;
     }
     EXPECT_TRUE(same);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    presenter.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The card's blink goes on being shown (the cursor and blinking text change the picture
+// at their own pace, without any change of memory).
+TEST(SdlPacing, TheBlinkGoesOnWhileNothingElseChanges) {
+    pc::Machine machine{pc::TimeMode::Real};
+    auto presenter = windowWithoutDisplay(machine);
+    ASSERT_TRUE(presenter) << SDL_GetError();
+    ASSERT_TRUE(machine.video.setMode(0x03));
+    fronttest::drawKnownScreen(machine.video, false);  // a cursor and a blinking row
+    presenter->frame();
+    const uint64_t first = presenter->framesPresented();
+    const auto start = std::chrono::steady_clock::now();
+    while (presenter->framesPresented() < first + 4 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
+    EXPECT_GE(presenter->framesPresented(), first + 4);
+    presenter.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The machine's exit hooks (every way out runs them) stop the presenter thread; what it
+// had not taken is presented, and the window goes on showing pictures from the main
+// thread until it is closed.
+TEST(SdlPacing, TheExitHooksStopThePresenterThread) {
+    pc::Machine machine{pc::TimeMode::Real};
+    auto presenter = windowWithoutDisplay(machine);
+    ASSERT_TRUE(presenter) << SDL_GetError();
+    ASSERT_TRUE(machine.video.setMode(0x12));
+    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine, *presenter, 200));
+    machine.video.writeA000(100, 0x5A);
+    machine.clock.service();
+    machine.clock.wake();
+    machine.clock.idle();  // handed to the thread, or put off
+    machine.runExitHooks();
+    const uint64_t byThread = presenter->framesPresentedByThread();
+    pc::Frame shown;
+    presenter->frame();
+    ASSERT_TRUE(presenter->readBack(shown));
+    EXPECT_TRUE(shown.rgb == renderAdapter(machine.video).rgb);
+    machine.video.writeA000(200, 0xA5);
+    const uint64_t before = presenter->framesPresented();
+    presenter->frame();
+    EXPECT_EQ(presenter->framesPresented(), before + 1);
+    ASSERT_TRUE(presenter->readBack(shown));
+    EXPECT_TRUE(shown.rgb == renderAdapter(machine.video).rgb);
+    EXPECT_EQ(presenter->framesPresentedByThread(), byThread);
     presenter.reset();
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");

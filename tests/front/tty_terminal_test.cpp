@@ -4,6 +4,7 @@
 // chooses. The presenter is this test program run as a child (child_program.cpp).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -17,6 +18,9 @@
 #include <string>
 #include <thread>
 
+#include "front/tty_presenter.h"
+#include "front_fixture.h"
+#include "pc/machine.h"
 #include "support/files.h"
 
 namespace {
@@ -52,7 +56,9 @@ class PlayedTerminal {
         slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
         reader_ = std::thread([this] {
             char buf[4096];
-            for (;;) {
+            while (!stop_) {
+                pollfd p{master_, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0) continue;
                 const ssize_t n = ::read(master_, buf, sizeof buf);
                 if (n <= 0) break;
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -66,8 +72,9 @@ class PlayedTerminal {
             ::waitpid(pid_, nullptr, 0);
         }
         if (slave_ >= 0) ::close(slave_);
+        stop_ = true;
+        reader_.join();  // before the close: the reader may be reading
         ::close(master_);
-        reader_.join();
         support::commandOutput("rm -rf '" + dir_ + "'");
     }
     // Waits (bounded) until the presenter has written `text`.
@@ -121,6 +128,7 @@ class PlayedTerminal {
     int master_ = -1, slave_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;
+    std::atomic<bool> stop_{false};
     std::thread reader_;
     std::mutex mutex_;
     std::string output_;
@@ -167,6 +175,65 @@ TEST(TtyFacingATerminal, APasteWhoseEndNeverComesEndsAfterASilence) {
     term.type("\x1bx");
     ASSERT_EQ(term.end(), 0) << term.errors();
     EXPECT_EQ(term.keys(), "1E61\n3062\n2D00\n");
+}
+
+// A terminal that stops taking output holds nothing up: the frames go on without waiting
+// for it (later ones wait in the presenter), and once it reads again the screen as it is
+// by then is shown. The presenter runs in this process on a pseudo-terminal whose other
+// side the test reads only when it chooses.
+TEST(TtyFacingATerminal, ATerminalThatStopsReadingHoldsNothingUp) {
+    int master = -1, slave = -1;
+    winsize ws{};
+    ws.ws_row = 30;
+    ws.ws_col = 132;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+    pc::Machine machine{pc::TimeMode::Virtual};
+    auto presenter = front::TtyPresenter::create(machine, -1, slave);
+    ASSERT_TRUE(presenter);
+    std::atomic<bool> framesDone{false}, reading{false}, stop{false};
+    std::mutex mutex;
+    std::string seen;
+    std::thread reader([&] {
+        // Reads once the frames are done, or after a while if writing them waited.
+        const auto start = std::chrono::steady_clock::now();
+        while (!framesDone && std::chrono::steady_clock::now() - start < 10s)
+            std::this_thread::sleep_for(5ms);
+        reading = true;
+        char buf[4096];
+        while (!stop) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            std::lock_guard<std::mutex> lock(mutex);
+            seen.append(buf, static_cast<size_t>(n));
+        }
+    });
+    // Every cell changes in every frame: far more than the pseudo-terminal holds.
+    const auto& mode = machine.video.modeInfo();
+    for (int i = 0; i < 200; ++i) {
+        const std::string row(static_cast<size_t>(mode.columns), static_cast<char>('A' + i % 26));
+        for (int r = 0; r < mode.rows; ++r)
+            fronttest::putText(machine.video, r, 0, row, static_cast<uint8_t>(1 + i % 7));
+        presenter->frame();
+    }
+    EXPECT_FALSE(reading) << "the frames waited for the terminal";
+    framesDone = true;
+    const std::string last = "the screen at rest";
+    fronttest::putText(machine.video, 3, 5, last, 0x1E);
+    bool shown = false;
+    for (int i = 0; i < 500 && !shown; ++i) {
+        machine.clock.idle();  // the room the terminal made is used, and the next frame drawn
+        std::this_thread::sleep_for(10ms);
+        std::lock_guard<std::mutex> lock(mutex);
+        shown = seen.find(last) != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+    presenter.reset();
+    stop = true;
+    reader.join();
+    ::close(slave);
+    ::close(master);
 }
 
 }  // namespace

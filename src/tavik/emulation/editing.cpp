@@ -199,8 +199,10 @@ void deleteCharactersBy(Tavik& t, int pn) {
     alignRowsTo(m, cols);
     const int room = cols - col;
     const int n = std::min(pn, room);
-    moveCells(m, row, col + n, col, room - n);
-    fillSpaces(m, row, cols - n, cols, m.currentAttr);
+    if (!(g_wideRowWrites && deleteCellsWide(m, row, col, n, cols, m.currentAttr))) {
+        moveCells(m, row, col + n, col, room - n);
+        blankSpan(m, row, cols - n, cols, m.currentAttr);
+    }
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }
@@ -258,7 +260,7 @@ void eraseInLineOf(Tavik& t, int ps) {
         fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
     else
         fillSpaces(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void eraseInDisplay(Tavik& t) {

@@ -374,7 +374,6 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
                                                           : kBlankFont;
     const uint8_t* patterns[kDrawnCols];
-    const pc::VideoAdapter::PatternWords* words[kDrawnCols];
     uint8_t underlined[kDrawnCols][kGlyphRows];
     // The record of the cells drawn (none below its rows).
     DrawnCell* record = row < kDrawnRows ? v.drawn[static_cast<size_t>(row)].data() + col : nullptr;
@@ -385,7 +384,16 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         const CellBits toDraw = ~same >> i;
         if (toDraw == 0) break;
         i += lowestBit(toDraw);
-        const int end = i + lowestBit(skipFrom >> i);
+        int end = i + lowestBit(skipFrom >> i);
+        // The adapter draws eight cells at a time, a short eight costing as much as a whole
+        // one and more: the run is widened to a multiple of eight over the cells after it
+        // or, at the end of the cells given, before it, which hold their bytes already or
+        // have just been drawn (drawn again, they get the bytes they have).
+        const int widened = (end - i + 7) & ~7;
+        if (widened <= count) {
+            end = std::min(count, i + widened);
+            i = end - widened;
+        }
         for (int k = i; k < end; ++k) {
             const int set = sets[k] & 7;
             const bool underline = (sets[k] & kCellUnderline) != 0;
@@ -397,7 +405,6 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
                 glyph = underlined[k];
             }
             patterns[k] = glyph;
-            words[k] = &v.glyphWords[attr];
             // What recordDrawn records of a cell of a normal row (field by field: a whole
             // DrawnCell is put together in a register first).
             if (record) {
@@ -407,7 +414,9 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
                 d.underline = underline;
             }
         }
-        if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i, words + i, end - i, h)) {
+        // Each cell's words by its attribute byte.
+        if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i,
+                                    v.glyphWords.data(), cells + 2 * i + 1, 2, end - i, h)) {
             oneByOne(i);
             return;
         }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "tavik/screen/output.h"
@@ -42,22 +42,14 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
     for (; i < n; ++i) dst[i] = src[i];
 }
 
-// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
-// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
-// placement: up, row top + by comes to top and the stored rows of top.. come to the
-// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
-// or kModelCols).
-void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
-    const int down = static_cast<int>(!up);
-    turnRowIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
-    if (cols < kModelCols)
-        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
-    else
-        m.tailRow = m.rowMap;
-}
-
 #if defined(__x86_64__) || defined(__i386__)
-bool g_shuffledTurns = __builtin_cpu_supports("ssse3");
+// The best way the processor has.
+RowTurns bestRowTurns() {
+    if (__builtin_cpu_supports("avx2")) return RowTurns::kShuffle32;
+    if (__builtin_cpu_supports("ssse3")) return RowTurns::kShuffle16;
+    return RowTurns::kRotate;
+}
+RowTurns g_rowTurns = bestRowTurns();
 
 // One word of turnRowIndex's shuffle: the index bytes at..at+15 turned, from the whole
 // index in two words.
@@ -91,7 +83,58 @@ __attribute__((target("ssse3"))) void turnShuffled(RowIndex& rows, int top, int 
     _mm_store_si128(low, lowTurned);
     _mm_store_si128(high, highTurned);
 }
+
+// The same turn as one shuffle of the index as a word of 32 bytes: the source of every
+// byte computed at once, then each byte taken from the half its source is in (the
+// processor's byte shuffle works within halves of 16).
+__attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int bottom, int by) {
+    auto* word = reinterpret_cast<__m256i*>(rows.data());
+    const __m256i index = _mm256_loadu_si256(word);
+    const __m256i i = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                       22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(top)), i),
+                                               _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(bottom + 1)), i));
+    __m256i from = _mm256_add_epi8(i, _mm256_set1_epi8(static_cast<char>(by)));
+    from = _mm256_sub_epi8(from, _mm256_and_si256(_mm256_cmpgt_epi8(from, _mm256_set1_epi8(static_cast<char>(bottom))),
+                                                  _mm256_set1_epi8(static_cast<char>(bottom - top + 1))));
+    from = _mm256_blendv_epi8(i, from, inside);
+    // Each byte from the low half or the high half of the index, both put in each half.
+    const __m256i lowHalves = _mm256_permute2x128_si256(index, index, 0x00);
+    const __m256i highHalves = _mm256_permute2x128_si256(index, index, 0x11);
+    const __m256i inHigh = _mm256_cmpgt_epi8(from, _mm256_set1_epi8(15));
+    _mm256_storeu_si256(word, _mm256_blendv_epi8(_mm256_shuffle_epi8(lowHalves, from),
+                                                _mm256_shuffle_epi8(highHalves, from), inHigh));
+}
 #endif
+
+// turnRowIndex for a range and count known to be valid.
+inline void turnIndex(RowIndex& rows, int top, int bottom, int by) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (g_rowTurns == RowTurns::kShuffle32) {
+        turnShuffled32(rows, top, bottom, by);
+        return;
+    }
+    if (g_rowTurns == RowTurns::kShuffle16) {
+        turnShuffled(rows, top, bottom, by);
+        return;
+    }
+#endif
+    std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+}
+
+// Moves the model rows top..bottom by `by` places (1 <= by <= bottom - top + 1) over
+// their first `cols` cells, as a scroll or a line insert or delete does, by turning the
+// placement: up, row top + by comes to top and the stored rows of top.. come to the
+// bottom (to be blanked); down, the mirror image. The rows are aligned (splitCol is cols
+// or kModelCols).
+inline void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int by = 1) {
+    const int down = static_cast<int>(!up);
+    turnIndex(m.rowMap, top, bottom, by + down * (bottom - top + 1 - 2 * by));
+    if (cols < kModelCols)
+        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
+    else
+        m.tailRow = m.rowMap;
+}
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
 void regionBounds(const Tavik& t, int& top, int& bottom) {
@@ -128,27 +171,100 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     std::memmove(&m.setOf(row, to), &m.setOf(row, from), n);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+bool g_wideRowWrites = __builtin_cpu_supports("avx2");
+
+bool wideRowWrites(bool wanted) {
+    g_wideRowWrites = wanted && __builtin_cpu_supports("avx2");
+    return g_wideRowWrites;
+}
+
+__attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    if (to - from < 16) {  // rare: the stores below would reach past the span
+        const size_t n = static_cast<size_t>(to - from);
+        fillCells(m.cell(row, from), ' ', attr, n);
+        fillBytes(&m.setOf(row, from), 0, n);
+        return;
+    }
+    // The span lies in one part of the row (the rows are aligned): the stores address
+    // that part's stored row. Back from the span's end a word at a time, each word moved
+    // forward to the span's start where it would begin before it (so the later words
+    // store the first one again): the count depends on the end alone, which is nearly
+    // always the end of the line.
+    const size_t stored = m.storedRow(row, from);
+    uint8_t* cells = &m.cells[stored * kModelCols * 2];
+    uint8_t* sets = &m.cellSet[stored * kModelCols];
+    const __m256i spaces = _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+    for (int end = 2 * to; end > 0; end -= 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + std::max(2 * from, end - 32)), spaces);
+    for (int end = to; end > 0; end -= 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + std::max(from, end - 16)), _mm_setzero_si128());
+}
+
+__attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
+                                                     uint8_t attr) {
+    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+    // Every word of the moved part is read first (each from 2n bytes further on, the
+    // words placed back from the moved part's end as blankSpanWide places them), then the
+    // blank end is stored as one word ending at the row's end, then the moved words over
+    // it and the rest: no word is read after a store has reached it.
+    const size_t stored = m.storedRow(row, col);
+    uint8_t* cells = &m.cells[stored * kModelCols * 2];
+    uint8_t* sets = &m.cellSet[stored * kModelCols];
+    constexpr int kMaxWords = (2 * kModelCols + 31) / 32;  // the row's cells in words of 32
+    constexpr int kMaxSetWords = (kModelCols + 15) / 16;   // its sets in words of 16
+    const int a = 2 * col, end = 2 * (cols - n), shift = 2 * n;
+    int at[kMaxWords];
+    __m256i words[kMaxWords];
+    int k = 0;
+    for (int e = end; e > 0 && k < kMaxWords; e -= 32, ++k) {
+        at[k] = std::max(a, e - 32);
+        words[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + at[k] + shift));
+    }
+    int setAt[kMaxSetWords];
+    __m128i setWords[kMaxSetWords];
+    int j = 0;
+    for (int e = cols - n; e > 0 && j < kMaxSetWords; e -= 16, ++j) {
+        setAt[j] = std::max(col, e - 16);
+        setWords[j] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + setAt[j] + n));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * cols - 32),
+                        _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + cols - 16), _mm_setzero_si128());
+    for (int i = 0; i < k; ++i) _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + at[i]), words[i]);
+    for (int i = 0; i < j; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + setAt[i]), setWords[i]);
+    return true;
+}
+#else
+bool g_wideRowWrites = false;
+
+bool wideRowWrites(bool) { return false; }
+
+void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    fillBytes(&m.setOf(row, from), 0, n);
+}
+
+bool deleteCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; }
+#endif
+
 // ---- Row placement ---------------------------------------------------------------
 
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
     static_assert(kRowIndex == 32 && kGridRows < kRowIndex, "the index is two words of 16");
     if (top < 0 || bottom >= kGridRows || top > bottom || by < 0 || by > bottom - top + 1) return;
-#if defined(__x86_64__) || defined(__i386__)
-    if (g_shuffledTurns) {
-        turnShuffled(rows, top, bottom, by);
-        return;
-    }
-#endif
-    std::rotate(rows.data() + top, rows.data() + top + by, rows.data() + bottom + 1);
+    turnIndex(rows, top, bottom, by);
 }
 
-bool shuffledRowTurns(bool wanted) {
+RowTurns rowTurnsBy(RowTurns wanted) {
 #if defined(__x86_64__) || defined(__i386__)
-    g_shuffledTurns = wanted && __builtin_cpu_supports("ssse3");
-    return g_shuffledTurns;
+    const RowTurns best = bestRowTurns();
+    g_rowTurns = wanted < best ? wanted : best;
+    return g_rowTurns;
 #else
     (void)wanted;
-    return false;
+    return RowTurns::kRotate;
 #endif
 }
 
@@ -282,13 +398,6 @@ void writeCell(Tavik& t, int row, int col, uint8_t ch, uint8_t attr, int set) {
     if (row == statusRow(t)) showHostStatusLine(t);
 }
 
-void bottomLineAfterErase(Tavik& t) {
-    if (t.screen.bottomLineHeld)
-        t.screen.bottomLinePending = true;
-    else
-        applyBottomLine(t);
-}
-
 void releaseBottomLine(Tavik& t) {
     ScreenModel& m = t.screen;
     m.bottomLineHeld = false;
@@ -332,7 +441,7 @@ void blankRows(Tavik& t, int first, int last) {
     alignRowsTo(m, cols);
     const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
     for (int r = first; r <= last; ++r) fillSpaces(m, r, 0, cols, attr);
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
@@ -344,17 +453,13 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     // The rows that come round are blanked where they stand, before the turn: the fills
     // then need the placement as it is, not the turned one (which they would wait for).
     const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
-    const size_t n = static_cast<size_t>(cols);
     // (Without a branch on the direction: hosts mix inserts and deletes unpredictably.)
     const int down = static_cast<int>(!up), rows = bottom - top + 1;
     const int first = top + down * (rows - count);
-    for (int r = first; r < first + count; ++r) {
-        fillCells(m.cell(r, 0), ' ', attr, n);
-        fillBytes(&m.setOf(r, 0), 0, n);
-    }
+    for (int r = first; r < first + count; ++r) blankSpan(m, r, 0, cols, attr);
     turnRows(m, top, bottom, cols, up, count);
     m.markRowsDirty(top, bottom, cols);  // the moved rows and the blank ones
-    bottomLineAfterErase(t);
+    bottomLineAfterErase(t, m);
 }
 
 void scrollRegionUp(Tavik& t) {

@@ -21,6 +21,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "tavik/screen/status_line.h"
+
 namespace tavik {
 
 struct Tavik;
@@ -139,8 +141,8 @@ struct ScreenModel {
     // count; settleRows makes the two placements one again (splitCol kModelCols). Row 30
     // never moves. Within one row, cells [0, splitCol) and [splitCol, kModelCols) are
     // each contiguous.
-    alignas(16) RowIndex rowMap = identityRows();
-    alignas(16) RowIndex tailRow = identityRows();
+    alignas(32) RowIndex rowMap = identityRows();
+    alignas(32) RowIndex tailRow = identityRows();
     int splitCol = kModelCols;
 
     // Geometry (columns itself is ConfigRecord::columns).
@@ -287,12 +289,15 @@ void applyModelGeometry(Tavik& t);
 // splitCol kModelCols). The cells each model row shows do not change.
 void settleRows(ScreenModel& m);
 // Turns rows[top..bottom] `by` places towards the front (0 <= by <= bottom - top + 1):
-// what std::rotate(top, top + by, bottom + 1) does, as one byte shuffle where the
-// processor has SSSE3 (checked at run time). Anything out of range: nothing.
+// what std::rotate(top, top + by, bottom + 1) does, as a byte shuffle where the processor
+// has one (checked at run time). Anything out of range: nothing.
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by);
-// Whether turnRowIndex shuffles (wanted and the processor can) or rotates; returns the
-// choice. For tests of both ways.
-bool shuffledRowTurns(bool wanted);
+// The ways turnRowIndex turns the index: std::rotate, a byte shuffle of its two words of
+// 16 (SSSE3), or one of the whole index as a word of 32 (AVX2).
+enum class RowTurns : uint8_t { kRotate, kShuffle16, kShuffle32 };
+// Chooses the way: `wanted`, or the best one below it that the processor has; returns the
+// choice. For tests of every way (the best the processor has is the default).
+RowTurns rowTurnsBy(RowTurns wanted);
 // settleRows when the rows are split at another column than modelColumns: afterwards a
 // span of one row inside [0, modelColumns) is contiguous. Cheap when nothing is to do.
 void alignRows(Tavik& t);
@@ -435,17 +440,43 @@ uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
 
 // ---- Model operations ------------------------------------------------------------
 
+// Whether spans of a row are blanked, and a character delete's cells moved, by wide
+// stores at places fixed by the span's end (AVX2, checked at run time): as many stores as
+// the end needs, wherever the span starts, instead of a loop over the span that ends at
+// another place nearly every time (an erase or a delete from the cursor to the end of the
+// line) and so mispredicts its end.
+// wideRowWrites chooses (for tests of both ways; only where the processor can) and
+// returns the choice.
+extern bool g_wideRowWrites;
+bool wideRowWrites(bool wanted);
+// blankSpan by wide stores (only while g_wideRowWrites).
+void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr);
+// A character delete over cells [col, cols) of a row (0..29, cols <= 132) by wide loads
+// and stores at places fixed by the row's end (only while g_wideRowWrites): cells col + n
+// .. cols - 1 with their sets moved to col, the last n cells blank in attr with set 0;
+// dirty flags are the caller's. The rows are aligned. Only for 1 <= n <= 16 with at
+// least 16 cells moved; false (nothing written) otherwise.
+bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t attr);
+
+// Spaces in attr over cells [from, to) of a row (0..29, 0 <= from < to <= 132), cellSet
+// 0; dirty flags are the caller's. The caller has aligned the rows (alignRows).
+inline void blankSpan(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+    if (g_wideRowWrites) {
+        blankSpanWide(m, row, from, to, attr);
+        return;
+    }
+    const size_t n = static_cast<size_t>(to - from);
+    fillCells(m.cell(row, from), ' ', attr, n);
+    fillBytes(&m.setOf(row, from), 0, n);
+}
+
 // Spaces in attr over cells [from, to) of a row (kept inside the tables), cellSet 0,
 // dirty. The caller has aligned the rows (alignRows).
 inline void fillSpaces(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     from = from < 0 ? 0 : from;
     to = to > kModelCols ? kModelCols : to;
     if (row < 0 || row >= kTableRows || from >= to) return;
-    const size_t n = static_cast<size_t>(to - from);
-    uint8_t* cells = m.cell(row, from);
-    uint8_t* sets = &m.setOf(row, from);
-    fillCells(cells, ' ', attr, n);
-    fillBytes(sets, 0, n);
+    blankSpan(m, row, from, to, attr);
     m.markDirty(row, from, to);
 }
 
@@ -465,8 +496,13 @@ void clearScreen(Tavik& t, uint8_t attr);
 // the next refresh draws them.
 void clearHostRows(Tavik& t, uint8_t attr);
 // The redraw of the bottom lines that ends an erase (applyBottomLine), or only a note of
-// it while the bottom line is held.
-void bottomLineAfterErase(Tavik& t);
+// it while the bottom line is held (m is t.screen).
+inline void bottomLineAfterErase(Tavik& t, ScreenModel& m) {
+    if (m.bottomLineHeld)
+        m.bottomLinePending = true;
+    else
+        applyBottomLine(t);
+}
 // Ends holding the bottom line; draws it when an erase asked for that meanwhile.
 void releaseBottomLine(Tavik& t);
 // One row of spaces in the plain default colours; the bottom lines are redrawn.

@@ -6,6 +6,10 @@
 #include <span>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pc/machine.h"
 #include "tavik/link/serial_services.h"
 #include "tavik/screen/fonts.h"
@@ -233,6 +237,20 @@ bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
     // up one by one.
     const FKeyRecord* first = &activeRecord(t, 0);
     const bool sideBySide = first + 7 == &activeRecord(t, 7);
+#if defined(__SSE2__)
+    if (sideBySide) {
+        // All eight compared as words at once (the text nearly always stands), all taken
+        // when any differs.
+        __m128i differ = _mm_setzero_si128();
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+            differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first[k].label)),
+                                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(drawn[k].data()))));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF) return true;
+        for (int k = 0; k < 8; ++k) std::memcpy(drawn[static_cast<size_t>(k)].data(), first[k].label, 16);
+        return false;
+    }
+#endif
     bool same = true;
     for (int k = 0; k < 8; ++k) {
         const FKeyRecord& r = sideBySide ? first[k] : activeRecord(t, k);

@@ -3,6 +3,7 @@
 // and registers must be the same in both adapters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -202,12 +203,12 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
         Pair p(seed);
         p.randomState(true, 0);
         // Runs of 1 to 80 cells (a few of more than a chunk of the adapter's loop: stride 132),
-        // 12 or 16 rows (a few of 2, and of 20: more than a glyph has), anywhere a row of
+        // 12 or 16 rows (a few of 2 and 13, and of 20: more than a glyph has), anywhere a row of
         // cells fits; each cell its own pattern and groups (often those of the cell before,
         // or nearly).
         const uint32_t stride = seed % 8 == 0 ? 132 : 80;
         const int count = 1 + static_cast<int>(p.rng() % stride);
-        const int rows = seed % 5 == 0 ? 20 : seed % 5 == 1 ? 2 : seed % 2 ? 16 : 12;
+        const int rows = seed % 5 == 0 ? 20 : seed % 10 == 1 ? 2 : seed % 10 == 6 ? 13 : seed % 2 ? 16 : 12;
         const uint32_t offset = p.rng() % (pc::VideoAdapter::kPlaneBytes - stride * 20);
         std::vector<std::array<uint8_t, 20>> patterns(static_cast<size_t>(count));
         std::vector<std::array<uint8_t, 4>> groups(static_cast<size_t>(count));
@@ -226,16 +227,33 @@ TEST(PlanarFastPaths, PatternRunMatchesTheCellsDrawnOneByOne) {
         byWords.restoreFrom(p.fast);
         const uint64_t fastBefore = p.fast.changes(), singleBefore = single.changes(), wordsBefore = byWords.changes();
         ASSERT_TRUE(p.fast.drawPatternRunA000(offset, stride, cells.data(), count, rows));
-        // The same run with each cell's groups made into words beforehand.
-        std::vector<pc::VideoAdapter::PatternWords> words;
+        // The same run with each cell's groups made into words beforehand, in a table of
+        // the different ones (in random order), each cell's index every indexStride bytes
+        // with other bytes between them.
+        std::vector<pc::VideoAdapter::PatternWords> table(256);
+        std::vector<int> slotOf(65536, -1);  // by the cell's four groups
+        std::vector<uint8_t> freeSlots(256);
+        for (int k = 0; k < 256; ++k) freeSlots[static_cast<size_t>(k)] = static_cast<uint8_t>(k);
+        std::shuffle(freeSlots.begin(), freeSlots.end(), p.rng);
+        const int indexStride = 1 + static_cast<int>(seed % 3);
+        std::vector<uint8_t> indices(static_cast<size_t>(count * indexStride));
+        for (auto& b : indices) b = static_cast<uint8_t>(p.rng());
         std::vector<const uint8_t*> wordPatterns;
-        for (const auto& c : cells) {
-            words.push_back(pc::VideoAdapter::patternWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes));
+        int used = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto& c = cells[static_cast<size_t>(i)];
+            const int key = c.zeroPlanes | c.patternPlanes << 4 | c.inversePlanes << 8 | c.fullPlanes << 12;
+            int& slot = slotOf[static_cast<size_t>(key)];
+            if (slot < 0) {
+                slot = freeSlots[static_cast<size_t>(used++)];
+                table[static_cast<size_t>(slot)] =
+                    pc::VideoAdapter::patternWords(c.zeroPlanes, c.patternPlanes, c.inversePlanes, c.fullPlanes);
+            }
+            indices[static_cast<size_t>(i * indexStride)] = static_cast<uint8_t>(slot);
             wordPatterns.push_back(c.pattern);
         }
-        std::vector<const pc::VideoAdapter::PatternWords*> wordsOf;
-        for (const auto& w : words) wordsOf.push_back(&w);
-        ASSERT_TRUE(byWords.drawPatternWordsA000(offset, stride, wordPatterns.data(), wordsOf.data(), count, rows));
+        ASSERT_TRUE(byWords.drawPatternWordsA000(offset, stride, wordPatterns.data(), table.data(), indices.data(),
+                                                 indexStride, count, rows));
         for (int i = 0; i < count; ++i) {
             const uint8_t* g = groups[static_cast<size_t>(i)].data();
             ASSERT_TRUE(single.drawPatternA000(offset + static_cast<uint32_t>(i), stride, patterns[static_cast<size_t>(i)].data(),
@@ -270,11 +288,11 @@ TEST(PlanarFastPaths, PatternRunRefusesWhatOneCellWouldAndCellsThatShareBytes) {
     pc::VideoAdapter cga(pc::AdapterKind::Cga);
     EXPECT_FALSE(cga.drawPatternRunA000(0, 80, cells, 3, 16));
     const pc::VideoAdapter::PatternWords w = pc::VideoAdapter::patternWords(1, 2, 4, 8);
-    const pc::VideoAdapter::PatternWords* words[3] = {&w, &w, &w};
+    const uint8_t indices[3] = {0, 0, 0};
     const uint8_t* patterns[3] = {pattern, pattern, pattern};
-    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 80, patterns, words, 3, 16)) << "write mode 2, by words";
+    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 80, patterns, &w, indices, 1, 3, 16)) << "write mode 2, by words";
     p.both([](pc::VideoAdapter& v) { gc(v, 5, 0x00); });
-    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 2, patterns, words, 3, 16)) << "more cells than the stride, by words";
+    EXPECT_FALSE(p.fast.drawPatternWordsA000(0, 2, patterns, &w, indices, 1, 3, 16)) << "more cells than the stride, by words";
     p.expectSame("refused runs by words change nothing");
 }
 

@@ -282,22 +282,40 @@ void compareWithReference(uint32_t seed, int steps) {
     }
 }
 
+const RowTurns kRowTurns[] = {RowTurns::kShuffle32, RowTurns::kShuffle16, RowTurns::kRotate};
+const char* const kRowTurnNames[] = {"rows turned by a rotation", "rows turned by a shuffle of two words",
+                                     "rows turned by a shuffle of one word"};
+
+// The best ways are the default: every test leaves them chosen.
+struct BestRowTurns {
+    ~BestRowTurns() {
+        rowTurnsBy(RowTurns::kShuffle32);
+        wideRowWrites(true);
+    }
+};
+
 }  // namespace
 
 TEST(EditingOps, EveryRoutineDoesWhatTheReferenceDoes) {
-    // Both ways of turning the rows (the shuffle only where the processor has it).
-    for (bool shuffled : {true, false}) {
-        SCOPED_TRACE(shuffledRowTurns(shuffled) ? "rows turned by a shuffle" : "rows turned by a rotation");
-        for (uint32_t seed = 1; seed <= 4; ++seed) compareWithReference(seed + (shuffled ? 0 : 100), 1500);
-    }
-    shuffledRowTurns(true);
+    // Every way of turning the rows (the shuffles only where the processor has them).
+    // Spans of a row blanked and moved by wide stores and in pieces, likewise.
+    BestRowTurns best;
+    for (RowTurns way : kRowTurns)
+        for (bool wide : {true, false}) {
+            if (rowTurnsBy(way) != way || wideRowWrites(wide) != wide) continue;  // not on this processor
+            SCOPED_TRACE(kRowTurnNames[static_cast<int>(way)]);
+            SCOPED_TRACE(wide ? "row spans written by wide stores" : "row spans written in pieces");
+            for (uint32_t seed = 1; seed <= 4; ++seed)
+                compareWithReference(seed + 100 * static_cast<uint32_t>(way) + (wide ? 0 : 1000), 1000);
+        }
 }
 
 // The row index turned over every range by every count, both ways, as std::rotate turns it.
 TEST(EditingOps, RowIndexTurnsAsARotation) {
     std::mt19937 rng(7);
-    for (bool shuffled : {true, false}) {
-        shuffledRowTurns(shuffled);
+    BestRowTurns best;
+    for (RowTurns way : kRowTurns) {
+        if (rowTurnsBy(way) != way) continue;  // not on this processor
         for (int top = 0; top < kGridRows; ++top)
             for (int bottom = top; bottom < kGridRows; ++bottom)
                 for (int by = 0; by <= bottom - top + 1; ++by) {
@@ -306,9 +324,8 @@ TEST(EditingOps, RowIndexTurnsAsARotation) {
                     auto want = rows;
                     std::rotate(want.begin() + top, want.begin() + top + by, want.begin() + bottom + 1);
                     turnRowIndex(rows, top, bottom, by);
-                    ASSERT_EQ(rows, want) << "top " << top << " bottom " << bottom << " by " << by << " shuffled "
-                                          << shuffled;
+                    ASSERT_EQ(rows, want) << "top " << top << " bottom " << bottom << " by " << by << ", "
+                                          << kRowTurnNames[static_cast<int>(way)];
                 }
     }
-    shuffledRowTurns(true);
 }
