@@ -235,12 +235,15 @@ inline size_t printableRun(const uint8_t* data, size_t count, size_t limit) {
     size_t n = 0;
 #if defined(__SSE2__)
     const __m128i above = _mm_set1_epi8(31);
-    for (; n + 16 <= count; n += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
-        const size_t run = n + static_cast<size_t>(std::countr_one(mask));
-        if ((mask != 0xFFFF) | (run >= limit)) return std::min(run, limit);
+    auto printable = [&](size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, above)));
+    };
+    for (; n + 16 <= limit; n += 16) {
+        const unsigned mask = printable(n);
+        if (mask != 0xFFFF) return n + static_cast<size_t>(std::countr_one(mask));
     }
+    if (n + 16 <= count) return std::min(n + static_cast<size_t>(std::countr_one(printable(n))), limit);
 #endif
     while (n < limit && data[n] >= 32 && data[n] <= 127) ++n;
     return n;
@@ -296,9 +299,10 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
 inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const uint8_t* chars, size_t n, size_t count,
                           uint8_t attr, uint8_t setByte) {
 #if defined(__SSE2__)
+    if (n > 16) return false;  // long runs (plain text) first, before any of the checks below
     const size_t cellAt = static_cast<size_t>(cell - m.cells.data());
     const size_t setAt = static_cast<size_t>(sets - m.cellSet.data());
-    if ((n > 16) | (count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
+    if ((count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i taken = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);  // i < n
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
@@ -318,9 +322,19 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
 #endif
 }
 
+// Without a wrap every further printable character of data[0..count) is written in turn
+// into the last column, whose cell is at `cell`: the last of them stays (translated by
+// `table`, unless that is null). Returns how many there were.
+__attribute__((noinline)) size_t intoLastColumn(uint8_t* cell, const uint8_t* data, size_t count, const uint8_t* table) {
+    const size_t more = printableRun(data, count, count);
+    if (more != 0) cell[0] = table ? table[data[more - 1]] : data[more - 1];
+    return more;
+}
+
 // Writes a run of printable characters (32..127) on the ground state straight into the
 // row, as putChar and advance would, up to the last usable column (where it leaves the
-// wrap pending as advance does) and before any other byte. A wrap pending before the
+// wrap pending as advance does, or without a wrap takes the rest of the run into that
+// column) and before any other byte. A wrap pending before the
 // first character is made as putChar makes it where it scrolls nothing (the cursor to
 // the start of the next row). Returns how many it took (0 when the run cannot take this
 // path; a wrap made is what putChar would have made first). Only while plainControls
@@ -370,17 +384,22 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
         fillBytes(sets, setByte, n);
     }
     m.markDirty(row, col, col + static_cast<int>(n));
-    m.lastChar = cell[2 * (n - 1)];
     const int end = col + static_cast<int>(n);
     m.cursorCol = end < limit ? end : limit - 1;
-    if (end >= limit) m.wrapPending = t.config.autowrap != 0 && row < m.hostRows;
-    return n;
+    size_t taken = n;
+    if (end >= limit) {
+        const bool wraps = t.config.autowrap != 0 && row < m.hostRows;
+        m.wrapPending = wraps;
+        if (!wraps) taken += intoLastColumn(cell + 2 * (n - 1), data + n, count - n, asReceived ? nullptr : table);
+    }
+    m.lastChar = cell[2 * (n - 1)];
+    return taken;
 }
 
 // Two renditions that are both colours (30-37, 40-47: what a host sends nearly every
 // time), carried out as applyRenditions would, without the trip through its parameter
 // list. False (nothing changed) for any other pair.
-inline bool colourPair(Tavik& t, const int16_t* v) {
+__attribute__((always_inline)) inline bool colourPair(Tavik& t, const int16_t* v) {
     ScreenModel& m = t.screen;
     const int mode = t.video.displayMode;
     const bool reverseVideo = t.config.reverseVideo != 0;
@@ -642,6 +661,25 @@ inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan&
     return true;
 }
 
+// The parameters of the sequence at seq (its final at j) put where the byte-wise steps
+// leave them before the final byte (the pushed ones on the stack, the last one's digits
+// in the digit string: addDigit, pushParam), and the final's action run.
+__attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size_t j, const int16_t* values, int pushed,
+                                              uint8_t action) {
+    ParserState& p = t.parser;
+    releaseHeld(t);
+    for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
+    p.paramTop = pushed - 1;
+    size_t lastStart = j;
+    while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
+    const int length = static_cast<int>(j - lastStart);
+    std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
+    p.digitString[static_cast<size_t>(length)] = 0;
+    p.digitLength = length;
+    p.parserState = action;
+    runAction(t, action);
+}
+
 // One control sequence ESC [ of digits and semicolons and one final byte, read whole
 // from seq[0..left) at the ground state. The common editing, cursor and rendition finals
 // are carried out at once (directAction); for the others the parameters are put where
@@ -654,16 +692,15 @@ inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan&
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
 // an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
-                                                      bool& ends) {
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
+                                                      bool& plain, bool& ends, bool& moved) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (!scanTinyParameters(seq, left, scan) && !scanParameters(seq, left, scan)) return 0;
+    if (!(tiny && scanTinyParameters(seq, left, scan)) && !scanParameters(seq, left, scan)) return 0;
     const size_t j = scan.j;
     const uint8_t state = scan.state;
     int16_t* values = scan.values;
-    const int pushed = scan.pushed;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
     if (!kWholeSequenceAction[action]) return 0;
@@ -675,25 +712,15 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     p.parserState = kGround;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
-    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
+    moved = (action == kActCursorPosH) | (action == kActCursorPosF);
+    if (moved) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
                          n > 1 ? byteParam(values[1], 1, 1) - 1 : 0);
     } else if (!(action == kActAttributes && quickRendition(t, values, scan.count)) &&
                !directAction(t, action, values, scan.count)) {
-        // What the byte-wise steps leave before the final byte (addDigit, pushParam).
-        releaseHeld(t);
-        for (int k = 0; k < pushed; ++k) p.paramStack[static_cast<size_t>(k)] = values[k];
-        p.paramTop = pushed - 1;
-        size_t lastStart = j;
-        while (lastStart > 2 && seq[lastStart - 1] != ';') --lastStart;
-        const int length = static_cast<int>(j - lastStart);
-        std::memcpy(p.digitString.data(), seq + lastStart, static_cast<size_t>(length));
-        p.digitString[static_cast<size_t>(length)] = 0;
-        p.digitLength = length;
-        p.parserState = action;
-        runAction(t, action);
+        byteWiseAction(t, seq, j, values, scan.pushed, action);
         plain = plainControls(t);
         ends = true;
     }
@@ -778,8 +805,8 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     const size_t taken = std::min(count, sizeof seq - n);
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
-    bool ends = false;
-    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends);
+    bool ends = false, moved = false;
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved);
     return used > n ? used - n : 0;
 }
 
@@ -787,17 +814,19 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // data[0] (see carryOut), up to the first the byte-wise path must take, or a control
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
-size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    size_t at = 0;  // where the sequence in hand starts
+__attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
+    size_t at = 0;      // where the sequence in hand starts
+    bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
     for (;;) {
-        bool ends = false;
-        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends);
+        bool ends = false, moved = false;
+        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
         // The text that so often follows, at once, and the next sequence.
         size_t next = at + n;
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
+        tiny = moved && next == at + n;
         at = next;
     }
 }
