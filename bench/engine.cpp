@@ -49,6 +49,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
 #include "tavik/screen/fonts.h"
+#include "bench_context.h"
 
 extern "C" {
 #include <vterm.h>
@@ -231,32 +232,8 @@ double clockSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-struct Context {
-    pc::Machine machine{pc::TimeMode::Virtual};
-    Tavik t{machine};
-    explicit Context(int displayMode) {
-        applyFactoryDefaults(t.config);
-        t.config.printerDestination = 0;
-        t.paths.configDirectory = "/nonexistent/tavik-bench";
-        machine.dos.captureConsole(true);
-        t.video.displayMode = displayMode;
-        t.video.startMode = displayMode;
-        if (setupVideo(t, true) != 0) {
-            t.video.displayMode = displayMode;
-            t.screen.allocated = true;
-        }
-        initModel(t);
-        buildParserTables(t);
-        // The graphics view draws the real glyphs (the fonts of the build's data folder).
-        if (isGraphicsView(t)) {
-            t.paths.configDirectory = TAVIK_BINARY_DIR "/data";
-            if (loadFonts(t) != 0) {
-                std::fprintf(stderr, "bench_engine: the fonts of %s are missing (build the tavik_fonts target)\n",
-                             TAVIK_BINARY_DIR "/data");
-                std::exit(1);
-            }
-        }
-    }
+struct Context : BenchContext {
+    explicit Context(int displayMode) : BenchContext(displayMode, "bench_engine") {}
 };
 
 // libvterm 0.1.4 with its parser, state and screen (80 x 24, no callbacks), fed the same

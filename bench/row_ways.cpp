@@ -21,6 +21,7 @@
 #include "tavik/screen/screen_model.h"
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
+#include "bench_context.h"
 
 using namespace tavik;
 
@@ -47,28 +48,8 @@ constexpr Way kWays[] = {
 // MB/s of one pass over the corpus in blocks of 512 bytes (a refresh every 16 KiB in the
 // graphics view, as bench_engine does).
 double pass(const std::string& corpus, bool graphics) {
-    pc::Machine machine{pc::TimeMode::Virtual};
-    Tavik t{machine};
-    applyFactoryDefaults(t.config);
-    t.config.printerDestination = 0;
-    t.paths.configDirectory = "/nonexistent/tavik-bench";
-    machine.dos.captureConsole(true);
-    const int mode = graphics ? kModeGraphics : kModeMono;
-    t.video.displayMode = mode;
-    t.video.startMode = mode;
-    if (setupVideo(t, true) != 0) {
-        t.video.displayMode = mode;
-        t.screen.allocated = true;
-    }
-    initModel(t);
-    buildParserTables(t);
-    if (graphics) {
-        t.paths.configDirectory = TAVIK_BINARY_DIR "/data";
-        if (loadFonts(t) != 0) {
-            std::fprintf(stderr, "bench_row_ways: no fonts in %s\n", TAVIK_BINARY_DIR "/data");
-            std::exit(1);
-        }
-    }
+    BenchContext context(graphics ? kModeGraphics : kModeMono, "bench_row_ways");
+    Tavik& t = context.t;
     const auto* data = reinterpret_cast<const uint8_t*>(corpus.data());
     size_t sinceRefresh = 0;
     const double start = cpuSeconds();
@@ -82,7 +63,7 @@ double pass(const std::string& corpus, bool graphics) {
         }
     }
     const double elapsed = cpuSeconds() - start;
-    machine.dos.captured.clear();
+    context.machine.dos.captured.clear();
     return static_cast<double>(corpus.size()) / elapsed / 1e6;
 }
 
