@@ -21,8 +21,10 @@
 namespace front {
 namespace {
 
-// Runs the body with SDL on a driver that needs no display server.
-class SdlNoDisplay : public ::testing::Test {
+// A window on a driver that needs no display server, for a machine on the clock `Mode`;
+// the drivers asked for are given back to SDL's own choice afterwards.
+template <pc::TimeMode Mode>
+class SdlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -39,6 +41,14 @@ class SdlNoDisplay : public ::testing::Test {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
     }
+
+    pc::Machine machine_{Mode};
+    std::unique_ptr<SdlPresenter> presenter_;
+};
+
+// Runs the body with SDL on a driver that needs no display server, on virtual time.
+class SdlNoDisplay : public SdlWindow<pc::TimeMode::Virtual> {
+  protected:
     std::vector<uint32_t> drain() {
         std::vector<uint32_t> out;
         pc::KeyPair k;
@@ -52,10 +62,10 @@ class SdlNoDisplay : public ::testing::Test {
         e.key.keysym.mod = mod;
         SDL_PushEvent(&e);
     }
-
-    pc::Machine machine_{pc::TimeMode::Virtual};
-    std::unique_ptr<SdlPresenter> presenter_;
 };
+
+// The same on real time, where the presenter thread paces the frames.
+using SdlPacing = SdlWindow<pc::TimeMode::Real>;
 
 TEST_F(SdlNoDisplay, WindowShowsTheRenderedAdapter) {
     struct Case {
@@ -184,18 +194,6 @@ TEST_F(SdlNoDisplay, PresentsOnlyChangedPicturesAndOpensAudioAtTheFirstSound) {
     machine_.out(0x61, 0x00);
 }
 
-// A window on a driver that needs no display server, for a machine of the test's own.
-std::unique_ptr<SdlPresenter> windowWithoutDisplay(pc::Machine& machine) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto presenter = SdlPresenter::create(machine);
-    if (!presenter) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        presenter = SdlPresenter::create(machine);
-    }
-    return presenter;
-}
-
 // Graphics memory changed on every pass of a busy loop (the clock's once-a-tick service
 // and idles that do not sleep) until the presenter thread has presented some of the
 // pictures, at least `passes` passes; false if it never did within a bound.
@@ -212,79 +210,65 @@ bool floodUntilThePresenterThreadPresents(pc::Machine& machine, SdlPresenter& pr
     return true;
 }
 
+// Long sleeps on the machine's clock, each ended early by the presenter when it has a
+// frame, until `done` holds or `bound` has passed; whether `done` held.
+template <class Done>
+bool sleepUntil(pc::Machine& machine, Done done, std::chrono::seconds bound) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - start >= bound) return false;
+        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
+    }
+    return true;
+}
+
 // Changes faster than frames are worth drawing go to the presenter thread, which may leave
 // out a picture the next one covers; the last picture is on the window soon after the
 // changes stop, even while the program would sleep for seconds.
-TEST(SdlPacing, AFloodGoesToThePresenterThreadAndThePictureAtRestIsShown) {
-    pc::Machine machine{pc::TimeMode::Real};
-    auto presenter = windowWithoutDisplay(machine);
-    ASSERT_TRUE(presenter) << SDL_GetError();
-    ASSERT_TRUE(machine.video.setMode(0x12));
-    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine, *presenter, 2000));
-    const auto start = std::chrono::steady_clock::now();
+TEST_F(SdlPacing, AFloodGoesToThePresenterThreadAndThePictureAtRestIsShown) {
+    ASSERT_TRUE(machine_.video.setMode(0x12));
+    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine_, *presenter_, 2000));
     pc::Frame shown;
-    const pc::Frame expected = renderAdapter(machine.video);
-    bool same = false;
-    while (!same && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-        // A long sleep, ended by the presenter for its frame, which it hands over then.
-        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
-        same = presenter->readBack(shown) && shown.rgb == expected.rgb;
-    }
-    EXPECT_TRUE(same);
-    presenter.reset();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
+    const pc::Frame expected = renderAdapter(machine_.video);
+    EXPECT_TRUE(sleepUntil(
+        machine_, [&] { return presenter_->readBack(shown) && shown.rgb == expected.rgb; },
+        std::chrono::seconds(5)));
 }
 
 // The card's blink goes on being shown (the cursor and blinking text change the picture
 // at their own pace, without any change of memory).
-TEST(SdlPacing, TheBlinkGoesOnWhileNothingElseChanges) {
-    pc::Machine machine{pc::TimeMode::Real};
-    auto presenter = windowWithoutDisplay(machine);
-    ASSERT_TRUE(presenter) << SDL_GetError();
-    ASSERT_TRUE(machine.video.setMode(0x03));
-    fronttest::drawKnownScreen(machine.video, false);  // a cursor and a blinking row
-    presenter->frame();
-    const uint64_t first = presenter->framesPresented();
-    const auto start = std::chrono::steady_clock::now();
-    while (presenter->framesPresented() < first + 4 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-        machine.clock.idleUntil(machine.clock.elapsed_ns() + 10000000000ull);
-    EXPECT_GE(presenter->framesPresented(), first + 4);
-    presenter.reset();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
+TEST_F(SdlPacing, TheBlinkGoesOnWhileNothingElseChanges) {
+    ASSERT_TRUE(machine_.video.setMode(0x03));
+    fronttest::drawKnownScreen(machine_.video, false);  // a cursor and a blinking row
+    presenter_->frame();
+    const uint64_t first = presenter_->framesPresented();
+    sleepUntil(machine_, [&] { return presenter_->framesPresented() >= first + 4; }, std::chrono::seconds(10));
+    EXPECT_GE(presenter_->framesPresented(), first + 4);
 }
 
 // The machine's exit hooks (every way out runs them) stop the presenter thread; what it
 // had not taken is presented, and the window goes on showing pictures from the main
 // thread until it is closed.
-TEST(SdlPacing, TheExitHooksStopThePresenterThread) {
-    pc::Machine machine{pc::TimeMode::Real};
-    auto presenter = windowWithoutDisplay(machine);
-    ASSERT_TRUE(presenter) << SDL_GetError();
-    ASSERT_TRUE(machine.video.setMode(0x12));
-    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine, *presenter, 200));
-    machine.video.writeA000(100, 0x5A);
-    machine.clock.service();
-    machine.clock.wake();
-    machine.clock.idle();  // handed to the thread, or put off
-    machine.runExitHooks();
-    const uint64_t byThread = presenter->framesPresentedByThread();
+TEST_F(SdlPacing, TheExitHooksStopThePresenterThread) {
+    ASSERT_TRUE(machine_.video.setMode(0x12));
+    ASSERT_TRUE(floodUntilThePresenterThreadPresents(machine_, *presenter_, 200));
+    machine_.video.writeA000(100, 0x5A);
+    machine_.clock.service();
+    machine_.clock.wake();
+    machine_.clock.idle();  // handed to the thread, or put off
+    machine_.runExitHooks();
+    const uint64_t byThread = presenter_->framesPresentedByThread();
     pc::Frame shown;
-    presenter->frame();
-    ASSERT_TRUE(presenter->readBack(shown));
-    EXPECT_TRUE(shown.rgb == renderAdapter(machine.video).rgb);
-    machine.video.writeA000(200, 0xA5);
-    const uint64_t before = presenter->framesPresented();
-    presenter->frame();
-    EXPECT_EQ(presenter->framesPresented(), before + 1);
-    ASSERT_TRUE(presenter->readBack(shown));
-    EXPECT_TRUE(shown.rgb == renderAdapter(machine.video).rgb);
-    EXPECT_EQ(presenter->framesPresentedByThread(), byThread);
-    presenter.reset();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
+    presenter_->frame();
+    ASSERT_TRUE(presenter_->readBack(shown));
+    EXPECT_TRUE(shown.rgb == renderAdapter(machine_.video).rgb);
+    machine_.video.writeA000(200, 0xA5);
+    const uint64_t before = presenter_->framesPresented();
+    presenter_->frame();
+    EXPECT_EQ(presenter_->framesPresented(), before + 1);
+    ASSERT_TRUE(presenter_->readBack(shown));
+    EXPECT_TRUE(shown.rgb == renderAdapter(machine_.video).rgb);
+    EXPECT_EQ(presenter_->framesPresentedByThread(), byThread);
 }
 
 TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {

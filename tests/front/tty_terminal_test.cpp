@@ -33,6 +33,20 @@ std::string selfPath() {
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
+// Appends what arrives on the terminal's side `fd` to `out` (under `mutex`) until `stop`
+// is set or the other side is gone.
+void collectUntilStopped(int fd, const std::atomic<bool>& stop, std::mutex& mutex, std::string& out) {
+    char buf[4096];
+    while (!stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        std::lock_guard<std::mutex> lock(mutex);
+        out.append(buf, static_cast<size_t>(n));
+    }
+}
+
 // The child presenter on a pseudo-terminal of 132 x 30, its output collected.
 class PlayedTerminal {
   public:
@@ -54,17 +68,7 @@ class PlayedTerminal {
             _exit(127);
         }
         slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
-        reader_ = std::thread([this] {
-            char buf[4096];
-            while (!stop_) {
-                pollfd p{master_, POLLIN, 0};
-                if (::poll(&p, 1, 50) <= 0) continue;
-                const ssize_t n = ::read(master_, buf, sizeof buf);
-                if (n <= 0) break;
-                std::lock_guard<std::mutex> lock(mutex_);
-                output_.append(buf, static_cast<size_t>(n));
-            }
-        });
+        reader_ = std::thread([this] { collectUntilStopped(master_, stop_, mutex_, output_); });
     }
     ~PlayedTerminal() {
         if (pid_ > 0 && !ended_) {
@@ -199,15 +203,7 @@ TEST(TtyFacingATerminal, ATerminalThatStopsReadingHoldsNothingUp) {
         while (!framesDone && std::chrono::steady_clock::now() - start < 10s)
             std::this_thread::sleep_for(5ms);
         reading = true;
-        char buf[4096];
-        while (!stop) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n <= 0) break;
-            std::lock_guard<std::mutex> lock(mutex);
-            seen.append(buf, static_cast<size_t>(n));
-        }
+        collectUntilStopped(master, stop, mutex, seen);
     });
     // Every cell changes in every frame: far more than the pseudo-terminal holds.
     const auto& mode = machine.video.modeInfo();
