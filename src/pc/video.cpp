@@ -13,6 +13,7 @@
 #endif
 #endif
 
+#include "pc/processor.h"
 #include "pc/text.h"
 
 namespace pc {
@@ -445,7 +446,7 @@ void patternRow(uint32_t* out, const uint8_t* const* patterns, const FourCellRow
 #define TAVIK_WIDE_RUNS 1
 // Whether runs go eight cells at a time: the processor has AVX2 (checked once) and no
 // one has asked for the four-at-a-time way.
-bool g_wideRuns = __builtin_cpu_supports("avx2");
+bool g_wideRuns = processorHasAvx2();
 
 // patternColumns for a run in eights (AVX2): each eight's words stay in registers for all
 // their rows, a row's eight pattern bytes spread over their words by one shuffle. The
@@ -681,7 +682,7 @@ void patternColumns(uint32_t* out, uint32_t stride, const uint8_t* const* patter
 
 bool VideoAdapter::drawWideRuns(bool wanted) {
 #if defined(TAVIK_WIDE_RUNS)
-    g_wideRuns = wanted && __builtin_cpu_supports("avx2");
+    g_wideRuns = wanted && processorHasAvx2();
     return g_wideRuns;
 #else
     (void)wanted;

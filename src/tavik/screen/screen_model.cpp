@@ -9,6 +9,7 @@
 #include <immintrin.h>
 #endif
 
+#include "pc/processor.h"
 #include "tavik/screen/output.h"
 #include "tavik/screen/status_line.h"
 #include "tavik/screen/video.h"
@@ -43,12 +44,10 @@ inline void copyBytes(uint8_t* dst, const uint8_t* src, size_t n) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The best way the processor has. (Also asked while the program's globals are set up,
-// when the processor's features may not have been read yet.)
+// The best way the processor has.
 RowTurns bestRowTurns() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return RowTurns::kShuffle32;
-    if (__builtin_cpu_supports("ssse3")) return RowTurns::kShuffle16;
+    if (pc::processorHasAvx2()) return RowTurns::kShuffle32;
+    if (pc::processorHasSsse3()) return RowTurns::kShuffle16;
     return RowTurns::kRotate;
 }
 RowTurns g_rowTurns = bestRowTurns();
@@ -174,17 +173,10 @@ void moveCells(ScreenModel& m, int row, int from, int to, int count) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-namespace {
-bool hasAvx2() {
-    __builtin_cpu_init();  // (asked while the globals are set up, as bestRowTurns is)
-    return __builtin_cpu_supports("avx2");
-}
-}  // namespace
-
-bool g_wideRowWrites = hasAvx2();
+bool g_wideRowWrites = pc::processorHasAvx2();
 
 bool wideRowWrites(bool wanted) {
-    g_wideRowWrites = wanted && hasAvx2();
+    g_wideRowWrites = wanted && pc::processorHasAvx2();
     return g_wideRowWrites;
 }
 
