@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -792,10 +793,8 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
             const int v = p.paramStack[static_cast<size_t>(k)];
             if (v < -1) return 0;  // a number past 32767: not written the same way
             if (v >= 0) {
-                char digits[8];
-                int length = 0;
-                for (int rest = v; length == 0 || rest > 0; rest /= 10) digits[length++] = static_cast<char>('0' + rest % 10);
-                while (length > 0) seq[n++] = static_cast<uint8_t>(digits[--length]);
+                char* const at = reinterpret_cast<char*>(seq + n);
+                n += static_cast<size_t>(std::to_chars(at, reinterpret_cast<char*>(seq + sizeof seq), v).ptr - at);
             }
             seq[n++] = ';';
         }
