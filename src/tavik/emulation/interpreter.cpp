@@ -509,15 +509,24 @@ static_assert(kTables.transitions[kCsiEntry][kTables.charClass[ESC]] == 0 &&
               kTables.transitions[kCsiParam][kTables.charClass[ESC]] == 0 &&
               kTables.transitions[kCsiNext][kTables.charClass[ESC]] == 0);
 
+// H and f end a cursor position in every state of the parameter part.
+static_assert([] {
+    for (int state : {kCsiEntry, kCsiParam, kCsiNext})
+        if (kTables.transitions[state][kTables.charClass['H']] != kActCursorPosH ||
+            kTables.transitions[state][kTables.charClass['f']] != kActCursorPosF)
+            return false;
+    return true;
+}());
+
 // The parameter part of ESC [ ... read from data[2..count): the parameters as the
 // byte-wise steps would push them, `j` the index of the byte after them (the final) and
-// `state` the interpreter state before that byte.
+// `state` the interpreter state before that byte. Every scan that succeeds sets all of it.
 struct ParameterScan {
     int16_t values[kMaxSequenceLength];  // the pushed ones, then the last one if it has digits
-    int pushed = 0;                    // parameters ended by a ";"
-    int count = 0;                     // parameters as finishParams counts them
-    size_t j = 2;
-    uint8_t state = kCsiEntry;
+    int pushed;                        // parameters ended by a ";"
+    int count;                         // parameters as finishParams counts them
+    size_t j;
+    uint8_t state;
 };
 
 constexpr size_t kMaxDigits = 5;  // a number of up to five digits needs no truncation
@@ -559,13 +568,21 @@ constexpr auto kShortShapes = [] {
     return shapes;
 }();
 
+// A short parameter part read at once: the two values as the low two 16-bit lanes of
+// `values` (-1 for an empty one), the length of the part and the length of its first number.
+struct ShortScan {
+    __m128i values;
+    int length;
+    int firstEnd;
+};
+
 // The common shapes at once: at most two parameters of at most three digits each, ended
 // within the sixteen bytes after ESC [ (at least sixteen of them at hand). The kinds of
 // the sixteen bytes come from two comparisons, the length from a bit scan, and the values
 // from all eight first digits weighed by the shape's row of weights (two multiply-adds
 // and a sum across), so that nothing depends on the lengths but the one check that the
-// shape fits. False (nothing written) for any other shape.
-__attribute__((always_inline)) inline bool scanShortParameters(const uint8_t* data, size_t count, ParameterScan& s) {
+// shape fits. False for any other shape.
+__attribute__((always_inline)) inline bool scanShortShape(const uint8_t* data, size_t count, ShortScan& s) {
     if (count < 18) return false;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 2));
     const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
@@ -586,14 +603,29 @@ __attribute__((always_inline)) inline bool scanShortParameters(const uint8_t* da
     const __m128i b = _mm_madd_epi16(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(shape.second)));
     const __m128i halves = _mm_add_epi32(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
     const __m128i sums = _mm_add_epi32(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));  // a a b b
-    const __m128i both = _mm_packs_epi32(_mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 3, 2, 0)), sums);  // a b as int16
-    const int32_t values = _mm_cvtsi128_si32(both);
+    s.values = _mm_packs_epi32(_mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 3, 2, 0)), sums);  // a b as int16
+    s.length = length;
+    s.firstEnd = firstEnd;
+    return true;
+}
+
+// The parameters of a short shape as the byte-wise steps would push them.
+__attribute__((always_inline)) inline void takeShortShape(const ShortScan& sh, ParameterScan& s) {
+    const ShortShape& shape = kShortShapes[static_cast<size_t>(sh.firstEnd)][static_cast<size_t>(sh.length)];
+    const int32_t values = _mm_cvtsi128_si32(sh.values);
     std::memcpy(s.values, &values, sizeof values);
     s.pushed = shape.pushed;
     s.count = shape.count;
-    s.j = 2 + static_cast<size_t>(length);
+    s.j = 2 + static_cast<size_t>(sh.length);
     s.state = shape.state;
-    return true;
+}
+
+// The row and column (from 0) a cursor position of a short shape moves to, as
+// byteParam(v, 1, 1) - 1 reads each of its two values (an absent second one is empty):
+// an empty value 0, any other its low byte less one, at least 0. The row in the low half.
+__attribute__((always_inline)) inline uint32_t shortPosition(const ShortScan& sh) {
+    const __m128i kept = _mm_and_si128(_mm_max_epi16(sh.values, _mm_setzero_si128()), _mm_set1_epi16(0xFF));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_subs_epu16(kept, _mm_set1_epi16(1))));
 }
 #endif
 
@@ -601,12 +633,9 @@ __attribute__((always_inline)) inline bool scanShortParameters(const uint8_t* da
 // hand within the sequence limit (a short shape always has it). The loop has no
 // branch on the kind of byte but its end: every step stores the parameter so far where
 // the next push would put it and counts the push only on a ";" (the lengths of the
-// numbers would otherwise cost a wrong guess each). The common short shapes take
-// scanShortParameters first, which has no loop at all.
+// numbers would otherwise cost a wrong guess each). The common short shapes are read
+// by scanShortShape first, which has no loop at all.
 __attribute__((always_inline)) inline bool scanParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-#if defined(__SSE2__) && defined(__x86_64__)
-    if (scanShortParameters(data, count, s)) return true;
-#endif
     const size_t limit = std::min(count, static_cast<size_t>(kMaxSequenceLength));
     uint32_t value = 0;
     int digits = 0;
@@ -698,7 +727,29 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (!(tiny && scanTinyParameters(seq, left, scan)) && !scanParameters(seq, left, scan)) return 0;
+    if (tiny && scanTinyParameters(seq, left, scan)) {
+        // the shortest shapes
+#if defined(__SSE2__) && defined(__x86_64__)
+    } else if (ShortScan sh; scanShortShape(seq, left, sh)) {
+        // A cursor position, a third of all sequences in editing, at once from the scan.
+        const size_t j = 2 + static_cast<size_t>(sh.length);
+        const uint8_t final = seq[j];
+        if ((final == 'H') | (final == 'f')) {
+            if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
+            if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+            p.sequenceLength = static_cast<int>(j) + bias;
+            p.currentChar = final;
+            p.parserState = kGround;
+            const uint32_t at = shortPosition(sh);
+            moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
+            moved = true;
+            return j + 1;
+        }
+        takeShortShape(sh, scan);
+#endif
+    } else if (!scanParameters(seq, left, scan)) {
+        return 0;
+    }
     const size_t j = scan.j;
     const uint8_t state = scan.state;
     int16_t* values = scan.values;

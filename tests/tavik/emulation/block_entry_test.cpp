@@ -239,6 +239,9 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         "\x1b[?7h\x1b[3;70Habcdefghijklmnopqrstuvwxyz\x1b[3;80Hxy\x1b[?7l\x1b[4;75Habcdefghijkl",
         "\x1b[?7h\x1b[5;10r\x1b[24;70Habcdefghijklmnopqrstuvwxyz\x1b[10;75Habcdefghijklmnop",
         "\x1b[?7h\x1b[6;1H\x1b#6\x1b[6;30Habcdefghijklmnopqrstuvwxyz\x1b[24;80Hab\x1b[1;80H\x1b[K",
+        // Cursor positions to columns past 127 and past the last one, in 132 columns,
+        // with values above a byte (only the low byte counts).
+        "\x1b[?3h\x1b[5;130Hx\x1b[5;200Hy\x1b[6;255Hz\x1b[7;129H\x1b[8;384Hw\x1b[9;257H\x1b[;131fv",
     };
     // Each case alone, and with text after it, so that the fast path has enough bytes at
     // hand to read a short parameter part at once.
@@ -273,6 +276,8 @@ TEST(BlockEntry, ASequenceCutAnywhereEndsAsTheByteEntryLeavesIt) {
         "\x1b[3;4;5c",         "\x1b[7c",            "\x1b[;c",            "\x1b[6n",
         "\x1b[?25lx",          "\x1b\x1b[5;5Hx",     "\x1b[5\x1b[6;6Hx",   "\x1b[5\r;3Hx",
         "\x1b(0x",             "\x1b[2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2Hx",
+        // a cursor position with enough text after it in its block to be read at once
+        "\x1b[12;34Habcdefghijklmnop",
     };
     // Leading zeros that bring the final just inside and just past the limit.
     const std::string zeros[] = {"\x1b[" + std::string(60, '0') + "1;5Hx", "\x1b[" + std::string(61, '0') + "1;5Hx"};
