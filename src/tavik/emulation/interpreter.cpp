@@ -518,6 +518,21 @@ static_assert([] {
     return true;
 }());
 
+// The finals the short shapes carry out before the dispatch: H and f (a cursor position),
+// m (renditions).
+enum : uint8_t { kQuickNone, kQuickPosition, kQuickRendition };
+constexpr auto kQuickFinal = [] {
+    std::array<uint8_t, 256> quick{};
+    quick['H'] = quick['f'] = kQuickPosition;
+    quick['m'] = kQuickRendition;
+    return quick;
+}();
+static_assert([] {
+    for (int state : {kCsiEntry, kCsiParam, kCsiNext})
+        if (kTables.transitions[state][kTables.charClass['m']] != kActAttributes) return false;
+    return true;
+}());
+
 // The parameter part of ESC [ ... read from data[2..count): the parameters as the
 // byte-wise steps would push them, `j` the index of the byte after them (the final) and
 // `state` the interpreter state before that byte. Every scan that succeeds sets all of it.
@@ -731,19 +746,29 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
         // the shortest shapes
 #if defined(__SSE2__) && defined(__x86_64__)
     } else if (ShortScan sh; scanShortShape(seq, left, sh)) {
-        // A cursor position, a third of all sequences in editing, at once from the scan.
+        // A cursor position (a third of all sequences in editing) and the renditions hosts
+        // send nearly every time, at once from the scan.
         const size_t j = 2 + static_cast<size_t>(sh.length);
         const uint8_t final = seq[j];
-        if ((final == 'H') | (final == 'f')) {
+        const uint8_t quick = kQuickFinal[final];
+        if (quick != kQuickNone) {
             if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
             if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
             p.sequenceLength = static_cast<int>(j) + bias;
             p.currentChar = final;
             p.parserState = kGround;
-            const uint32_t at = shortPosition(sh);
-            moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
-            moved = true;
-            return j + 1;
+            if (quick == kQuickPosition) {
+                const uint32_t at = shortPosition(sh);
+                moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
+                moved = true;
+                return j + 1;
+            }
+            const int32_t pair = _mm_cvtsi128_si32(sh.values);
+            int16_t v[2];
+            std::memcpy(v, &pair, sizeof v);
+            const int n = kShortShapes[static_cast<size_t>(sh.firstEnd)][static_cast<size_t>(sh.length)].count;
+            if (quickRendition(t, v, n)) return j + 1;
+            // any other renditions: the dispatch below (which finds the state as it is now)
         }
         takeShortShape(sh, scan);
 #endif
