@@ -304,8 +304,11 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
     const size_t cellAt = static_cast<size_t>(cell - m.cells.data());
     const size_t setAt = static_cast<size_t>(sets - m.cellSet.data());
     if ((count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i taken = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);  // i < n
+    // i < n: sixteen bytes of a word of sixteen ones and sixteen zeros, from the n-th
+    // one before the zeros.
+    alignas(16) static constexpr uint8_t kOnesThenZeros[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOnesThenZeros + 16 - n));
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
     const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     auto* low = reinterpret_cast<__m128i*>(cell);
