@@ -587,11 +587,13 @@ constexpr auto kShortShapes = [] {
 }();
 
 // A short parameter part read at once: the two values as the low two 16-bit lanes of
-// `values` (-1 for an empty one), the length of the part and the length of its first number.
+// `values` (-1 for an empty one), the length of the part and of its first number, and
+// the count of its parameters.
 struct ShortScan {
     __m128i values;
     int length;
     int firstEnd;
+    int count;  // parameters as finishParams counts them
 };
 
 // The common shapes at once: at most two parameters of at most three digits each, ended
@@ -624,6 +626,7 @@ __attribute__((always_inline)) inline bool scanShortShape(const uint8_t* data, s
     s.values = _mm_packs_epi32(_mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 3, 2, 0)), sums);  // a b as int16
     s.length = length;
     s.firstEnd = firstEnd;
+    s.count = shape.count;
     return true;
 }
 
@@ -769,8 +772,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
             const int32_t pair = _mm_cvtsi128_si32(sh.values);
             int16_t v[2];
             std::memcpy(v, &pair, sizeof v);
-            const int n = kShortShapes[static_cast<size_t>(sh.firstEnd)][static_cast<size_t>(sh.length)].count;
-            if (quickRendition(t, v, n)) return j + 1;
+            if (quickRendition(t, v, sh.count)) return j + 1;
             // any other renditions: the dispatch below (which finds the state as it is now)
         }
         takeShortShape(sh, scan);
