@@ -203,26 +203,28 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
     }
 }
 
-// deleteCellsWide's moves over the stored row's cells and sets, in kSteps steps of
-// sixteen cells placed back from the moved part's end (cols - n), each moved forward to
-// col where it would begin before it (those store the first step again): enough steps to
+// The moves of a character delete or insert over the stored row's cells and sets: the
+// cells [lowest, end) take those `offset` cells further on (an insert: back), and the
+// sixteen at blankAt are blank, the moved ones stored over them where they meet. In
+// kSteps steps of sixteen cells placed back from `end`, each moved forward to `lowest`
+// where it would begin before it (those store the first step again): enough steps to
 // reach column 0 for every column count up to 16 * kSteps + 1, a fixed count, so the
 // steps are unrolled and kept in registers. Each part is read whole first, then the
-// blank end is stored as one step ending at the row's end, then the moved steps over it:
-// nothing is read after a store has reached it.
+// blank stored, then the moved steps over it: nothing is read after a store has reached
+// it.
 template <int kSteps>
-__attribute__((target("avx2"), always_inline)) inline void deleteSteps(uint8_t* cells, uint8_t* sets, int col, int n,
-                                                                      int cols, uint8_t attr) {
+__attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* cells, uint8_t* sets, int lowest,
+                                                                     int end, int offset, int blankAt, uint8_t attr) {
     int at[kSteps];
     __m256i cellWords[kSteps];
 #if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 16
 #endif
     for (int k = 0; k < kSteps; ++k) {
-        at[k] = std::max(col, cols - n - 16 * (k + 1));
-        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + n)));
+        at[k] = std::max(lowest, end - 16 * (k + 1));
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + offset)));
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * (cols - 16)),
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * blankAt),
                         _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
@@ -232,25 +234,40 @@ __attribute__((target("avx2"), always_inline)) inline void deleteSteps(uint8_t* 
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
 #endif
-    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + n));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + cols - 16), _mm_setzero_si128());
+    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + offset));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + blankAt), _mm_setzero_si128());
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
 #endif
     for (int k = 0; k < kSteps; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at[k]), setWords[k]);
 }
 
-__attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
-                                                     uint8_t attr) {
-    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+// shiftSteps on a row (the rows are aligned: [col, cols) lies in one part), with the
+// count of steps that reaches column 0 of cols columns.
+__attribute__((target("avx2"), always_inline)) inline void shiftRow(ScreenModel& m, int row, int col, int cols,
+                                                                   int lowest, int end, int offset, int blankAt,
+                                                                   uint8_t attr) {
     const size_t stored = m.storedRow(row, col);
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
     static_assert(kModelCols <= 16 * 9 + 1, "nine steps reach column 0 of every row");
     if (cols <= 16 * 5 + 1)  // 80 columns
-        deleteSteps<5>(cells, sets, col, n, cols, attr);
+        shiftSteps<5>(cells, sets, lowest, end, offset, blankAt, attr);
     else
-        deleteSteps<9>(cells, sets, col, n, cols, attr);
+        shiftSteps<9>(cells, sets, lowest, end, offset, blankAt, attr);
+}
+
+__attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
+                                                     uint8_t attr) {
+    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+    shiftRow(m, row, col, cols, col, cols - n, n, cols - 16, attr);
+    return true;
+}
+
+__attribute__((target("avx2"))) bool insertCellsWide(ScreenModel& m, int row, int col, int n, int cols,
+                                                     uint8_t attr) {
+    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+    shiftRow(m, row, col, cols, col + n, cols, -n, col, attr);
     return true;
 }
 #else
@@ -265,6 +282,7 @@ void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
 }
 
 bool deleteCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; }
+bool insertCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; }
 #endif
 
 // ---- Row placement ---------------------------------------------------------------
