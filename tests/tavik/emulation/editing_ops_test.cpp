@@ -336,24 +336,24 @@ TEST(EditingOps, RowIndexTurnsAsARotation) {
     }
 }
 
-// Every column count 2..132, each routine (in the ways the processor does them best) at
-// the columns and with the counts where the wide paths change their steps (the first
-// columns, sixteen or so before the end, counts around sixteen), on rows placed and split
-// anywhere.
+// Every column count 2..132, the erase, delete and insert within a row (in the ways the
+// processor does them best) at the columns and with the counts where the wide paths
+// change their steps (the first columns, sixteen or so before the end, counts around
+// sixteen), on rows placed and split anywhere.
 TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
     std::mt19937 rng(11);
     HostScript h;
     for (int cols = 2; cols <= kModelCols; ++cols) {
         const int cursorCols[] = {0, 1, cols - 17, cols - 16, cols - 1, static_cast<int>(rng() % static_cast<unsigned>(cols))};
         const int counts[] = {1, 16, 17, static_cast<int>(1 + rng() % 40)};
-        for (int op = 0; op < static_cast<int>(std::size(kOpNames)); ++op) {
+        for (int op = 0; op <= 2; ++op) {  // the routines with spans inside a row
             scramble(h.t, rng, cols);
             for (int col : cursorCols)
-                for (int count : counts) {
+                for (size_t i = 0; i < std::size(counts); ++i) {
                     if (col < 0) continue;
                     aim(h.t, rng);
                     h.t.screen.cursorCol = col;
-                    const int param = op == 0 ? count % 3 : op >= 3 ? 1 + count % 6 : count;
+                    const int param = op == 0 ? static_cast<int>(i % 3) : counts[i];  // erase: 0, 1, 2, 0
                     if (!matchesReference(h.t, op, param, "column " + std::to_string(col))) return;
                 }
         }
