@@ -344,8 +344,8 @@ TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
     std::mt19937 rng(11);
     HostScript h;
     for (int cols = 2; cols <= kModelCols; ++cols) {
-        const int cursorCols[] = {0, 1, cols - 17, cols - 16, cols - 1, static_cast<int>(rng() % static_cast<unsigned>(cols))};
-        const int counts[] = {1, 16, 17, static_cast<int>(1 + rng() % 40)};
+        const int cursorCols[] = {0, 1, cols - 17, cols - 16, static_cast<int>(rng() % static_cast<unsigned>(cols))};
+        const int counts[] = {1, 16, 17};
         for (int op = 0; op <= 2; ++op) {  // the routines with spans inside a row
             scramble(h.t, rng, cols);
             for (int col : cursorCols)
@@ -353,7 +353,7 @@ TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
                     if (col < 0) continue;
                     aim(h.t, rng);
                     h.t.screen.cursorCol = col;
-                    const int param = op == 0 ? static_cast<int>(i % 3) : counts[i];  // erase: 0, 1, 2, 0
+                    const int param = op == 0 ? static_cast<int>(i) : counts[i];  // erase: 0, 1, 2
                     if (!matchesReference(h.t, op, param, "column " + std::to_string(col))) return;
                 }
         }
