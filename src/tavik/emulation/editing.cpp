@@ -178,9 +178,10 @@ void insertCharactersBy(Tavik& t, int pn) {
     if (!m.allocated || !validRow(row) || col < 0 || col >= cols) return;
     alignRowsTo(m, cols);
     const int n = std::min(pn, cols - col);
-    const int moved = cols - col - n;
-    moveCells(m, row, col, col + n, moved);
-    fillSpaces(m, row, col, col + n, m.currentAttr);
+    if (!(g_wideRowWrites && insertCellsWide(m, row, col, n, cols, m.currentAttr))) {
+        moveCells(m, row, col, col + n, cols - col - n);
+        blankSpan(m, row, col, col + n, m.currentAttr);
+    }
     m.markDirty(row, col, cols);
     markStatusAfterCharEdit(t);
 }

@@ -203,33 +203,71 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
     }
 }
 
-__attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
-                                                     uint8_t attr) {
-    if (n < 1 || n > 16 || cols - col - n < 16) return false;
-    // Sixteen cells at a time (a word of cells, one of sets), placed back from the moved
-    // part's end as blankSpanWide places them: every step is read first (from n cells
-    // further on), then the blank end is stored as one step ending at the row's end, then
-    // the moved steps over it and the rest: nothing is read after a store has reached it.
+// The moves of a character delete or insert over the stored row's cells and sets: the
+// cells [lowest, end) take those `offset` cells further on (an insert: back), and the
+// sixteen at blankAt are blank, the moved ones stored over them where they meet. In
+// kSteps steps of sixteen cells placed back from `end`, each moved forward to `lowest`
+// where it would begin before it (those store the first step again): enough steps to
+// reach column 0 for every column count up to 16 * kSteps + 1, a fixed count, so the
+// steps are unrolled and kept in registers. Each part is read whole first, then the
+// blank stored, then the moved steps over it: nothing is read after a store has reached
+// it.
+template <int kSteps>
+__attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* cells, uint8_t* sets, int lowest,
+                                                                     int end, int offset, int blankAt, uint8_t attr) {
+    int at[kSteps];
+    __m256i cellWords[kSteps];
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) {
+        at[k] = std::max(lowest, end - 16 * (k + 1));
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + offset)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * blankAt),
+                        _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
+#if defined(__OPTIMIZE__)
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at[k]), cellWords[k]);
+    __m128i setWords[kSteps];
+#if defined(__OPTIMIZE__)
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + offset));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + blankAt), _mm_setzero_si128());
+#if defined(__OPTIMIZE__)
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at[k]), setWords[k]);
+}
+
+// shiftSteps on a row (the rows are aligned: [col, cols) lies in one part), with the
+// count of steps that reaches column 0 of cols columns.
+__attribute__((target("avx2"), always_inline)) inline void shiftRow(ScreenModel& m, int row, int col, int cols,
+                                                                   int lowest, int end, int offset, int blankAt,
+                                                                   uint8_t attr) {
     const size_t stored = m.storedRow(row, col);
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
-    constexpr int kMaxSteps = (kModelCols + 15) / 16;
-    int at[kMaxSteps];
-    __m256i cellWords[kMaxSteps];
-    __m128i setWords[kMaxSteps];
-    int k = 0;
-    for (int end = cols - n; end > 0 && k < kMaxSteps; end -= 16, ++k) {
-        at[k] = std::max(col, end - 16);
-        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + n)));
-        setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + n));
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * (cols - 16)),
-                        _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + cols - 16), _mm_setzero_si128());
-    for (int i = 0; i < k; ++i) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at[i]), cellWords[i]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at[i]), setWords[i]);
-    }
+    static_assert(kModelCols <= 16 * 9 + 1, "nine steps reach column 0 of every row");
+    if (cols <= 16 * 5 + 1)  // 80 columns
+        shiftSteps<5>(cells, sets, lowest, end, offset, blankAt, attr);
+    else
+        shiftSteps<9>(cells, sets, lowest, end, offset, blankAt, attr);
+}
+
+__attribute__((target("avx2"))) bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols,
+                                                     uint8_t attr) {
+    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+    shiftRow(m, row, col, cols, col, cols - n, n, cols - 16, attr);
+    return true;
+}
+
+__attribute__((target("avx2"))) bool insertCellsWide(ScreenModel& m, int row, int col, int n, int cols,
+                                                     uint8_t attr) {
+    if (n < 1 || n > 16 || cols - col - n < 16) return false;
+    shiftRow(m, row, col, cols, col + n, cols, -n, col, attr);
     return true;
 }
 #else
@@ -244,6 +282,7 @@ void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
 }
 
 bool deleteCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; }
+bool insertCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; }
 #endif
 
 // ---- Row placement ---------------------------------------------------------------

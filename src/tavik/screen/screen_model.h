@@ -457,6 +457,9 @@ void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr);
 // dirty flags are the caller's. The rows are aligned. Only for 1 <= n <= 16 with at
 // least 16 cells moved; false (nothing written) otherwise.
 bool deleteCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t attr);
+// A character insert the same way: cells col .. cols - n - 1 with their sets moved to
+// col + n, cells col .. col + n - 1 blank in attr with set 0; the same counts allowed.
+bool insertCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t attr);
 
 // Spaces in attr over cells [from, to) of a row (0..29, 0 <= from < to <= 132), cellSet
 // 0; dirty flags are the caller's. The caller has aligned the rows (alignRows). A whole

@@ -189,10 +189,11 @@ int pickColumns(std::mt19937& rng) {
     }
 }
 
-// A new random state of the whole model (the geometry first: it settles the rows).
-void scramble(Tavik& t, std::mt19937& rng) {
+// A new random state of the whole model (the geometry first: it settles the rows), with
+// `columns` columns (0: any).
+void scramble(Tavik& t, std::mt19937& rng, int columns = 0) {
     ScreenModel& m = t.screen;
-    t.config.columns = static_cast<int16_t>(pickColumns(rng));
+    t.config.columns = static_cast<int16_t>(columns != 0 ? columns : pickColumns(rng));
     t.config.labelStatusLine = static_cast<int16_t>(rng() % 4 == 0 ? 3 : 0);
     t.config.foreground = static_cast<int16_t>(rng() % 8);
     t.config.background = static_cast<int16_t>(rng() % 8);
@@ -256,6 +257,22 @@ int pickParam(std::mt19937& rng, int op) {
     }
 }
 
+// One routine on the model as it stands, against the reference; false (a failure added)
+// when they differ.
+bool matchesReference(Tavik& t, int op, int param, const std::string& where) {
+    const Picture before = pictureOf(t);
+    const Picture want = reference(t, before, op, param);
+    const ScreenModel saved = t.screen;
+    runOp(t, op, param);
+    const Picture got = pictureOf(t);
+    if (got == want) return true;
+    ADD_FAILURE() << where << ": " << kOpNames[op] << " " << param << " at (" << saved.cursorRow << ", "
+                  << saved.cursorCol << "), " << modelColumnsOf(t.config.columns) << " columns, region "
+                  << saved.scrollTop << ".." << saved.scrollBottom << ", split at " << saved.splitCol << ": "
+                  << difference(got, want);
+    return false;
+}
+
 void compareWithReference(uint32_t seed, int steps) {
     std::mt19937 rng(seed);
     HostScript h;
@@ -264,18 +281,7 @@ void compareWithReference(uint32_t seed, int steps) {
         aim(h.t, rng);
         const int op = static_cast<int>(rng() % std::size(kOpNames));
         const int param = pickParam(rng, op);
-        const Picture before = pictureOf(h.t);
-        const Picture want = reference(h.t, before, op, param);
-        const ScreenModel saved = h.t.screen;
-        runOp(h.t, op, param);
-        const Picture got = pictureOf(h.t);
-        if (!(got == want)) {
-            ADD_FAILURE() << "seed " << seed << " step " << i << ": " << kOpNames[op] << " " << param << " at ("
-                          << saved.cursorRow << ", " << saved.cursorCol << "), " << modelColumnsOf(h.t.config.columns)
-                          << " columns, region " << saved.scrollTop << ".." << saved.scrollBottom << ", split at "
-                          << saved.splitCol << ": " << difference(got, want);
-            return;
-        }
+        if (!matchesReference(h.t, op, param, "seed " + std::to_string(seed) + " step " + std::to_string(i))) return;
         // Row 30 is never addressed: its stored cells stay where they are.
         ASSERT_EQ(h.t.screen.rowMap[kGridRows - 1], kGridRows - 1);
         ASSERT_EQ(h.t.screen.tailRow[kGridRows - 1], kGridRows - 1);
@@ -327,5 +333,29 @@ TEST(EditingOps, RowIndexTurnsAsARotation) {
                     ASSERT_EQ(rows, want) << "top " << top << " bottom " << bottom << " by " << by << ", "
                                           << kRowTurnNames[static_cast<int>(way)];
                 }
+    }
+}
+
+// Every column count 2..132, the erase, delete and insert within a row (in the ways the
+// processor does them best) at the columns and with the counts where the wide paths
+// change their steps (the first columns, sixteen or so before the end, counts around
+// sixteen), on rows placed and split anywhere.
+TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
+    std::mt19937 rng(11);
+    HostScript h;
+    for (int cols = 2; cols <= kModelCols; ++cols) {
+        const int cursorCols[] = {0, 1, cols - 17, cols - 16, static_cast<int>(rng() % static_cast<unsigned>(cols))};
+        const int counts[] = {1, 16, 17};
+        for (int op = 0; op <= 2; ++op) {  // the routines with spans inside a row
+            scramble(h.t, rng, cols);
+            for (int col : cursorCols)
+                for (size_t i = 0; i < std::size(counts); ++i) {
+                    if (col < 0) continue;
+                    aim(h.t, rng);
+                    h.t.screen.cursorCol = col;
+                    const int param = op == 0 ? static_cast<int>(i) : counts[i];  // erase: 0, 1, 2
+                    if (!matchesReference(h.t, op, param, "column " + std::to_string(col))) return;
+                }
+        }
     }
 }
