@@ -222,12 +222,43 @@ int lowestBit(CellBits x) {
     return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(x >> 64));
 }
 
+#if defined(TAVIK_AVX2_CELLS)
+// The first count / 8 eights of normalKeys (AVX2), from key base `base`: their keys into
+// keys, the cells among them whose key is painted[i] (painted not nullptr) as bits of
+// low (cells 0-63) and high (64-127).
+__attribute__((target("avx2"))) void normalKeysEights(uint32_t base, const uint8_t* cells, const uint8_t* sets,
+                                                      int count, const uint32_t* painted, uint32_t* keys,
+                                                      uint64_t& low, uint64_t& high) {
+    const __m256i baseWords = _mm256_set1_epi32(static_cast<int>(base));
+    const __m256i setBits = _mm256_set1_epi32(15);
+    for (int i = 0; i + 8 <= count; i += 8) {
+        // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
+        const __m256i s = _mm256_slli_epi32(
+            _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets + i))), setBits),
+            26);
+        const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 2 * i)));
+        const __m256i k = _mm256_or_si256(_mm256_or_si256(baseWords, s), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + i), k);
+        if (painted) {
+            const uint64_t eq = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+                _mm256_cmpeq_epi32(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(painted + i))))));
+            if (i < 64)
+                low |= eq << i;
+            else
+                high |= eq << (i - 64);
+        }
+    }
+}
+#endif
+
 // The keys of `count` normal glyphs from model cells and their set bytes (a set byte s
 // gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys. Returns
 // the cells whose key is painted[i] (painted may be nullptr: none is) as bits, with
-// every bit from count on set. Four at a time where the processor has SSE2.
+// every bit from count on set. Eight at a time where `eights` (the processor has AVX2),
+// else four at a time where it has SSE2.
 CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
-                    uint32_t* keys) {
+                    uint32_t* keys, bool eights) {
+    (void)eights;  // (no wider way without AVX2)
     const uint32_t base = paintKey(fontsLoaded, kGlyphNormal, 0, 0, 0, false);
     CellBits same = ~CellBits{0} << count;
     int i = 0;
@@ -236,6 +267,12 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
     const __m128i baseWords = _mm_set1_epi32(static_cast<int>(base));
     const __m128i setBits = _mm_set1_epi32(15);
     uint64_t low = 0, high = 0;
+#if defined(TAVIK_AVX2_CELLS)
+    if (eights) {
+        normalKeysEights(base, cells, sets, count, painted, keys, low, high);
+        i = count & ~7;
+    }
+#endif
     for (; i + 4 <= count; i += 4) {
         // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
         uint32_t four;
@@ -417,7 +454,13 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
     uint32_t keys[kDrawnCols];
-    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, keys);
+#if defined(TAVIK_AVX2_CELLS)
+    // The cells set up eight at a time where runs are drawn so.
+    const bool eights = pc::VideoAdapter::drawsWideRuns();
+#else
+    const bool eights = false;
+#endif
+    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, keys, eights);
     // Bit j: cells j to j + kSkipRun - 1 are all there already (or past the end).
     CellBits skipFrom = same;
     for (int k = 1; k < kSkipRun; ++k) skipFrom &= same >> k;
@@ -428,9 +471,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
                                                           : kBlankFont;
 #if defined(TAVIK_AVX2_CELLS)
-    // The cells set up eight at a time where runs are drawn so, the fonts' addresses
-    // split into halves for it.
-    const bool eights = pc::VideoAdapter::drawsWideRuns();
+    // The fonts' addresses split into halves for the cells set up eight at a time.
     alignas(32) uint32_t setFontLow[8], setFontHigh[8];
     if (eights)
         for (int s = 0; s < 8; ++s) {
