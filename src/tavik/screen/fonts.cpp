@@ -268,7 +268,7 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
     const __m128i setBits = _mm_set1_epi32(15);
     uint64_t low = 0, high = 0;
 #if defined(TAVIK_AVX2_CELLS)
-    if (eights) {
+    if (eights && count >= 8) {
         normalKeysEights(base, cells, sets, count, painted, low, high);
         i = count & ~7;
     }
