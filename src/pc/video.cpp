@@ -517,11 +517,13 @@ __attribute__((target("avx2"), always_inline)) inline void tableRow(uint32_t* at
 }
 
 // The rows of an eight from its pairs of rows (pair p: row 2p in the low eight bytes, row
-// 2p + 1 in the high eight), rows 1 to 16.
-template <bool Whole, bool Keeps>
-__attribute__((target("avx2"), always_inline)) inline void tableRows(uint32_t* row, uint32_t stride, int rows,
+// 2p + 1 in the high eight), rows 1 to 16; Rows of them when Rows is not 0 (the loop then
+// unrolled whole, the pairs kept in registers).
+template <bool Whole, bool Keeps, int Rows>
+__attribute__((target("avx2"), always_inline)) inline void tableRows(uint32_t* row, uint32_t stride, int givenRows,
                                                                       const __m128i* pairs, __m256i bg, __m256i flip,
                                                                       __m256i keep, __m256i lanes) {
+    const int rows = Rows != 0 ? Rows : givenRows;
     // Byte k of a row's eight goes to the four bytes of word k (each 128-bit lane holds
     // the whole pair).
     const __m256i spreadLow = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5,
@@ -549,13 +551,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i wordsPair(const Vi
 
 // The cells of an eight of patternTableEights from m cells (1 to 8; all eight when Whole):
 // each lane's words and pattern, past the m cells the first cell's words and a blank
-// pattern. Adds the cells' groups to `groups`.
-template <bool Whole>
+// pattern. Adds the cells' groups to `groups`. Rows and Stride, when not 0, stand for
+// rows and indexStride (known to the compiler, the index reads and the rows take fewer
+// instructions).
+template <bool Whole, int Rows, int Stride>
 __attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* out, uint32_t stride, int rows,
                                                                        const uint8_t* const* patterns,
                                                                        const VideoAdapter::PatternWords* table,
-                                                                       const uint8_t* indices, int indexStride, int m,
+                                                                       const uint8_t* indices, int givenStride, int m,
                                                                        __m256i& groups) {
+    const int indexStride = Stride != 0 ? Stride : givenStride;
     static constexpr uint8_t kBlank[kPatternBytes] = {};
     // The words are read whole and turned into lanes in registers: a gather costs more,
     // and a vector read of values just stored one by one waits for the stores.
@@ -594,9 +599,27 @@ __attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* 
                               _mm_unpackhi_epi32(c1, d1), _mm_unpacklo_epi32(c2, d2), _mm_unpackhi_epi32(c2, d2),
                               _mm_unpacklo_epi32(c3, d3), _mm_unpackhi_epi32(c3, d3)};
     if (_mm256_testz_si256(keep, keep))
-        tableRows<Whole, false>(out, stride, rows, pairs, bg, flip, keep, lanes);
+        tableRows<Whole, false, Rows>(out, stride, rows, pairs, bg, flip, keep, lanes);
     else
-        tableRows<Whole, true>(out, stride, rows, pairs, bg, flip, keep, lanes);
+        tableRows<Whole, true, Rows>(out, stride, rows, pairs, bg, flip, keep, lanes);
+}
+
+// The eights of patternTableEights, Rows and Stride as tableEight takes them.
+template <int Rows, int Stride>
+__attribute__((target("avx2"), always_inline)) inline __m256i tableEights(uint32_t* out, uint32_t stride,
+                                                                          const uint8_t* const* patterns,
+                                                                          const VideoAdapter::PatternWords* table,
+                                                                          const uint8_t* indices, int indexStride,
+                                                                          int n, int rows) {
+    __m256i groups = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        tableEight<true, Rows, Stride>(out + i, stride, rows, patterns + i, table,
+                                       indices + static_cast<ptrdiff_t>(i) * indexStride, indexStride, 8, groups);
+    if (i < n)
+        tableEight<false, Rows, Stride>(out + i, stride, rows, patterns + i, table,
+                                        indices + static_cast<ptrdiff_t>(i) * indexStride, indexStride, n - i, groups);
+    return groups;
 }
 
 // A run of n cells (rows 1 to 16) drawn eight at a time straight from their patterns and
@@ -604,21 +627,21 @@ __attribute__((target("avx2"), always_inline)) inline void tableEight(uint32_t* 
 // from the table by the cells' indices and turned into lanes, its sixteen-byte patterns
 // turned into rows of eight bytes in registers, each row's bytes spread over their words
 // by one shuffle. The last eight may be short: its lanes past the run are neither read
-// nor written. Returns the sum of the cells' groups.
+// nor written. Returns the sum of the cells' groups. The glyph renderer's shapes (16 or
+// 12 rows, an attribute byte every second byte) have ways of their own.
 __attribute__((target("avx2"))) uint64_t patternTableEights(uint32_t* out, uint32_t stride,
                                                             const uint8_t* const* patterns,
                                                             const VideoAdapter::PatternWords* table,
                                                             const uint8_t* indices, int indexStride, int n, int rows) {
     static_assert(sizeof(VideoAdapter::PatternWords) == 16 && offsetof(VideoAdapter::PatternWords, bg) == 4 &&
                   offsetof(VideoAdapter::PatternWords, flip) == 8 && offsetof(VideoAdapter::PatternWords, groups) == 12);
-    __m256i groups = _mm256_setzero_si256();
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        tableEight<true>(out + i, stride, rows, patterns + i, table, indices + static_cast<ptrdiff_t>(i) * indexStride,
-                         indexStride, 8, groups);
-    if (i < n)
-        tableEight<false>(out + i, stride, rows, patterns + i, table, indices + static_cast<ptrdiff_t>(i) * indexStride,
-                          indexStride, n - i, groups);
+    __m256i groups;
+    if (indexStride == 2 && rows == 16)
+        groups = tableEights<16, 2>(out, stride, patterns, table, indices, indexStride, n, rows);
+    else if (indexStride == 2 && rows == 12)
+        groups = tableEights<12, 2>(out, stride, patterns, table, indices, indexStride, n, rows);
+    else
+        groups = tableEights<0, 0>(out, stride, patterns, table, indices, indexStride, n, rows);
     alignas(32) uint32_t sums[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(sums), groups);
     uint64_t all = 0;

@@ -222,20 +222,57 @@ int lowestBit(CellBits x) {
     return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(x >> 64));
 }
 
+#if defined(TAVIK_AVX2_CELLS)
+// The first count / 8 eights of normalKeys (AVX2), from key base `base`: the cells among
+// them whose key is painted[i] as bits of low (cells 0-63) and high (64-127), each key
+// then stored in painted[i].
+__attribute__((target("avx2"))) void normalKeysEights(uint32_t base, const uint8_t* cells, const uint8_t* sets,
+                                                      int count, uint32_t* painted, uint64_t& low, uint64_t& high) {
+    const __m256i baseWords = _mm256_set1_epi32(static_cast<int>(base));
+    const __m256i setBits = _mm256_set1_epi32(15);
+    for (int i = 0; i + 8 <= count; i += 8) {
+        // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
+        const __m256i s = _mm256_slli_epi32(
+            _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets + i))), setBits),
+            26);
+        const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 2 * i)));
+        const __m256i k = _mm256_or_si256(_mm256_or_si256(baseWords, s), c);
+        auto* at = reinterpret_cast<__m256i*>(painted + i);
+        const uint64_t eq =
+            static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_loadu_si256(at)))));
+        _mm256_storeu_si256(at, k);
+        if (i < 64)
+            low |= eq << i;
+        else
+            high |= eq << (i - 64);
+    }
+}
+#endif
+
 // The keys of `count` normal glyphs from model cells and their set bytes (a set byte s
-// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), into keys. Returns
-// the cells whose key is painted[i] (painted may be nullptr: none is) as bits, with
-// every bit from count on set. Four at a time where the processor has SSE2.
-CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, const uint32_t* painted,
-                    uint32_t* keys) {
+// gives font index s * 4: slot (s & 7) * 4, underline from bit 3), compared with
+// painted[i] and then stored there. Returns the cells whose key painted[i] held already
+// as bits, with every bit from count on set; painted nullptr: none (nothing is made).
+// Eight at a time where `eights` (the processor has AVX2), else four at a time where it
+// has SSE2.
+CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets, int count, uint32_t* painted,
+                    bool eights) {
+    (void)eights;  // (no wider way without AVX2)
     const uint32_t base = paintKey(fontsLoaded, kGlyphNormal, 0, 0, 0, false);
     CellBits same = ~CellBits{0} << count;
+    if (!painted) return same;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i baseWords = _mm_set1_epi32(static_cast<int>(base));
     const __m128i setBits = _mm_set1_epi32(15);
     uint64_t low = 0, high = 0;
+#if defined(TAVIK_AVX2_CELLS)
+    if (eights && count >= 8) {
+        normalKeysEights(base, cells, sets, count, painted, low, high);
+        i = count & ~7;
+    }
+#endif
     for (; i + 4 <= count; i += 4) {
         // Slot (s & 7) * 4 at bit 24 and underline at bit 29 are s & 15 at bit 26.
         uint32_t four;
@@ -245,24 +282,24 @@ CellBits normalKeys(bool fontsLoaded, const uint8_t* cells, const uint8_t* sets,
         s = _mm_slli_epi32(_mm_and_si128(s, setBits), 26);
         const __m128i c = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + 2 * i)), zero);
         const __m128i k = _mm_or_si128(_mm_or_si128(baseWords, s), c);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(keys + i), k);
-        if (painted) {
-            // (Kept in halves: a four never straddles bit 64, and a shift of the whole
-            // 128 bits by a variable count costs several instructions.)
-            const uint64_t eq = static_cast<unsigned>(_mm_movemask_ps(
-                _mm_castsi128_ps(_mm_cmpeq_epi32(k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + i))))));
-            if (i < 64)
-                low |= eq << i;
-            else
-                high |= eq << (i - 64);
-        }
+        auto* at = reinterpret_cast<__m128i*>(painted + i);
+        // (Kept in halves: a four never straddles bit 64, and a shift of the whole 128
+        // bits by a variable count costs several instructions.)
+        const uint64_t eq =
+            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(k, _mm_loadu_si128(at)))));
+        _mm_storeu_si128(at, k);
+        if (i < 64)
+            low |= eq << i;
+        else
+            high |= eq << (i - 64);
     }
     same |= static_cast<CellBits>(high) << 64 | low;
 #endif
     for (; i < count; ++i) {
-        keys[i] = base | static_cast<uint32_t>(sets[i] & 15) << 26 | static_cast<uint32_t>(cells[2 * i + 1]) << 8 |
-                  cells[2 * i];
-        if (painted && painted[i] == keys[i]) same |= CellBits{1} << i;
+        const uint32_t key = base | static_cast<uint32_t>(sets[i] & 15) << 26 |
+                             static_cast<uint32_t>(cells[2 * i + 1]) << 8 | cells[2 * i];
+        if (painted[i] == key) same |= CellBits{1} << i;
+        painted[i] = key;
     }
     return same;
 }
@@ -416,8 +453,15 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
     constexpr int kSkipRun = 4;
     uint32_t* painted = paintedRow(v, a, row);
     if (painted) painted += col;
-    uint32_t keys[kDrawnCols];
-    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, keys);
+#if defined(TAVIK_AVX2_CELLS)
+    // The cells set up eight at a time where runs are drawn so.
+    const bool eights = pc::VideoAdapter::drawsWideRuns();
+#else
+    const bool eights = false;
+#endif
+    // The painted keys are those of the cells from here on: each cell either holds its
+    // bytes already or is drawn below.
+    const CellBits same = normalKeys(v.fontsLoaded, cells, sets, count, painted, eights);
     // Bit j: cells j to j + kSkipRun - 1 are all there already (or past the end).
     CellBits skipFrom = same;
     for (int k = 1; k < kSkipRun; ++k) skipFrom &= same >> k;
@@ -428,9 +472,7 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         setFont[s] = v.fontsLoaded && s * 4 < kFontSlots ? v.fonts.data() + static_cast<size_t>(s) * 4 * kFontBytes
                                                           : kBlankFont;
 #if defined(TAVIK_AVX2_CELLS)
-    // The cells set up eight at a time where runs are drawn so, the fonts' addresses
-    // split into halves for it.
-    const bool eights = pc::VideoAdapter::drawsWideRuns();
+    // The fonts' addresses split into halves for the cells set up eight at a time.
     alignas(32) uint32_t setFontLow[8], setFontHigh[8];
     if (eights)
         for (int s = 0; s < 8; ++s) {
@@ -500,14 +542,13 @@ void drawGlyphRow(Tavik& t, int row, int col, int count, const uint8_t* cells, c
         // Each cell's words by its attribute byte.
         if (!a.drawPatternWordsA000(static_cast<uint32_t>(row * h * 80 + col + i), 80, patterns + i,
                                     v.glyphWords.data(), cells + 2 * i + 1, 2, end - i, h)) {
+            // (The cells from i on are not drawn yet: their keys are taken back.)
+            if (painted) std::fill(painted + i, painted + count, 0u);
             oneByOne(i);
             return;
         }
         drewAny = true;
-        if (painted) {
-            std::memcpy(painted + i, keys + i, static_cast<size_t>(end - i) * sizeof keys[0]);
-            v.paintedPlaneChanges = a.planeChanges();
-        }
+        if (painted) v.paintedPlaneChanges = a.planeChanges();
         i = end;
     }
     if (!drewAny) a.mapAllPlanes();  // the cells hold these bytes already

@@ -137,8 +137,19 @@ void refreshGraphicsRows(Tavik& t, int last, int pan, bool force) {
         const uint8_t* rowCells = s.cell(row, first);
         const uint8_t* rowSets = &s.setOf(row, first);
         if (anyBlinking(rowCells, cells)) v.blinkSeen = true;
-        uint8_t* dirty = &s.dirtyOf(row, first);  // the row's mark written out
         const int cursorCell = v.cursorDrawn && row == v.cursorRow ? v.cursorCol + pan - first : -1;
+        uint8_t& mark = s.dirty.dirtyBelow[static_cast<size_t>(row)];
+        if (la == 0 && !force && first == 0 && mark == cells) {
+            // The row's mark alone says the whole window is dirty (as a scroll or a line
+            // insert leaves it): its flags and mark cleared, as writing the mark out and
+            // clearing the run would leave them, and the window drawn as one run.
+            std::memset(&s.dirty.flags[static_cast<size_t>(row * kModelCols)], 0, static_cast<size_t>(cells));
+            mark = 0;
+            if (cursorCell >= 0 && cursorCell < cells) v.cursorDrawn = false;
+            drawGlyphRow(t, row, 0, cells, rowCells, rowSets);
+            continue;
+        }
+        uint8_t* dirty = &s.dirtyOf(row, first);  // the row's mark written out
         if (la == 0) {
             // Each run of dirty cells in one pass of the planes.
             for (int j = force ? 0 : nextDirty(dirty, 0, cells); j < cells;) {

@@ -206,11 +206,19 @@ TEST_P(Repaint, LabelAreaIsAlwaysWhatDrawingItAfreshDraws) {
 constexpr uint8_t kRunCells[] = {'r', 0x1F, 'u', 0x1F, 'n', 0x4E};
 constexpr uint8_t kRunSets[] = {0, 8, 0};  // the second underlined
 
+// Runs drawn eight cells at a time again when it goes out of scope, whatever happened
+// (tests that switch to four at a time hold one).
+struct WideRunsAgain {
+    ~WideRunsAgain() { pc::VideoAdapter::drawWideRuns(true); }
+};
+
 // A glyph drawing left out because the cell holds its bytes already leaves what drawing
 // it would: the same stream of drawing, host text and other writers of the planes in two
 // views, one of which forgets what it drew before every step, leaves both with the same
-// planes, sequencer and record of drawn cells after every step.
+// planes, sequencer and record of drawn cells after every step. Odd seeds with runs
+// eight cells at a time (where the processor has AVX2), even ones four at a time.
 TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
+    WideRunsAgain wideAgain;
     using Step = void (*)(ScreenRig&, std::mt19937&);
     // A controller that does not write plainly while the cursor and text are drawn, text
     // that may be there already among them; the same text drawn plainly (always right
@@ -285,6 +293,7 @@ TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
     };
     constexpr int kSteps = sizeof steps / sizeof steps[0];
     for (uint32_t seed = 1; seed <= 6; ++seed) {
+        pc::VideoAdapter::drawWideRuns(seed % 2 == 1);
         ScreenRig kept(GetParam().kind), fresh(GetParam().kind);
         for (ScreenRig* r : {&kept, &fresh}) r->t.session.refreshPlacesCursor = true;
         std::mt19937 rngKept(seed), rngFresh(seed), pick(seed * 7919);
@@ -325,10 +334,8 @@ TEST_P(Repaint, DrawingLeftOutLeavesWhatDrawingLeaves) {
 // compared after every run.
 TEST_P(Repaint, GlyphRunDrawsWhatItsCellsDrawnOneByOneDraw) {
     // Odd seeds with the adapter's runs eight cells at a time (where the processor has
-    // AVX2), even ones four at a time; eight again afterwards, whatever happens.
-    struct WideAgain {
-        ~WideAgain() { pc::VideoAdapter::drawWideRuns(true); }
-    } wideAgain;
+    // AVX2), even ones four at a time.
+    WideRunsAgain wideAgain;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         pc::VideoAdapter::drawWideRuns(seed % 2 == 1);
         ScreenRig run(GetParam().kind), single(GetParam().kind);
