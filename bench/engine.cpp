@@ -3,7 +3,8 @@
 // graphics view (what a VGA gets) and in the CGA text view, beside libvterm (parser,
 // state and screen) on the same bytes. Prints MB/s per corpus and the ratios to libvterm.
 //
-//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH] [--cpu] [--save-ncurses PATH]
+//   bench_engine [seconds-per-figure] [--corpora DIR] [--file PATH] [--cpu] [--rounds N]
+//                [--save-ncurses PATH]
 //
 // --cpu measures with the thread's processor time instead of the wall clock (libvterm
 // too): on a machine shared with other work the figures then move much less between
@@ -14,6 +15,9 @@
 // are measured as well. --save-ncurses PATH writes the ncurses corpus as measured (the
 // recording repeated to its size) to PATH, so that later runs (and other builds) can
 // measure the very same bytes with --file: the recording differs from run to run.
+//
+// --rounds N (default 5) splits each figure's time into N rounds; every round measures
+// libvterm and each view in turn, and the ratios are the medians of the rounds' own.
 //
 // The corpora: plain text lines, text with frequent colour changes, full-screen editing
 // (cursor addressing, erase, insert and delete lines and characters), scrolling inside a
@@ -305,10 +309,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> files;  // name, path
     std::string saveNcurses;
+    int rounds = 5;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--cpu") {
             g_cpuTime = true;
+        } else if (a == "--rounds" && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--save-ncurses" && i + 1 < argc) {
             saveNcurses = argv[++i];
         } else if ((a == "--corpora" || a == "--file") && i + 1 < argc) {
@@ -386,40 +393,64 @@ int main(int argc, char** argv) {
     // these rates that is many megabytes. Every 64 KiB is a generous stand-in.
     const size_t refreshEvery = 64 * 1024;
     const size_t never = SIZE_MAX;
-    // Each figure is the median of three runs of a third of the time (the machine may be
-    // shared).
-    auto figure = [&](const char* which, double& value, auto measure) {
-        value = 0;
-        if (!view.empty() && view != which) return std::string(14, ' ');
-        double runs[3] = {measure(), measure(), measure()};
-        std::sort(runs, runs + 3);
-        value = runs[1];
+    // The figures of one corpus are taken in rounds: each round measures every view and
+    // libvterm for a slice of the time, one after the other, so that a change of the
+    // processor's speed (this machine's change over minutes) falls on all of them alike.
+    // A figure is the median over the rounds; a ratio is the median of the rounds' own
+    // ratios, each taken from figures measured moments apart.
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    auto column = [](double value, bool measured) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%14.1f", value);
+        if (measured)
+            std::snprintf(buf, sizeof buf, "%14.1f", value);
+        else
+            std::snprintf(buf, sizeof buf, "%14s", "");
         return std::string(buf);
     };
-    auto ratio = [](double ours, double theirs) {
+    auto ratio = [&](const std::vector<double>& ours, const std::vector<double>& theirs) {
+        std::vector<double> each;
+        for (size_t r = 0; r < ours.size() && r < theirs.size(); ++r)
+            if (ours[r] > 0 && theirs[r] > 0) each.push_back(ours[r] / theirs[r]);
         char buf[32];
-        if (ours > 0 && theirs > 0)
-            std::snprintf(buf, sizeof buf, "%9.1fx", ours / theirs);
+        if (!each.empty())
+            std::snprintf(buf, sizeof buf, "%9.1fx", median(each));
         else
             std::snprintf(buf, sizeof buf, "%10s", "");
         return std::string(buf);
     };
+    std::printf("%d rounds of %.2f s a figure\n", rounds, seconds / rounds);
     std::printf("%-22s %14s %14s %14s %14s %14s %10s %10s\n", "corpus (MB/s)", "libvterm", "graphics view",
                 "model only", "CGA text", "per byte (gfx)", "gfx/vterm", "model/vt");
+    enum { kVterm, kGfx, kModel, kCga, kByte, kViews };
+    static const char* const kViewNames[kViews] = {"vterm", "gfx", "model", "cga", "byte"};
     for (const Corpus& c : corpora) {
-        double vv, gv, mv, tv, bv;
-        const double third = seconds / 3;
-        const std::string v = figure("vterm", vv, [&] { return runVterm(c.bytes, third); });
-        const std::string g = figure("gfx", gv, [&] { return run(kModeGraphics, c.bytes, third, false, refreshEvery); });
-        // Monochrome text view, no periodic refresh: the engine and the model alone (the
-        // view hooks of that family do nothing on a scroll).
-        const std::string m = figure("model", mv, [&] { return run(kModeMono, c.bytes, third, false, never); });
-        const std::string t = figure("cga", tv, [&] { return run(kModeCga, c.bytes, third, false, refreshEvery); });
-        const std::string b = figure("byte", bv, [&] { return run(kModeGraphics, c.bytes, third, true, refreshEvery); });
-        std::printf("%-22s %s %s %s %s %s %s %s\n", c.label.empty() ? c.name : c.label.c_str(), v.c_str(), g.c_str(),
-                    m.c_str(), t.c_str(), b.c_str(), ratio(gv, vv).c_str(), ratio(mv, vv).c_str());
+        std::vector<double> figures[kViews];
+        const double slice = seconds / rounds;
+        for (int r = 0; r < rounds; ++r) {
+            for (int v = 0; v < kViews; ++v) {
+                if (!view.empty() && view != kViewNames[v]) continue;
+                double value = 0;
+                switch (v) {
+                    case kVterm: value = runVterm(c.bytes, slice); break;
+                    case kGfx: value = run(kModeGraphics, c.bytes, slice, false, refreshEvery); break;
+                    // Monochrome text view, no periodic refresh: the engine and the model
+                    // alone (the view hooks of that family do nothing on a scroll).
+                    case kModel: value = run(kModeMono, c.bytes, slice, false, never); break;
+                    case kCga: value = run(kModeCga, c.bytes, slice, false, refreshEvery); break;
+                    case kByte: value = run(kModeGraphics, c.bytes, slice, true, refreshEvery); break;
+                }
+                figures[v].push_back(value);
+            }
+        }
+        std::string cells;
+        for (int v = 0; v < kViews; ++v) cells += column(median(figures[v]), !figures[v].empty()) + " ";
+        std::printf("%-22s %s%s %s\n", c.label.empty() ? c.name : c.label.c_str(), cells.c_str(),
+                    ratio(figures[kGfx], figures[kVterm]).c_str(), ratio(figures[kModel], figures[kVterm]).c_str());
         std::fflush(stdout);
     }
     return 0;
