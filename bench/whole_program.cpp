@@ -20,8 +20,10 @@
 // on settings and a dialing directory of its own (factory values, in the run's directory),
 // so that its start-up is the one a configured user sees.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +96,38 @@ double barePty(const std::string& path) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }
 
+// Files made or moved into a folder, as an inotify watch: waiting on it takes no processor
+// time until one comes.
+class FolderChanges {
+  public:
+    explicit FolderChanges(const std::string& folder) {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FolderChanges() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FolderChanges(const FolderChanges&) = delete;
+    FolderChanges& operator=(const FolderChanges&) = delete;
+    // Sleeps until a change or `timeout_ms`; false when there is no watch to wait on.
+    bool waitForChange(int timeout_ms) const {
+        if (fd_ < 0) return false;
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, timeout_ms) > 0) {
+            alignas(inotify_event) char buf[4096];
+            while (read(fd_, buf, sizeof buf) > 0) {
+            }
+        }
+        return true;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
 std::string shellQuote(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
@@ -128,6 +162,7 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
         std::fclose(f);
     }
     const std::string tmux = "tmux -L tavik-bench-" + std::to_string(getpid());
+    const FolderChanges changes(path.substr(0, path.rfind('/')));
     const auto start = Clock::now();
     pid_t pid = -1;
     if (display == "tty") {
@@ -152,7 +187,10 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
         int status = 0;
         if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) return -1;  // ended too soon
         if (secondsSince(start) > 600) break;
-        usleep(200);
+        // Asleep until something is made in the run's folder (the marker), at the latest
+        // in 100 ms for the checks above: the wait shares the pinned processors with the
+        // program, and a polling loop would take their time from the program's run only.
+        if (!changes.waitForChange(100)) usleep(200);
     }
     if (pid > 0) {
         kill(pid, SIGTERM);

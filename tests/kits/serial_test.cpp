@@ -269,6 +269,39 @@ TEST(SerialExec, TheProgramRunsOnAPseudoTerminalAsTheHost) {
     EXPECT_EQ(r.e.port_close(0), 0);
 }
 
+TEST(SerialExec, TheHostStartsAsALoginOnTheLineWithNothingOfTheTerminalsSignalsOrSettings) {
+    // The terminal's own signal state and settings that must not reach the host: a
+    // signal ignored, one blocked, terminal sizes and a colour depth of the user's
+    // terminal; a variable of its own passes.
+    struct sigaction ignore {}, oldUsr1 {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGUSR1, &ignore, &oldUsr1);
+    sigset_t usr2, oldMask;
+    sigemptyset(&usr2);
+    sigaddset(&usr2, SIGUSR2);
+    pthread_sigmask(SIG_BLOCK, &usr2, &oldMask);
+    setenv("COLORTERM", "truecolor", 1);
+    setenv("LINES", "50", 1);
+    setenv("TAVIK_TEST_KEPT", "kept", 1);
+    Rig r;
+    r.line(0, LineKind::Exec,
+           "stty raw -echo; sid=$(ps -o sid= -p $$); [ $sid -eq $$ ] && printf 'leader|';"
+           " : </dev/tty && printf 'tty|';"
+           " grep -E '^Sig(Ign|Blk)' /proc/$$/status | tr '\\t\\n' ' |';"
+           " printf '%s|%s|%s|%s|' \"$COLORTERM\" \"${LINES-unset}\" \"$LC_CTYPE\""
+           " \"$TAVIK_TEST_KEPT\"; exec sleep 30");
+    ASSERT_EQ(r.e.port_open(0, 0), 0);
+    sigaction(SIGUSR1, &oldUsr1, nullptr);
+    pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+    unsetenv("COLORTERM");
+    unsetenv("LINES");
+    unsetenv("TAVIK_TEST_KEPT");
+    const std::string want =
+        "leader|tty|SigBlk: 0000000000000000|SigIgn: 0000000000000000|ansi|unset|C|kept|";
+    EXPECT_EQ(r.readFor(0, want.size()), want);
+    EXPECT_EQ(r.e.port_close(0), 0);
+}
+
 TEST(SerialExec, FastWriterSlowReaderLosesNothing) {
     Rig r;
     r.line(1, LineKind::Exec, "stty raw -echo; seq 1 300000");  // about 2 MB
