@@ -10,9 +10,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/ioctl.h>
-#include <sched.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
@@ -21,9 +19,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "pc/dos.h"
 
@@ -199,85 +194,6 @@ class DeviceLine : public Line {
 // ---------------------------------------------------------------------------------------
 // Exec: the command on a pseudo-terminal, its session leader our child.
 
-// The environment of the host's program: ours, for this terminal.
-std::vector<std::string> hostEnvironment(const std::string& terminfo,
-                                         const std::string& allCategories) {
-    std::vector<std::string> env;
-    for (char** e = environ; e && *e; ++e) env.emplace_back(*e);
-    auto unset = [&env](const std::string& name) {
-        std::erase_if(env, [&](const std::string& v) { return v.rfind(name + "=", 0) == 0; });
-    };
-    auto set = [&env](const std::string& name, const std::string& value) {
-        for (std::string& v : env)
-            if (v.rfind(name + "=", 0) == 0) {
-                v = name + "=" + value;
-                return;
-            }
-        env.push_back(name + "=" + value);
-    };
-    set("TERM", "615cmt-102k");
-    set("TERMINFO_DIRS", terminfo);
-    // The line is a 16-colour terminal whatever the user's own terminal can do: a
-    // COLORTERM inherited from it (often "truecolor") would lead programs to send colours
-    // this terminal does not have; a plain value still tells ls and dircolors that colours
-    // are welcome on a terminal name they don't know.
-    set("COLORTERM", "ansi");
-    unset("LINES");
-    unset("COLUMNS");
-    // The terminal shows one byte a cell: ASCII, or code page 437 glyphs on an 8-bit line,
-    // never UTF-8. Programs get the plain ASCII character type so that they send no
-    // multi-byte characters (which would show as several wrong glyphs) and draw lines with
-    // the terminal's own line-drawing set; the user's language, dates, numbers and sorting
-    // stay.
-    if (!allCategories.empty()) {
-        for (const char* category : {"LC_COLLATE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
-                                     "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS",
-                                     "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
-            set(category, allCategories);
-    }
-    unset("LC_ALL");
-    set("LC_CTYPE", "C");
-    return env;
-}
-
-// What the host's child needs, all made before it starts.
-struct HostSpawn {
-    int slave;
-    pid_t parent;
-    char* const* argv;
-    char* const* envp;
-};
-
-// The child, until it runs the shell: a fresh session on the slave side, as a login on a
-// line. It shares the terminal's memory, so it allocates nothing and calls the kernel
-// directly (no library call that keeps state, nor a sanitizer's hook of one).
-__attribute__((no_sanitize("address", "thread", "undefined"))) int hostChild(void* arg) {
-    const HostSpawn& s = *static_cast<const HostSpawn*>(arg);
-    ::syscall(SYS_setsid);
-    ::syscall(SYS_ioctl, s.slave, TIOCSCTTY, 0);
-    for (int fd = 0; fd < 3; ++fd) ::syscall(SYS_dup3, s.slave, fd, 0);
-    // It does not outlive the terminal, even one that is killed.
-    ::syscall(SYS_prctl, PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
-    if (::syscall(SYS_getppid) != s.parent) ::syscall(SYS_exit, 127);
-    // Every signal at its default (an ignored one would stay ignored in the shell), none
-    // blocked.
-    struct {
-        void (*handler)(int);
-        unsigned long flags;
-        void (*restorer)();
-        uint64_t mask;
-    } byDefault{SIG_DFL, 0, nullptr, 0};
-    for (int sig = 1; sig <= 64; ++sig)
-        if (sig != SIGKILL && sig != SIGSTOP)
-            ::syscall(SYS_rt_sigaction, sig, &byDefault, nullptr, sizeof(uint64_t));
-    const uint64_t none = 0;
-    ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, &none, nullptr, sizeof none);
-    ::syscall(SYS_close_range, 3, ~0u, 0);
-    ::syscall(SYS_execve, "/bin/sh", s.argv, s.envp);
-    ::syscall(SYS_exit, 127);
-    return 127;
-}
-
 class ExecLine : public Line {
   public:
     explicit ExecLine(std::string command) : command_(std::move(command)) {}
@@ -303,41 +219,52 @@ class ExecLine : public Line {
         winsize ws{};
         ws.ws_row = static_cast<unsigned short>(rows_);
         ws.ws_col = static_cast<unsigned short>(cols_);
-        int master = -1, slave = -1;
-        if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
+        int master = -1;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+        if (pid < 0) {
             error = std::strerror(errno);
             return false;
         }
-        // The line editing erases with what the terminal's Backspace sends.
-        termios tio{};
-        if (::tcgetattr(slave, &tio) == 0) {
-            tio.c_cc[VERASE] = erase_;
-            ::tcsetattr(slave, TCSANOW, &tio);
-        }
-        const std::vector<std::string> environment = hostEnvironment(terminfo, allCategories);
-        std::vector<char*> envp;
-        for (const std::string& v : environment) envp.push_back(const_cast<char*>(v.c_str()));
-        envp.push_back(nullptr);
-        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
-                        const_cast<char*>(command_.c_str()), nullptr};
-        HostSpawn spawn{slave, parent, argv, envp.data()};
-        // The child shares our memory until it runs the shell (no copy of our address
-        // space, which made a fork take milliseconds), on a stack of its own; no signal
-        // handler of ours may run in it meanwhile.
-        constexpr size_t kChildStack = 64 * 1024;
-        std::unique_ptr<char[]> stack(new char[kChildStack]);
-        sigset_t all, old;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_SETMASK, &all, &old);
-        const pid_t pid = ::clone(hostChild, stack.get() + kChildStack,
-                                  CLONE_VM | CLONE_VFORK | SIGCHLD, &spawn);
-        const int cloneError = errno;
-        ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-        ::close(slave);
-        if (pid < 0) {
-            ::close(master);
-            error = std::strerror(cloneError);
-            return false;
+        if (pid == 0) {
+            // The child: a fresh session on the slave side, as a login on a line. It
+            // does not outlive the terminal, even one that is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            for (int s = 1; s < NSIG; ++s) ::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            // The line editing erases with what the terminal's Backspace sends.
+            termios tio{};
+            if (::tcgetattr(STDIN_FILENO, &tio) == 0) {
+                tio.c_cc[VERASE] = erase_;
+                ::tcsetattr(STDIN_FILENO, TCSANOW, &tio);
+            }
+            ::setenv("TERM", "615cmt-102k", 1);
+            ::setenv("TERMINFO_DIRS", terminfo.c_str(), 1);
+            // The line is a 16-colour terminal whatever the user's own terminal can do:
+            // a COLORTERM inherited from it (often "truecolor") would lead programs to
+            // send colours this terminal does not have; a plain value still tells ls
+            // and dircolors that colours are welcome on a terminal name they don't know.
+            ::setenv("COLORTERM", "ansi", 1);
+            ::unsetenv("LINES");
+            ::unsetenv("COLUMNS");
+            // The terminal shows one byte a cell: ASCII, or code page 437 glyphs on an
+            // 8-bit line, never UTF-8. Programs get the plain ASCII character type so
+            // that they send no multi-byte characters (which would show as several
+            // wrong glyphs) and draw lines with the terminal's own line-drawing set;
+            // the user's language, dates, numbers and sorting stay.
+            if (!allCategories.empty()) {
+                for (const char* category : {"LC_COLLATE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
+                                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS",
+                                             "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+                    ::setenv(category, allCategories.c_str(), 1);
+            }
+            ::unsetenv("LC_ALL");
+            ::setenv("LC_CTYPE", "C", 1);
+            ::close_range(3, ~0u, 0);
+            ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
         }
         setNonBlocking(master);
         fd_ = master;
