@@ -424,7 +424,8 @@ __attribute__((always_inline)) inline bool colourPair(Tavik& t, const int16_t* v
 
 // The renditions hosts send nearly every time, a colour pair and the reset alone (ESC [ m,
 // ESC [ 0 m, which ends nearly every coloured line), carried out as applyRenditions
-// would; v[0..n) as for directAction. False (nothing changed) for any other list.
+// would; v[0..n) as for directAction. The held bottom line is released either way; false
+// (no rendition changed) for any other list.
 __attribute__((always_inline)) inline bool quickRendition(Tavik& t, const int16_t* v, int n) {
     releaseHeld(t);
     if (n == 2) return colourPair(t, v);
@@ -731,6 +732,20 @@ __attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size
     runAction(t, action);
 }
 
+// What the interpreter holds once the final byte of a sequence carried out here is taken
+// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone, the
+// length and the final noted, the ground state. False (nothing changed) for a sequence
+// as long as the byte-wise path abandons.
+__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, uint8_t final) {
+    ParserState& p = t.parser;
+    if (static_cast<int>(j) + bias >= kMaxSequenceLength) return false;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    p.sequenceLength = static_cast<int>(j) + bias;
+    p.currentChar = final;
+    p.parserState = kGround;
+    return true;
+}
+
 // One control sequence ESC [ of digits and semicolons and one final byte, read whole
 // from seq[0..left) at the ground state. The common editing, cursor and rendition finals
 // are carried out at once (directAction); for the others the parameters are put where
@@ -758,11 +773,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
         const uint8_t final = seq[j];
         const uint8_t quick = kQuickFinal[final];
         if (quick != kQuickNone) {
-            if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
-            if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
-            p.sequenceLength = static_cast<int>(j) + bias;
-            p.currentChar = final;
-            p.parserState = kGround;
+            if (!enterFinal(t, j, bias, final)) return 0;
             if (quick == kQuickPosition) {
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
@@ -785,13 +796,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     int16_t* values = scan.values;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (!kWholeSequenceAction[action]) return 0;
-    if (static_cast<int>(j) + bias >= kMaxSequenceLength) return 0;  // the byte-wise path abandons it
-
-    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
-    p.sequenceLength = static_cast<int>(j) + bias;
-    p.currentChar = final;
-    p.parserState = kGround;
+    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, final)) return 0;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
     moved = (action == kActCursorPosH) | (action == kActCursorPosF);
