@@ -6,8 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+// The median of the figures (the mean of the middle two of an even count); 0 for none.
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 // An X server of its own (Xvfb) for the window, for the whole run. `firstDisplay` is the
 // first display number tried, so that benchmarks running side by side pick different ones.

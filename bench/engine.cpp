@@ -54,6 +54,7 @@
 #include "tavik/tavik.h"
 #include "tavik/screen/fonts.h"
 #include "bench_context.h"
+#include "bench_support.h"
 
 extern "C" {
 #include <vterm.h>
@@ -398,12 +399,6 @@ int main(int argc, char** argv) {
     // processor's speed (this machine's change over minutes) falls on all of them alike.
     // A figure is the median over the rounds; a ratio is the median of the rounds' own
     // ratios, each taken from figures measured moments apart.
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    };
     auto column = [](double value, bool measured) {
         char buf[32];
         if (measured)

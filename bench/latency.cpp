@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace {
 
 uint64_t now_ns() {
@@ -143,12 +145,6 @@ struct Played {
     }
 };
 
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Figures {
     double keyToHost_ms = -1, echoToScreen_ms = -1, paste_s = -1;
     bool pasteWhole = false;
@@ -183,8 +179,8 @@ Figures measure(const std::vector<std::string>& argv, const std::vector<std::str
         toScreen.push_back(static_cast<double>(shown - got[before].at) / 1e6);
         p.drain(20);  // typing pace
     }
-    f.keyToHost_ms = median(toHost);
-    f.echoToScreen_ms = median(toScreen);
+    f.keyToHost_ms = toHost.empty() ? -1 : median(toHost);
+    f.echoToScreen_ms = toScreen.empty() ? -1 : median(toScreen);
 
     // The paste, bracketed as a terminal does for a program that asked for it.
     std::string text;

@@ -22,6 +22,7 @@
 #include "tavik/screen/video.h"
 #include "tavik/tavik.h"
 #include "bench_context.h"
+#include "bench_support.h"
 
 using namespace tavik;
 
@@ -65,11 +66,6 @@ double pass(const std::string& corpus, bool graphics) {
     const double elapsed = cpuSeconds() - start;
     context.machine.dos.captured.clear();
     return static_cast<double>(corpus.size()) / elapsed / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace

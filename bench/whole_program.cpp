@@ -205,13 +205,6 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
     return s;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 bool snapshotShows(const std::string& snapshot, const std::string& text) {
     std::FILE* f = std::fopen(snapshot.c_str(), "r");
     if (!f) return false;
