@@ -212,10 +212,49 @@ inline void moveDown(uint8_t* dst, const uint8_t* src, size_t n) {
 #endif
 }
 
+// Moves n bytes (1..31) within a row, either way: two pieces of the widest size that fits,
+// one from each end (they overlap), both read before either is written. (The moves of a
+// character edit near the end of a line are this short; a library call costs more than
+// the copy.)
+inline void moveShort(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), last);
+        return;
+    }
+#endif
+    const auto pieces = [dst, src, n](auto word) {
+        decltype(word) first, last;
+        std::memcpy(&first, src, sizeof word);
+        std::memcpy(&last, src + n - sizeof word, sizeof word);
+        std::memcpy(dst, &first, sizeof word);
+        std::memcpy(dst + n - sizeof word, &last, sizeof word);
+    };
+    if (n >= 8) {
+        pieces(uint64_t{});
+    } else if (n >= 4) {
+        pieces(uint32_t{});
+    } else if (n >= 2) {
+        pieces(uint16_t{});
+    } else {
+        dst[0] = src[0];
+    }
+}
+
 void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     if (count <= 0) return;
     const size_t n = static_cast<size_t>(count);
-    if (to < from && n >= 16) {  // a character delete
+#if defined(__SSE2__)
+    if (n < 16) {
+        moveShort(m.cell(row, to), m.cell(row, from), n * 2);
+        moveShort(&m.setOf(row, to), &m.setOf(row, from), n);
+        return;
+    }
+#endif
+    if (to < from) {  // a character delete
         moveDown(m.cell(row, to), m.cell(row, from), n * 2);
         moveDown(&m.setOf(row, to), &m.setOf(row, from), n);
         return;
