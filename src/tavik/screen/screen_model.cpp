@@ -325,14 +325,18 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
 template <int kSteps>
 __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* cells, uint8_t* sets, int lowest,
                                                                      int end, int offset, int blankAt, uint8_t attr) {
-    int at[kSteps];
+    // The places as machine words, each step then addressed straight from its base.
+    const ptrdiff_t low = lowest, last = end;
+    const uint8_t* cellsFrom = cells + 2 * offset;
+    const uint8_t* setsFrom = sets + offset;
+    ptrdiff_t at[kSteps];
     __m256i cellWords[kSteps];
 #if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 16
 #endif
     for (int k = 0; k < kSteps; ++k) {
-        at[k] = std::max(lowest, end - 16 * (k + 1));
-        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + offset)));
+        at[k] = std::max(low, last - 16 * (k + 1));
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cellsFrom + 2 * at[k]));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * blankAt),
                         _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
@@ -344,7 +348,7 @@ __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* c
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
 #endif
-    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + offset));
+    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(setsFrom + at[k]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + blankAt), _mm_setzero_si128());
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
