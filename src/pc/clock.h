@@ -90,6 +90,7 @@ class Clock {
 
   private:
     bool pollAndDispatch(int timeout_ms, uint64_t timeout_ns);  // true when one was ready
+    uint64_t exactElapsed_ns();  // real time, from the exact clock (noted for elapsed_ns)
     void sleepUntil(uint64_t deadline_ns);
     void runIdleCallbacks();
 
@@ -105,8 +106,9 @@ class Clock {
     };
 
     TimeMode mode_;
-    uint64_t start_ns_ = 0;    // monotonic clock at construction (real time)
-    uint64_t virtual_ns_ = 0;  // elapsed virtual time
+    uint64_t start_ns_ = 0;       // monotonic clock at construction (real time)
+    uint64_t exact_seen_ns_ = 0;  // the exact clock's last reading, elapsed (real time)
+    uint64_t virtual_ns_ = 0;     // elapsed virtual time
     uint64_t lastService_tick_ = ~0ull;
     uint32_t busyServices_ = 0;  // services in the same tick since the last that ran
     bool wakeRequested_ = false;
