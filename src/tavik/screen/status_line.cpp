@@ -209,8 +209,8 @@ namespace {
 // comparing them with the stored key is cheap). Returns false when no key can be made
 // (the display writes would not simply overwrite).
 using LabelKey = std::array<uint64_t, StatusState::kLabelKeyBytes / 8>;
-bool labelKey(const Tavik& t, LabelKey& key) {
-    if (isGraphicsView(t) && !t.pc.video.writesPlainly()) return false;
+[[gnu::always_inline]] inline bool labelKey(const Tavik& t, LabelKey& key) {
+    if (t.video.displayMode == kModeGraphics && !t.pc.video.writesPlainly()) return false;  // isGraphicsView
     const auto pack = [](auto... values) {
         uint64_t w = 0;
         int shift = 0;
@@ -231,7 +231,7 @@ bool labelKey(const Tavik& t, LabelKey& key) {
 
 // The label text of the active bank as drawn last: true when it is the same, else it is
 // taken as the text drawn now.
-bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
+[[gnu::always_inline]] inline bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
     static_assert(sizeof drawn == 8 * FKeyRecord::kLabelChars);
     // The eight records of a bank are usually side by side; any other placement is looked
     // up one by one.
@@ -268,30 +268,47 @@ bool sameLabelText(Tavik& t, std::array<std::array<char, 16>, 8>& drawn) {
     return same;
 }
 
+// True when drawing the label area now would draw what it shows already: drawn last from
+// the same inputs and text onto a display nothing has changed since (at the end of nearly
+// every block of host text with an erase, it is). The text is compared, and taken,
+// whatever the rest: it is the newest either way.
+[[gnu::always_inline]] inline bool labelsStand(Tavik& t) {
+    StatusState& st = t.status;
+    const bool sameText = sameLabelText(t, st.labelsDrawnText);
+    if (!sameText || !st.labelsDrawnValid || st.labelsDrawnChanges != t.pc.video.changes()) return false;
+    LabelKey key;
+    if (!labelKey(t, key)) return false;
+    LabelKey drawnKey;
+    std::memcpy(drawnKey.data(), st.labelsDrawnKey.data(), sizeof drawnKey);
+    return key == drawnKey;
+}
+
 void drawLabelArea(Tavik& t);
 
-}  // namespace
-
-void drawLabels(Tavik& t) {
+// drawLabels when the label area does not stand: drawn afresh, with what it was drawn
+// from noted.
+[[gnu::noinline]] void redrawLabels(Tavik& t) {
     StatusState& st = t.status;
     LabelKey key;
     const bool keyed = labelKey(t, key);
-    // (The text is compared, and taken, whatever the rest: it is the newest either way.)
-    const bool sameText = sameLabelText(t, st.labelsDrawnText);
-    LabelKey drawnKey;
-    std::memcpy(drawnKey.data(), st.labelsDrawnKey.data(), sizeof drawnKey);
-    if (keyed && sameText && st.labelsDrawnValid && st.labelsDrawnChanges == t.pc.video.changes() &&
-        key == drawnKey) {
-        t.video.screenRow = st.labelsDrawnScreenRow;
-        t.video.screenCol = st.labelsDrawnScreenCol;
-        return;
-    }
     drawLabelArea(t);
     st.labelsDrawnValid = keyed;
     std::memcpy(st.labelsDrawnKey.data(), key.data(), sizeof key);
     st.labelsDrawnChanges = t.pc.video.changes();
     st.labelsDrawnScreenRow = t.video.screenRow;
     st.labelsDrawnScreenCol = t.video.screenCol;
+}
+
+}  // namespace
+
+void drawLabels(Tavik& t) {
+    StatusState& st = t.status;
+    if (!labelsStand(t)) {
+        redrawLabels(t);
+        return;
+    }
+    t.video.screenRow = st.labelsDrawnScreenRow;
+    t.video.screenCol = st.labelsDrawnScreenCol;
 }
 
 namespace {
