@@ -412,12 +412,19 @@ __attribute__((always_inline)) inline void turnRegion(ScreenModel& m, int top, i
     const int first = firstRoundRow(top, bottom, count, up);
     blankWholeRow(m, first, cols, attr);  // count is at least 1, and nearly always 1
     for (int r = first + 1; r < first + count; ++r) blankWholeRow(m, r, cols, attr);
-    turnRows(m, top, bottom, cols, up, count);
     // (One row, as the new row of a scroll in most views is: only its own mark.)
     if (markFirst == markLast)
         m.markDirty(markFirst, 0, cols);
     else
         m.markRowsDirty(markFirst, markLast, cols);
+    // The turn last (what turnRows does, in the other order where it may be): nothing is
+    // then kept across the call for it.
+    if (cols < kModelCols) {
+        m.splitCol = cols;  // the rest of each row stays where it is (tailRow)
+        turnIndex(m.rowMap, top, bottom, count + static_cast<int>(!up) * (bottom - top + 1 - 2 * count));
+    } else {
+        turnRows(m, top, bottom, cols, up, count);
+    }
 }
 
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
