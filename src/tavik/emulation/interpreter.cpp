@@ -693,25 +693,6 @@ constexpr auto kParameterByte = [] {
     kinds[';'] = 2;
     return kinds;
 }();
-static_assert(kCsiParam == kCsiEntry + 1);
-
-// The two shortest shapes, ESC [ final and ESC [ digit final (what the editing sequences
-// after a cursor position nearly always are), read at once without a branch on which of
-// the two it is (the choice between them is the host's and unpredictable). False
-// (nothing written) for any other shape.
-inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-    if (count < 4) return false;
-    const uint32_t digit = kParameterByte[data[2]] & 1;
-    const size_t j = 2 + digit;
-    if (kParameterByte[data[j]] != 0) return false;
-    // The digit's value, or -1 without one.
-    s.values[0] = static_cast<int16_t>(static_cast<int32_t>(digit * (data[2] - '0' + 1u)) - 1);
-    s.pushed = 0;
-    s.count = static_cast<int>(digit);
-    s.j = j;
-    s.state = static_cast<uint8_t>(kCsiEntry + digit);
-    return true;
-}
 
 // The editing sequences a host sends straight after a cursor position, in the two
 // shortest shapes (ESC [ final, ESC [ digit final): their codes for the one jump that
@@ -806,16 +787,14 @@ __attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bi
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
 // an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
-                                                      bool& plain, bool& ends, bool& moved, uint8_t& follow,
-                                                      int16_t& followValue, int& followDigits) {
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
+                                                      bool& ends, uint8_t& follow, int16_t& followValue,
+                                                      int& followDigits) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (tiny && scanTinyParameters(seq, left, scan)) {
-        // the shortest shapes
 #if defined(__SSE2__) && defined(__x86_64__)
-    } else if (ShortScan sh; scanShortShape(seq, left, sh)) {
+    if (ShortScan sh; scanShortShape(seq, left, sh)) {
         // A cursor position (a third of all sequences in editing) and the renditions hosts
         // send nearly every time, at once from the scan.
         const size_t j = 2 + static_cast<size_t>(sh.length);
@@ -826,7 +805,6 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
             if (quick == kQuickPosition) {
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
-                moved = true;
                 // at most 9 + 1 + 4 bytes: all within the sixteen after ESC [
                 follow = followingEdit(seq + j + 1, followValue, followDigits);
                 return j + 1;
@@ -838,8 +816,9 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
             // any other renditions: the dispatch below (which finds the state as it is now)
         }
         takeShortShape(sh, scan);
+    } else
 #endif
-    } else if (!scanParameters(seq, left, scan)) {
+    if (!scanParameters(seq, left, scan)) {
         return 0;
     }
     const size_t j = scan.j;
@@ -850,8 +829,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, final)) return 0;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
-    moved = (action == kActCursorPosH) | (action == kActCursorPosF);
-    if (moved) {
+    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
@@ -941,11 +919,11 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     const size_t taken = std::min(count, sizeof seq - n);
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
-    bool ends = false, moved = false;
-    uint8_t follow = kFollowOther;
+    bool ends = false;
+    uint8_t follow = kFollowOther;  // not taken here: the loop of controlSequence takes it
     int16_t followValue;
     int followDigits;
-    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved, follow, followValue, followDigits);
+    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends, follow, followValue, followDigits);
     return used > n ? used - n : 0;
 }
 
@@ -954,14 +932,13 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
 __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    size_t at = 0;      // where the sequence in hand starts
-    bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
+    size_t at = 0;  // where the sequence in hand starts
     for (;;) {
-        bool ends = false, moved = false;
+        bool ends = false;
         uint8_t follow = kFollowOther;  // what follows a cursor position of a short shape
         int16_t followValue = -1;
         int followDigits = 0;
-        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved, follow, followValue, followDigits);
+        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends, follow, followValue, followDigits);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
         size_t next = at + n;
@@ -985,7 +962,6 @@ __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, s
         // The text that so often follows, at once, and the next sequence.
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
-        tiny = moved && next == at + n;
         at = next;
     }
 }
