@@ -762,13 +762,13 @@ __attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size
 }
 
 // What the interpreter holds once the final byte of a sequence carried out here is taken
-// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone, the
-// length and the final noted, the ground state. False (nothing changed) for a sequence
-// as long as the byte-wise path abandons.
-__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, uint8_t final) {
+// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone (none
+// unless `held`), the length and the final noted, the ground state. False (nothing
+// changed) for a sequence as long as the byte-wise path abandons.
+__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, bool held, uint8_t final) {
     ParserState& p = t.parser;
     if (static_cast<int>(j) + bias >= kMaxSequenceLength) return false;
-    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    if (held && ((p.paramTop >= 0) | (p.digitLength > 0))) clearParams(t);
     p.sequenceLength = static_cast<int>(j) + bias;
     p.currentChar = final;
     p.parserState = kGround;
@@ -786,8 +786,11 @@ __attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bi
 // the bytes taken, or 0 when the sequence is anything else (an intermediate, a private
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
-// an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool& plain,
+// an action that may change what it reads. `held`: the interpreter may still hold the
+// parameters of an earlier sequence (which the final clears, as the byte-wise steps
+// clear them at the ESC). After a cursor position of a short shape, `follow` and its
+// value and digits tell what comes straight after it (followingEdit).
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool held, bool& plain,
                                                       bool& ends, uint8_t& follow, int16_t& followValue,
                                                       int& followDigits) {
     ParserState& p = t.parser;
@@ -801,7 +804,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
         const uint8_t final = seq[j];
         const uint8_t quick = kQuickFinal[final];
         if (quick != kQuickNone) {
-            if (!enterFinal(t, j, bias, final)) return 0;
+            if (!enterFinal(t, j, bias, held, final)) return 0;
             if (quick == kQuickPosition) {
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
@@ -826,7 +829,7 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     int16_t* values = scan.values;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, final)) return 0;
+    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, held, final)) return 0;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
     if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
@@ -923,7 +926,7 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     uint8_t follow = kFollowOther;  // not taken here: the loop of controlSequence takes it
     int16_t followValue;
     int followDigits;
-    const size_t used = carryOut(t, seq, n + taken, bias, plain, ends, follow, followValue, followDigits);
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, follow, followValue, followDigits);
     return used > n ? used - n : 0;
 }
 
@@ -933,12 +936,16 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // Returns the bytes taken.
 __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
     size_t at = 0;  // where the sequence in hand starts
+    // What the byte-wise steps do at the ESC (every path below leaves no parameters,
+    // and the byte-wise path would do the same first).
+    ParserState& p = t.parser;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     for (;;) {
         bool ends = false;
         uint8_t follow = kFollowOther;  // what follows a cursor position of a short shape
         int16_t followValue = -1;
         int followDigits = 0;
-        const size_t n = carryOut(t, data + at, count - at, 0, plain, ends, follow, followValue, followDigits);
+        const size_t n = carryOut(t, data + at, count - at, 0, false, plain, ends, follow, followValue, followDigits);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
         size_t next = at + n;
@@ -946,7 +953,7 @@ __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, s
         // final at data[next + j]; the cursor position left no parameters), or else text.
         auto edit = [&](uint8_t action) __attribute__((always_inline)) {
             const size_t j = 2 + static_cast<size_t>(followDigits);
-            enterFinal(t, j, 0, data[next + j]);
+            enterFinal(t, j, 0, false, data[next + j]);
             directAction(t, action, &followValue, followDigits);
             next += j + 1;
         };
