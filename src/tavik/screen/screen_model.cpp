@@ -149,41 +149,44 @@ inline int firstRoundRow(int top, int bottom, int count, bool up) {
     return top + down * (bottom - top + 1 - count);
 }
 
-// Spaces in attr over cells [0, cols) of a model row (0..29, the rows aligned), set 0: in
-// pieces of sixteen bytes placed from the front, the last one back from the end,
-// unrolled for the two usual column counts (a scroll blanks a row on every line feed at
-// the bottom).
-inline void blankWholeRow(ScreenModel& m, int row, int cols, uint8_t attr) {
+// blankWholeRow for the column counts other than 80, on the row's stored cells and sets.
+[[gnu::noinline]] void blankRowPieces(uint8_t* cells, uint8_t* sets, int cols, uint8_t attr) {
 #if defined(__SSE2__)
-    const size_t stored = m.storedRow(row, 0);
-    uint8_t* cells = &m.cells[stored * kModelCols * 2];
-    uint8_t* sets = &m.cellSet[stored * kModelCols];
-    const __m128i spaces = _mm_set1_epi16(static_cast<short>(' ' | (attr << 8))), zero = _mm_setzero_si128();
-    const auto piece = [](uint8_t* at, __m128i w) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), w); };
-    if (cols == 80) {
-#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
-#pragma GCC unroll 16
-#endif
-        for (int at = 0; at < 160; at += 16) piece(cells + at, spaces);
-#if defined(__OPTIMIZE__)
-#pragma GCC unroll 8
-#endif
-        for (int at = 0; at < 80; at += 16) piece(sets + at, zero);
-        return;
-    }
-    if (cols < 8) {  // shorter than a piece of cells
-        fillCells(cells, ' ', attr, static_cast<size_t>(cols));
+    if (cols >= 8) {  // at least a piece of cells
+        const __m128i spaces = _mm_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+        const int cellBytes = 2 * cols;
+        for (int at = 0; at + 16 < cellBytes; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), spaces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + cellBytes - 16), spaces);
         fillBytes(sets, 0, static_cast<size_t>(cols));
         return;
     }
-    const int cellBytes = 2 * cols;
-    for (int at = 0; at + 16 < cellBytes; at += 16) piece(cells + at, spaces);
-    piece(cells + cellBytes - 16, spaces);
-    fillBytes(sets, 0, static_cast<size_t>(cols));
-#else
-    fillCells(m.cell(row, 0), ' ', attr, static_cast<size_t>(cols));
-    fillBytes(&m.setOf(row, 0), 0, static_cast<size_t>(cols));
 #endif
+    fillCells(cells, ' ', attr, static_cast<size_t>(cols));
+    fillBytes(sets, 0, static_cast<size_t>(cols));
+}
+
+// Spaces in attr over cells [0, cols) of a model row (0..29, the rows aligned), set 0: in
+// 80 columns as ten and five pieces of sixteen bytes, unrolled (a scroll blanks a row on
+// every line feed at the bottom); other counts apart.
+inline void blankWholeRow(ScreenModel& m, int row, int cols, uint8_t attr) {
+    const size_t stored = m.storedRow(row, 0);
+    uint8_t* cells = &m.cells[stored * kModelCols * 2];
+    uint8_t* sets = &m.cellSet[stored * kModelCols];
+#if defined(__SSE2__)
+    if (cols == 80) {
+        const __m128i spaces = _mm_set1_epi16(static_cast<short>(' ' | (attr << 8))), zero = _mm_setzero_si128();
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
+#pragma GCC unroll 16
+#endif
+        for (int at = 0; at < 160; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), spaces);
+#if defined(__OPTIMIZE__)
+#pragma GCC unroll 8
+#endif
+        for (int at = 0; at < 80; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at), zero);
+        return;
+    }
+#endif
+    blankRowPieces(cells, sets, cols, attr);
 }
 
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
@@ -209,10 +212,49 @@ inline void moveDown(uint8_t* dst, const uint8_t* src, size_t n) {
 #endif
 }
 
+// Moves n bytes (1..31) within a row, either way: two pieces of the widest size that fits,
+// one from each end (they overlap), both read before either is written. (The moves of a
+// character edit near the end of a line are this short; a library call costs more than
+// the copy.)
+inline void moveShort(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), last);
+        return;
+    }
+#endif
+    const auto pieces = [dst, src, n](auto word) {
+        decltype(word) first, last;
+        std::memcpy(&first, src, sizeof word);
+        std::memcpy(&last, src + n - sizeof word, sizeof word);
+        std::memcpy(dst, &first, sizeof word);
+        std::memcpy(dst + n - sizeof word, &last, sizeof word);
+    };
+    if (n >= 8) {
+        pieces(uint64_t{});
+    } else if (n >= 4) {
+        pieces(uint32_t{});
+    } else if (n >= 2) {
+        pieces(uint16_t{});
+    } else {
+        dst[0] = src[0];
+    }
+}
+
 void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     if (count <= 0) return;
     const size_t n = static_cast<size_t>(count);
-    if (to < from && n >= 16) {  // a character delete
+#if defined(__SSE2__)
+    if (n < 16) {
+        moveShort(m.cell(row, to), m.cell(row, from), n * 2);
+        moveShort(&m.setOf(row, to), &m.setOf(row, from), n);
+        return;
+    }
+#endif
+    if (to < from) {  // a character delete
         moveDown(m.cell(row, to), m.cell(row, from), n * 2);
         moveDown(&m.setOf(row, to), &m.setOf(row, from), n);
         return;
@@ -227,6 +269,21 @@ bool g_wideRowWrites = pc::processorHasAvx2();
 bool wideRowWrites(bool wanted) {
     g_wideRowWrites = wanted && pc::processorHasAvx2();
     return g_wideRowWrites;
+}
+
+// kSteps of blankSpanWide's steps back from `to` (which they reach column 0 from), on a
+// stored row's cells and sets.
+template <int kSteps>
+__attribute__((target("avx2"), always_inline)) inline void blankSteps(uint8_t* cells, uint8_t* sets, int from, int to,
+                                                                      __m256i spaces) {
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) {
+        const int at = std::max(from, to - 16 * (k + 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at), spaces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at), _mm_setzero_si128());
+    }
 }
 
 __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
@@ -245,6 +302,10 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
     const __m256i spaces = _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+    if (to == 80) {  // the end of an 80-column line: five steps, unrolled
+        blankSteps<5>(cells, sets, from, to, spaces);
+        return;
+    }
     for (int end = to; end > 0; end -= 16) {
         const int at = std::max(from, end - 16);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at), spaces);
@@ -264,14 +325,18 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
 template <int kSteps>
 __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* cells, uint8_t* sets, int lowest,
                                                                      int end, int offset, int blankAt, uint8_t attr) {
-    int at[kSteps];
+    // The places as machine words, each step then addressed straight from its base.
+    const ptrdiff_t low = lowest, last = end;
+    const uint8_t* cellsFrom = cells + 2 * offset;
+    const uint8_t* setsFrom = sets + offset;
+    ptrdiff_t at[kSteps];
     __m256i cellWords[kSteps];
 #if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 16
 #endif
     for (int k = 0; k < kSteps; ++k) {
-        at[k] = std::max(lowest, end - 16 * (k + 1));
-        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + offset)));
+        at[k] = std::max(low, last - 16 * (k + 1));
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cellsFrom + 2 * at[k]));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * blankAt),
                         _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
@@ -283,7 +348,7 @@ __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* c
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
 #endif
-    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + offset));
+    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(setsFrom + at[k]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + blankAt), _mm_setzero_si128());
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
@@ -345,7 +410,8 @@ bool insertCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; 
 __attribute__((always_inline)) inline void turnRegion(ScreenModel& m, int top, int bottom, int count, bool up,
                                                       int cols, uint8_t attr, int markFirst, int markLast) {
     const int first = firstRoundRow(top, bottom, count, up);
-    for (int r = first; r < first + count; ++r) blankWholeRow(m, r, cols, attr);
+    blankWholeRow(m, first, cols, attr);  // count is at least 1, and nearly always 1
+    for (int r = first + 1; r < first + count; ++r) blankWholeRow(m, r, cols, attr);
     turnRows(m, top, bottom, cols, up, count);
     // (One row, as the new row of a scroll in most views is: only its own mark.)
     if (markFirst == markLast)
