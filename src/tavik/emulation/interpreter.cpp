@@ -713,6 +713,54 @@ inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan&
     return true;
 }
 
+// The editing sequences a host sends straight after a cursor position, in the two
+// shortest shapes (ESC [ final, ESC [ digit final): their codes for the one jump that
+// follows a cursor position (0: anything else, text above all).
+enum : uint8_t {
+    kFollowOther,
+    kFollowEraseInLine,
+    kFollowInsertLines,
+    kFollowDeleteLines,
+    kFollowDeleteChars,
+    kFollowInsertChars,
+    kFollowEraseInDisplay,
+};
+constexpr auto kFollowFinal = [] {
+    std::array<uint8_t, 256> codes{};
+    codes['K'] = kFollowEraseInLine;
+    codes['L'] = kFollowInsertLines;
+    codes['M'] = kFollowDeleteLines;
+    codes['P'] = kFollowDeleteChars;
+    codes['@'] = kFollowInsertChars;
+    codes['J'] = kFollowEraseInDisplay;
+    return codes;
+}();
+// Each of them has that action after ESC [ and after a digit.
+static_assert([] {
+    constexpr std::pair<char, uint8_t> kFinals[] = {{'K', kActEraseInLine}, {'L', kActInsertLines},
+                                                    {'M', kActDeleteLines}, {'P', kActDeleteChars},
+                                                    {'@', kActInsertChars}, {'J', kActEraseInDisplay}};
+    for (int state : {kCsiEntry, kCsiParam})
+        for (const auto& [final, action] : kFinals)
+            if (kTables.transitions[state][kTables.charClass[static_cast<uint8_t>(final)]] != action) return false;
+    int codes = 0;
+    for (uint8_t c : kFollowFinal) codes += c != kFollowOther;
+    return codes == static_cast<int>(std::size(kFinals));
+}());
+
+// What follows a sequence at s[0..4) (all at hand): the code of an editing sequence of
+// the two shortest shapes, its digit (0 or 1 of them) and the digit's value, or
+// kFollowOther. Without a branch, so that the host's choice between text and the
+// editing sequences costs one jump, not a test and then a jump.
+__attribute__((always_inline)) inline uint8_t followingEdit(const uint8_t* s, int16_t& value, int& digits) {
+    const uint32_t digit = kParameterByte[s[2]] & 1;
+    const uint8_t final = s[2 + digit];
+    const uint32_t lead = static_cast<uint32_t>(s[0] == ESC) & static_cast<uint32_t>(s[1] == '[');
+    value = static_cast<int16_t>(static_cast<int32_t>(digit * (s[2] - '0' + 1u)) - 1);
+    digits = static_cast<int>(digit);
+    return static_cast<uint8_t>(kFollowFinal[final] & (0u - lead));
+}
+
 // The parameters of the sequence at seq (its final at j) put where the byte-wise steps
 // leave them before the final byte (the pushed ones on the stack, the last one's digits
 // in the digit string: addDigit, pushParam), and the final's action run.
@@ -759,7 +807,8 @@ __attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bi
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
 // an action that may change what it reads.
 __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
-                                                      bool& plain, bool& ends, bool& moved) {
+                                                      bool& plain, bool& ends, bool& moved, uint8_t& follow,
+                                                      int16_t& followValue, int& followDigits) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
@@ -778,6 +827,8 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
                 moved = true;
+                // at most 9 + 1 + 4 bytes: all within the sixteen after ESC [
+                follow = followingEdit(seq + j + 1, followValue, followDigits);
                 return j + 1;
             }
             const int32_t pair = _mm_cvtsi128_si32(sh.values);
@@ -891,7 +942,10 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
     bool ends = false, moved = false;
-    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved);
+    uint8_t follow = kFollowOther;
+    int16_t followValue;
+    int followDigits;
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved, follow, followValue, followDigits);
     return used > n ? used - n : 0;
 }
 
@@ -904,11 +958,31 @@ __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, s
     bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
     for (;;) {
         bool ends = false, moved = false;
-        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved);
+        uint8_t follow = kFollowOther;  // what follows a cursor position of a short shape
+        int16_t followValue = -1;
+        int followDigits = 0;
+        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved, follow, followValue, followDigits);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
-        // The text that so often follows, at once, and the next sequence.
         size_t next = at + n;
+        // An editing sequence straight after a cursor position, carried out at once (its
+        // final at data[next + j]; the cursor position left no parameters), or else text.
+        auto edit = [&](uint8_t action) __attribute__((always_inline)) {
+            const size_t j = 2 + static_cast<size_t>(followDigits);
+            enterFinal(t, j, 0, data[next + j]);
+            directAction(t, action, &followValue, followDigits);
+            next += j + 1;
+        };
+        switch (follow) {
+        case kFollowEraseInLine: edit(kActEraseInLine); break;
+        case kFollowInsertLines: edit(kActInsertLines); break;
+        case kFollowDeleteLines: edit(kActDeleteLines); break;
+        case kFollowDeleteChars: edit(kActDeleteChars); break;
+        case kFollowInsertChars: edit(kActInsertChars); break;
+        case kFollowEraseInDisplay: edit(kActEraseInDisplay); break;
+        default: break;
+        }
+        // The text that so often follows, at once, and the next sequence.
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
         tiny = moved && next == at + n;

@@ -522,7 +522,7 @@ void blankRows(Tavik& t, int first, int last);
 // all the rows are marked dirty. The view is not told: the dirty cells show the change.
 void moveRows(Tavik& t, int top, int bottom, int count, bool up);
 // Scroll the region scrollTop..scrollBottom by one row; the new row is blank in
-// currentAttr. The view follows through the hooks of screen/video.h.
+// currentAttr. The view follows as scrollFollowOf (screen/video.h) says.
 void scrollRegionUp(Tavik& t);
 void scrollRegionDown(Tavik& t);
 // Swaps foreground and background of every host cell (blink kept, intensity cleared).
