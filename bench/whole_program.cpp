@@ -65,7 +65,7 @@ double childrenCpuOfTimes(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return -1;
     double um = 0, us = 0, sm = 0, ss = 0, total = -1;
-    if (std::fscanf(f, "%*lfm%*lfs %*lfm%*lfs %lfm%lfs %lfm%lfs", &um, &us, &sm, &ss) == 4)
+    if (std::fscanf(f, "%*fm%*fs %*fm%*fs %lfm%lfs %lfm%lfs", &um, &us, &sm, &ss) == 4)
         total = um * 60 + us + sm * 60 + ss;
     std::fclose(f);
     return total;
