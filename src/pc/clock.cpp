@@ -20,10 +20,11 @@ uint64_t monotonic_ns(clockid_t id) {
     return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
 }
 
-// The clock read on every pass of a busy program: a few ms of resolution, ample for 55 ms
-// ticks, at the cost of a memory read. It never runs ahead of the exact one, which the
-// sleeps read (rarely), so that a sleep ends when its deadline is reached, not up to the
-// coarse clock's resolution later.
+// The clock the tick count is read from on every pass of a busy program: a few ms of
+// resolution, ample for 55 ms ticks, at the cost of a memory read. It never runs ahead of
+// the exact one, which times the sleeps and the deadlines asked for in nanoseconds, so
+// that a wait ends when its deadline is reached, not up to the coarse clock's resolution
+// earlier or later.
 uint64_t coarse_ns() {
     return monotonic_ns(CLOCK_MONOTONIC_COARSE);
 }
@@ -52,10 +53,7 @@ TimeMode Clock::modeFromEnvironment() {
 
 uint64_t Clock::elapsed_ns() {
     if (mode_ == TimeMode::Virtual) return virtual_ns_;
-    // Never behind what a sleep has read from the exact clock: a sleep that ended at its
-    // deadline shows the deadline reached at once.
-    const uint64_t now = coarse_ns() - start_ns_;
-    return now > exact_seen_ns_ ? now : exact_seen_ns_;
+    return exactElapsed_ns();
 }
 
 uint64_t Clock::exactElapsed_ns() {
@@ -65,7 +63,11 @@ uint64_t Clock::exactElapsed_ns() {
 }
 
 uint64_t Clock::ticks() {
-    return ticksAt(elapsed_ns());
+    if (mode_ == TimeMode::Virtual) return ticksAt(virtual_ns_);
+    // Never behind what the exact clock last showed: a sleep that ended as a tick began
+    // shows that tick at once.
+    const uint64_t now = coarse_ns() - start_ns_;
+    return ticksAt(now > exact_seen_ns_ ? now : exact_seen_ns_);
 }
 
 uint64_t Clock::tickStart_ns(uint64_t tick) {

@@ -7,8 +7,10 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -335,15 +337,71 @@ __attribute__((noinline)) size_t intoLastColumn(uint8_t* cell, const uint8_t* da
     return more;
 }
 
-// Writes a run of printable characters (32..127) on the ground state straight into the
-// row, as putChar and advance would, up to the last usable column (where it leaves the
-// wrap pending as advance does, or without a wrap takes the rest of the run into that
-// column) and before any other byte. A wrap pending before the
-// first character is made as putChar makes it where it scrolls nothing (the cursor to
-// the start of the next row). Returns how many it took (0 when the run cannot take this
-// path; a wrap made is what putChar would have made first). Only while plainControls
-// holds.
-__attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
+// The fields besides currentAttr that a run's attribute and set byte depend on in the
+// model (underline, concealed, g0Set, g1Set, shiftOut), as one word: one load where they
+// sit side by side, as they do, or put together one by one should that change.
+inline uint64_t printRunKey(const ScreenModel& m) {
+    constexpr size_t at = offsetof(ScreenModel, underline);
+    if constexpr (std::is_standard_layout_v<ScreenModel> && sizeof(m.underline) == 1 && sizeof(m.concealed) == 1 &&
+                  sizeof(m.g0Set) == 1 && sizeof(m.g1Set) == 1 && sizeof(m.shiftOut) == 4 &&
+                  offsetof(ScreenModel, concealed) == at + 1 && offsetof(ScreenModel, g0Set) == at + 2 &&
+                  offsetof(ScreenModel, g1Set) == at + 3 && offsetof(ScreenModel, shiftOut) == at + 4) {
+        uint64_t key;
+        std::memcpy(&key, reinterpret_cast<const unsigned char*>(&m) + at, sizeof key);
+        return key;
+    } else {
+        return uint64_t{m.underline} | uint64_t{m.concealed} << 8 | uint64_t{m.g0Set} << 16 | uint64_t{m.g1Set} << 24 |
+               uint64_t{static_cast<uint32_t>(m.shiftOut)} << 32;
+    }
+}
+
+// True while what printRuns keeps holds but perhaps for currentAttr: the rest of the
+// rendition, the designations, the display mode and the column count are the ones it
+// was worked out for.
+inline bool printRunsHoldButAttr(const Tavik& t) {
+    const ScreenModel& m = t.screen;
+    const ScreenModel::PrintRuns& c = m.printRuns;
+    return ((printRunKey(m) ^ c.renditionKey) | static_cast<uint32_t>(t.video.displayMode ^ c.mode) |
+            static_cast<uint32_t>(t.config.columns ^ c.columns)) == 0;
+}
+// True while all of what printRuns keeps holds.
+inline bool printRunsHold(const Tavik& t) { return printRunsHoldButAttr(t) && t.screen.currentAttr == t.screen.printRuns.attr; }
+
+// Works out what printRuns keeps for the rendition, designations, display mode and
+// column count now: normalises currentAttr as putChar does first, and takes the
+// attribute putChar and writeCell would give each character. Unless the attribute
+// depends on the underline colour of the options (which printRunsHold does not compare),
+// the runs after this one find it holding.
+__attribute__((noinline)) void keepPrintRuns(Tavik& t) {
+    ScreenModel& m = t.screen;
+    ScreenModel::PrintRuns& c = m.printRuns;
+    const int mode = t.video.displayMode;
+    const uint8_t set = activeDesignation(m);
+    m.currentAttr = normaliseAttrFor(mode, m.underline, m.currentAttr);
+    const uint8_t shown = m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr;
+    const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
+    const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
+    c.renditionKey = printRunKey(m);
+    c.mode = underlineColourApplies(mode, m.underline) ? INT32_MIN : mode;
+    c.columns = t.config.columns;
+    c.attr = m.currentAttr;
+    c.set = set;
+    c.cols = modelColumnsOf(t.config.columns);
+    c.asReceived = graphicsView(t) || m.identitySet[set];
+    c.plainAttr = !m.concealed && !m.underline;
+    c.normalise = normalisationFor(mode, m.underline);
+#if defined(__SSE2__)
+    _mm_store_si128(reinterpret_cast<__m128i*>(c.attrs.data()), _mm_set1_epi8(static_cast<char>(attr)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(c.setBytes.data()), _mm_set1_epi8(static_cast<char>(setByte)));
+#else
+    c.attrs.fill(attr);
+    c.setBytes.fill(setByte);
+#endif
+}
+
+// printRun the whole way: every check, the run translated where its set says so, and the
+// end of the row.
+__attribute__((noinline)) size_t printRunFully(Tavik& t, const uint8_t* data, size_t count) {
     ScreenModel& m = t.screen;
     const uint8_t first = data[0];
     if (first < 32 || first > 127) return 0;
@@ -365,17 +423,16 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     const size_t n = printableRun(data, count, std::min(count, static_cast<size_t>(room)));
     alignRowsTo(m, modelColumnsOf(t.config.columns));
 
-    const uint8_t set = activeDesignation(m);
+    if (!printRunsHold(t)) keepPrintRuns(t);
+    const ScreenModel::PrintRuns& c = m.printRuns;
+    const uint8_t set = c.set;
     const uint8_t* table = m.setTables[set].data();
-    m.currentAttr = normaliseAttrFor(t.video.displayMode, m.underline, m.currentAttr);
-    // The attribute putChar and writeCell would give each character.
-    const uint8_t shown = m.concealed ? concealedAttr(m.currentAttr) : m.currentAttr;
-    const uint8_t attr = m.underline ? underlineColourAttr(t, shown) : shown;
+    const uint8_t attr = c.attrs[0];
+    const uint8_t setByte = c.setBytes[0];
 
     uint8_t* cell = m.cell(row, col);
     uint8_t* sets = &m.setOf(row, col);
-    const uint8_t setByte = static_cast<uint8_t>(set | (m.underline ? kCellUnderline : 0));
-    const bool asReceived = graphicsView(t) || m.identitySet[set];
+    const bool asReceived = c.asReceived;
     if (!(asReceived && storeShortRun(m, cell, sets, data, n, count, attr, setByte))) {
         if (asReceived) {
             storeCells(cell, data, n, attr);
@@ -398,6 +455,135 @@ __attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* d
     }
     m.lastChar = cell[2 * (n - 1)];
     return taken;
+}
+
+#if defined(__SSE2__)
+// printRun for a run as received whose first sixteen characters are printable and
+// whose first seventeen fit before the end of its row (`limit`), at `row` and `col`, with
+// what printRuns keeps holding (see printRun).
+__attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, size_t count, int row, int col, int limit) {
+    ScreenModel& m = t.screen;
+    const ScreenModel::PrintRuns& c = m.printRuns;
+    const size_t room = static_cast<size_t>(limit - col);
+    const size_t n = 16 + printableRun(data + 16, count - 16, std::min(count, room) - 16);
+    const int end = col + static_cast<int>(n);
+    if (end >= limit) return printRunFully(t, data, count);  // the end of the row
+    const size_t at = m.rowMap[static_cast<size_t>(row)] * size_t{kModelCols} + static_cast<size_t>(col);
+    storeCells(m.cells.data() + 2 * at, data, n, c.attrs[0]);
+    fillRepeating(m.cellSet.data() + at, _mm_load_si128(reinterpret_cast<const __m128i*>(c.setBytes.data())), n);
+    m.markDirty(row, col, end);
+    m.cursorCol = end;
+    m.lastChar = data[n - 1];
+    return n;
+}
+
+// printShortRun once what printRuns keeps holds (see there).
+__attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
+    ScreenModel& m = t.screen;
+    const ScreenModel::PrintRuns& c = m.printRuns;
+    if (!(((m.splitCol == kModelCols) | (m.splitCol == c.cols)) & c.asReceived)) return printRunFully(t, data, count);
+    const int limit = m.lineAttr[static_cast<size_t>(row)] != kLineNormal ? c.cols / 2 : c.cols;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    // The printable bytes before the first other one, at most sixteen.
+    const size_t n = static_cast<size_t>(
+        std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, _mm_set1_epi8(31))))));
+    const int end = col + static_cast<int>(n);
+    if (end >= limit) return printRunFully(t, data, count);  // the end of the row
+    if (n == 16) return printLongRun(t, data, count, row, col, limit);
+    // Cells and set bytes from the cursor: in the row's stored row (col < splitCol).
+    const size_t at = m.rowMap[static_cast<size_t>(row)] * size_t{kModelCols} + static_cast<size_t>(col);
+    auto* low = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at);
+    auto* high = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at + 16);
+    auto* sets = reinterpret_cast<__m128i*>(m.cellSet.data() + at);
+    // Bytes [0, k) of a word: sixteen bytes of 32 ones and 32 zeros, from the k-th one
+    // before the zeros.
+    alignas(16) static constexpr uint8_t kOnesThenZeros[64] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const uint8_t* const zeros = kOnesThenZeros + 32;
+    const uint8_t* const pairs = zeros - 2 * n;
+    const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeros - n));
+    const __m128i lowTaken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs));
+    const __m128i highTaken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + 16));
+    // The lanes of `now` where mask is set, those of `before` elsewhere.
+    auto blend = [](__m128i mask, __m128i now, __m128i before) {
+        return _mm_xor_si128(before, _mm_and_si128(mask, _mm_xor_si128(now, before)));
+    };
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(c.attrs.data()));
+    const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
+    const __m128i setsBefore = _mm_loadu_si128(sets);
+    _mm_storeu_si128(low, blend(lowTaken, _mm_unpacklo_epi8(v, a), lowBefore));
+    _mm_storeu_si128(high, blend(highTaken, _mm_unpackhi_epi8(v, a), highBefore));
+    _mm_storeu_si128(sets, blend(taken, _mm_load_si128(reinterpret_cast<const __m128i*>(c.setBytes.data())), setsBefore));
+    // markDirty, its flags (when the row's mark lies before the run) set in one word.
+    uint8_t& below = m.dirty.dirtyBelow[static_cast<size_t>(row)];
+    if (col <= below) {
+        if (end > below) below = static_cast<uint8_t>(end);
+    } else {
+        auto* flags = reinterpret_cast<__m128i*>(m.dirty.flags.data() + row * kModelCols + col);
+        _mm_storeu_si128(flags, _mm_or_si128(_mm_loadu_si128(flags), _mm_and_si128(taken, _mm_set1_epi8(1))));
+    }
+    m.cursorCol = end;
+    m.lastChar = data[n - 1];
+    return n;
+}
+
+// printKeptRun once what printRuns keeps is worked out afresh.
+__attribute__((noinline)) size_t printRunAfresh(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
+    keepPrintRuns(t);
+    return printKeptRun(t, data, count, row, col);
+}
+
+// printRun from its second check on (see there).
+__attribute__((always_inline)) inline size_t printShortRun(Tavik& t, const uint8_t* data, size_t count) {
+    ScreenModel& m = t.screen;
+    const ScreenModel::PrintRuns& c = m.printRuns;
+    const int row = m.cursorRow, col = m.cursorCol;
+    // Sixteen bytes at hand, no wrap to make, a host row, and the sixteen cells from the
+    // cursor inside the row's tables (so inside the tables whatever row they are stored
+    // in); then what printRuns keeps, brought up to date (as printRunFully would: never
+    // for a run that goes nowhere), the rows placed as alignRowsTo leaves them, and a set
+    // stored as received.
+    if (!((count >= 16) & !m.insertMode & m.allocated & !m.wrapPending & (static_cast<unsigned>(row) < kTableRows) &
+          (row != m.hostRows) & (static_cast<unsigned>(col) <= kModelCols - 16)))
+        return printRunFully(t, data, count);
+    if (!printRunsHoldButAttr(t) ||
+        (m.currentAttr != c.attr && !(c.plainAttr && c.normalise[m.currentAttr] == m.currentAttr))) {
+        // (Where the run goes nowhere, currentAttr stays as it is.)
+        if (col >= rowLimitOf(m, t.config.columns, row)) return 0;
+        return printRunAfresh(t, data, count, row, col);
+    }
+    if (m.currentAttr != c.attr) {
+        // Only currentAttr changed (a host's colours, nearly always), and it is
+        // normalised already: what is stored is currentAttr itself.
+        m.printRuns.attr = m.currentAttr;
+        _mm_store_si128(reinterpret_cast<__m128i*>(m.printRuns.attrs.data()), _mm_set1_epi8(static_cast<char>(m.currentAttr)));
+    }
+    return printKeptRun(t, data, count, row, col);
+}
+#endif
+
+// Writes a run of printable characters (32..127) on the ground state straight into the
+// row, as putChar and advance would, up to the last usable column (where it leaves the
+// wrap pending as advance does, or without a wrap takes the rest of the run into that
+// column) and before any other byte. A wrap pending before the
+// first character is made as putChar makes it where it scrolls nothing (the cursor to
+// the start of the next row). Returns how many it took (0 when the run cannot take this
+// path; a wrap made is what putChar would have made first). Only while plainControls
+// holds.
+//
+// The usual run (what printRuns keeps holds, no insert mode, no wrap pending, a host row,
+// stored as received, and ending before the row's end and before sixteen characters)
+// takes the short way (printShortRun): its sixteen cells and set bytes are read, the
+// run's replaced, and all written back, without a branch on its length. Every other run
+// goes the whole way (printRunFully), a long one through printLongRun.
+__attribute__((always_inline)) inline size_t printRun(Tavik& t, const uint8_t* data, size_t count) {
+    if (static_cast<uint8_t>(data[0] - 32) > 127 - 32) return 0;
+#if defined(__SSE2__)
+    return printShortRun(t, data, count);
+#else
+    return printRunFully(t, data, count);
+#endif
 }
 
 // Two renditions that are both colours (30-37, 40-47: what a host sends nearly every
@@ -693,25 +879,6 @@ constexpr auto kParameterByte = [] {
     kinds[';'] = 2;
     return kinds;
 }();
-static_assert(kCsiParam == kCsiEntry + 1);
-
-// The two shortest shapes, ESC [ final and ESC [ digit final (what the editing sequences
-// after a cursor position nearly always are), read at once without a branch on which of
-// the two it is (the choice between them is the host's and unpredictable). False
-// (nothing written) for any other shape.
-inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-    if (count < 4) return false;
-    const uint32_t digit = kParameterByte[data[2]] & 1;
-    const size_t j = 2 + digit;
-    if (kParameterByte[data[j]] != 0) return false;
-    // The digit's value, or -1 without one.
-    s.values[0] = static_cast<int16_t>(static_cast<int32_t>(digit * (data[2] - '0' + 1u)) - 1);
-    s.pushed = 0;
-    s.count = static_cast<int>(digit);
-    s.j = j;
-    s.state = static_cast<uint8_t>(kCsiEntry + digit);
-    return true;
-}
 
 // The editing sequences a host sends straight after a cursor position, in the two
 // shortest shapes (ESC [ final, ESC [ digit final): their codes for the one jump that
@@ -781,13 +948,13 @@ __attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size
 }
 
 // What the interpreter holds once the final byte of a sequence carried out here is taken
-// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone, the
-// length and the final noted, the ground state. False (nothing changed) for a sequence
-// as long as the byte-wise path abandons.
-__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, uint8_t final) {
+// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone (none
+// unless `held`), the length and the final noted, the ground state. False (nothing
+// changed) for a sequence as long as the byte-wise path abandons.
+__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, bool held, uint8_t final) {
     ParserState& p = t.parser;
     if (static_cast<int>(j) + bias >= kMaxSequenceLength) return false;
-    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    if (held && ((p.paramTop >= 0) | (p.digitLength > 0))) clearParams(t);
     p.sequenceLength = static_cast<int>(j) + bias;
     p.currentChar = final;
     p.parserState = kGround;
@@ -805,28 +972,28 @@ __attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bi
 // the bytes taken, or 0 when the sequence is anything else (an intermediate, a private
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
-// an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
-                                                      bool& plain, bool& ends, bool& moved, uint8_t& follow,
-                                                      int16_t& followValue, int& followDigits) {
+// an action that may change what it reads. `held`: the interpreter may still hold the
+// parameters of an earlier sequence (which the final clears, as the byte-wise steps
+// clear them at the ESC). After a cursor position of a short shape, `follow` and its
+// value and digits tell what comes straight after it (followingEdit).
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool held, bool& plain,
+                                                      bool& ends, uint8_t& follow, int16_t& followValue,
+                                                      int& followDigits) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (tiny && scanTinyParameters(seq, left, scan)) {
-        // the shortest shapes
 #if defined(__SSE2__) && defined(__x86_64__)
-    } else if (ShortScan sh; scanShortShape(seq, left, sh)) {
+    if (ShortScan sh; scanShortShape(seq, left, sh)) {
         // A cursor position (a third of all sequences in editing) and the renditions hosts
         // send nearly every time, at once from the scan.
         const size_t j = 2 + static_cast<size_t>(sh.length);
         const uint8_t final = seq[j];
         const uint8_t quick = kQuickFinal[final];
         if (quick != kQuickNone) {
-            if (!enterFinal(t, j, bias, final)) return 0;
+            if (!enterFinal(t, j, bias, held, final)) return 0;
             if (quick == kQuickPosition) {
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
-                moved = true;
                 // at most 9 + 1 + 4 bytes: all within the sixteen after ESC [
                 follow = followingEdit(seq + j + 1, followValue, followDigits);
                 return j + 1;
@@ -838,8 +1005,9 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
             // any other renditions: the dispatch below (which finds the state as it is now)
         }
         takeShortShape(sh, scan);
+    } else
 #endif
-    } else if (!scanParameters(seq, left, scan)) {
+    if (!scanParameters(seq, left, scan)) {
         return 0;
     }
     const size_t j = scan.j;
@@ -847,11 +1015,10 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     int16_t* values = scan.values;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, final)) return 0;
+    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, held, final)) return 0;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
-    moved = (action == kActCursorPosH) | (action == kActCursorPosF);
-    if (moved) {
+    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
@@ -941,11 +1108,11 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     const size_t taken = std::min(count, sizeof seq - n);
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
-    bool ends = false, moved = false;
-    uint8_t follow = kFollowOther;
+    bool ends = false;
+    uint8_t follow = kFollowOther;  // not taken here: the loop of controlSequence takes it
     int16_t followValue;
     int followDigits;
-    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved, follow, followValue, followDigits);
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, follow, followValue, followDigits);
     return used > n ? used - n : 0;
 }
 
@@ -954,14 +1121,17 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
 __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    size_t at = 0;      // where the sequence in hand starts
-    bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
+    size_t at = 0;  // where the sequence in hand starts
+    // What the byte-wise steps do at the ESC (every path below leaves no parameters,
+    // and the byte-wise path would do the same first).
+    ParserState& p = t.parser;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     for (;;) {
-        bool ends = false, moved = false;
+        bool ends = false;
         uint8_t follow = kFollowOther;  // what follows a cursor position of a short shape
         int16_t followValue = -1;
         int followDigits = 0;
-        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved, follow, followValue, followDigits);
+        const size_t n = carryOut(t, data + at, count - at, 0, false, plain, ends, follow, followValue, followDigits);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
         size_t next = at + n;
@@ -969,7 +1139,7 @@ __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, s
         // final at data[next + j]; the cursor position left no parameters), or else text.
         auto edit = [&](uint8_t action) __attribute__((always_inline)) {
             const size_t j = 2 + static_cast<size_t>(followDigits);
-            enterFinal(t, j, 0, data[next + j]);
+            enterFinal(t, j, 0, false, data[next + j]);
             directAction(t, action, &followValue, followDigits);
             next += j + 1;
         };
@@ -985,7 +1155,6 @@ __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, s
         // The text that so often follows, at once, and the next sequence.
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
-        tiny = moved && next == at + n;
         at = next;
     }
 }

@@ -502,6 +502,7 @@ void setTranslationTables(ScreenModel& m) {
         for (int i = 32; i < 128; ++i) same = same && m.setTables[d][static_cast<size_t>(i)] == i;
         m.identitySet[d] = same;
     }
+    m.forgetPrintRuns();
 }
 
 void initModel(Tavik& t) {
@@ -553,9 +554,10 @@ void setColour(Tavik& t, int colour, bool isBackground) {
 
 // ---- Model operations ------------------------------------------------------------
 
+static_assert(underlineColourApplies(kModeCga, true) && underlineColourApplies(kModeWide, true) &&
+              !underlineColourApplies(kModeCga, false) && !underlineColourApplies(kModeGraphics, true));
 uint8_t underlineColourAttr(const Tavik& t, uint8_t attr) {
-    const int mode = t.video.displayMode;
-    if (!t.screen.underline || (mode != kModeCga && mode != kModeWide)) return attr;
+    if (!underlineColourApplies(t.video.displayMode, t.screen.underline)) return attr;
     const int ul = t.options.underlineColour & 7;
     const int bg = ((attr >> 4) & 7) == ul ? 0 : ul;
     return static_cast<uint8_t>((attr & 0x8F) | (bg << 4));

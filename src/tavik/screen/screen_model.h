@@ -264,6 +264,28 @@ struct ScreenModel {
         std::memset(&dirty.flags[static_cast<size_t>(row * kModelCols)], 1, below);
         below = 0;
     }
+
+    // What the interpreter's block entry stores a run of printable characters with (its
+    // attribute, set byte and designation), worked out by a run for the rendition, the
+    // designations, the display mode and the column count it found, and taken by the runs
+    // after it while they find all of those unchanged (interpreter.cpp compares them
+    // first), and the translation tables too (whose writer calls forgetPrintRuns). A copy
+    // of the model takes it along, still right for the copy.
+    struct PrintRuns {
+        uint64_t renditionKey = 0;  // underline, concealed, g0Set, g1Set and shiftOut as found
+        int mode = INT32_MIN;       // the display mode found; no mode has this number: nothing kept
+        int16_t columns = 0;        // ConfigRecord::columns found
+        uint8_t attr = 0;           // currentAttr found (normalised)
+        uint8_t set = 0;            // the designation in use
+        int cols = 0;               // modelColumnsOf(columns)
+        bool asReceived = false;    // the set stores the characters as received (or the graphics view)
+        bool plainAttr = false;     // the attribute stored is currentAttr (not concealed, no underline)
+        const uint8_t* normalise = nullptr;  // the normalisation table of the mode found (kNormalisation)
+        alignas(16) std::array<uint8_t, 16> attrs{};     // the attribute stored, sixteen times
+        alignas(16) std::array<uint8_t, 16> setBytes{};  // the set byte stored, sixteen times
+    } printRuns;
+    // Makes the next run work printRuns out afresh.
+    void forgetPrintRuns() { printRuns.mode = INT32_MIN; }
 };
 
 // ---- Geometry --------------------------------------------------------------------
@@ -376,12 +398,15 @@ static_assert([] {
     return true;
 }(), "normalisation is idempotent");
 
+// The table of the normalisation for display mode `mode` with the underline rendition on
+// or off (256 attributes).
+constexpr const uint8_t* normalisationFor(int mode, bool underline) {
+    const int family = mode == 0 ? 0 : mode == 5 ? 1 : 2;
+    return kNormalisation.attr[family][underline ? 1 : 0];
+}
 // The normalisation of an attribute for display mode `mode` with the underline rendition
 // on or off: what normaliseAttr gives for the current state.
-constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) {
-    const int family = mode == 0 ? 0 : mode == 5 ? 1 : 2;
-    return kNormalisation.attr[family][underline ? 1 : 0][attr];
-}
+constexpr uint8_t normaliseAttrFor(int mode, bool underline, uint8_t attr) { return normalisationFor(mode, underline)[attr]; }
 // The normalisation of an attribute for the current display family.
 uint8_t normaliseAttr(const Tavik& t, uint8_t attr);
 // (background * 16) + foreground, swapped with reverseVideo, normalised.
@@ -442,6 +467,12 @@ inline uint8_t concealedAttr(uint8_t attr) {
 // on, its background becomes the CGA underline colour, or 0 when it already was that
 // colour. Otherwise attr itself.
 uint8_t underlineColourAttr(const Tavik& t, uint8_t attr);
+// Whether underlineColourAttr changes anything in display mode `mode` (there the
+// attribute depends on the underline colour of the options).
+constexpr bool underlineColourApplies(int mode, bool underline) {
+    constexpr int kCga = 1, kWide = 7;  // kModeCga, kModeWide
+    return underline && (mode == kCga || mode == kWide);
+}
 
 // ---- Model operations ------------------------------------------------------------
 
