@@ -1362,11 +1362,19 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     while (i < count) {
         if (p.parserState == kGround && plain) {
             const uint8_t b = data[i];
-            // A carriage return on its own, as groundCharacter takes it.
+            // A carriage return on its own, as groundCharacter takes it, and the line feed
+            // that nearly always follows it at once (as below).
             if (b == '\r') {
-                p.currentChar = '\r';
                 t.screen.cursorCol = 0;
                 t.screen.wrapPending = false;
+                if (i + 1 < count && data[i + 1] == '\n') {
+                    releaseHeld(t);
+                    p.currentChar = '\n';
+                    lineFeed(t);
+                    i += 2;
+                    continue;
+                }
+                p.currentChar = '\r';
                 ++i;
                 continue;
             }
