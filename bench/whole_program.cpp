@@ -19,11 +19,16 @@
 // (printed on its own too, the best of as many runs with an empty file). The program runs
 // on settings and a dialing directory of its own (factory values, in the run's directory),
 // so that its start-up is the one a configured user sees.
+//
+// Beside the times, cat's own processor time in the bare runs and in the program's (the
+// host shell's `times` after cat), and what the program's run takes beyond its start-up
+// and that: where a run's time goes when cat, not the terminal, sets the pace.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +54,23 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+double cpuSeconds(const struct rusage& ru) {
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// The children's processor time in the output of the shell's `times` (its second line:
+// user and system as "XmY.YYs"); negative when it cannot be read.
+double childrenCpuOfTimes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return -1;
+    double um = 0, us = 0, sm = 0, ss = 0, total = -1;
+    if (std::fscanf(f, "%*lfm%*lfs %*lfm%*lfs %lfm%lfs %lfm%lfs", &um, &us, &sm, &ss) == 4)
+        total = um * 60 + us + sm * 60 + ss;
+    std::fclose(f);
+    return total;
+}
+
 // Lines of 20 to 79 printable characters, as a text file of about `bytes` bytes.
 bool writeCorpus(const std::string& path, size_t bytes, std::string& lastLine) {
     std::FILE* f = std::fopen(path.c_str(), "w");
@@ -69,8 +91,9 @@ bool writeCorpus(const std::string& path, size_t bytes, std::string& lastLine) {
 }
 
 // cat of the file on a pseudo-terminal of 80 x 24, its output read and dropped. Returns
-// the seconds, or a negative value on failure.
-double barePty(const std::string& path) {
+// the seconds, or a negative value on failure; `catCpu` gets cat's own processor time
+// (user and system).
+double barePty(const std::string& path, double* catCpu = nullptr) {
     struct winsize ws {};
     ws.ws_row = 24;
     ws.ws_col = 80;
@@ -92,7 +115,9 @@ double barePty(const std::string& path) {
     const double s = secondsSince(start);
     close(master);
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    if (catCpu) *catCpu = cpuSeconds(ru);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }
 
@@ -141,13 +166,16 @@ std::string shellQuote(const std::string& s) {
 
 // The program with `cat FILE` on COM1, shown by `display` ("none", "tty" in a tmux pane of
 // 132 x 30, "sdl" on the X server `xdisplay`); the seconds until the host side saw the
-// answer to the report that follows the file, or a negative value on failure.
+// answer to the report that follows the file, or a negative value on failure. `catCpu`
+// gets cat's own processor time (from the host shell's `times`).
 double wholeProgram(const std::string& tavik, const std::string& path, const std::string& snapshot,
                     const std::string& configDir, const std::string& display,
-                    const std::string& xdisplay) {
+                    const std::string& xdisplay, double* catCpu = nullptr) {
     const std::string marker = path + ".done";
+    const std::string times = path + ".times";
     std::remove(marker.c_str());
-    const std::string command = "exec:cat " + path +
+    std::remove(times.c_str());
+    const std::string command = "exec:cat " + path + "; times > " + times +
                                 "; stty -icanon min 1 -echo; printf '\\033[6n';"
                                 " dd bs=1 count=1 of=/dev/null 2>/dev/null; : > " +
                                 marker;
@@ -200,7 +228,9 @@ double wholeProgram(const std::string& tavik, const std::string& path, const std
         std::system((tmux + " kill-server 2>/dev/null").c_str());
         for (int i = 0; i < 200 && access(snapshot.c_str(), F_OK) != 0; ++i) usleep(10000);
     }
+    if (catCpu) *catCpu = childrenCpuOfTimes(times);
     std::remove(marker.c_str());
+    std::remove(times.c_str());
     std::remove(script.c_str());
     return s;
 }
@@ -253,8 +283,9 @@ int main(int argc, char** argv) {
 
     const double mb = static_cast<double>(bytes) / 1e6;
     std::printf("cat of %.0f MB of text lines through a pseudo-terminal (best of %d)\n", mb, runs);
-    std::printf("%-34s %9s %9s %9s %7s %6s %7s %9s %10s\n", "", "start-up", "bare pty", "program",
-                "MB/s", "ratio", "steady", "med.ratio", "med.steady");
+    std::printf("%-34s %9s %9s %9s %7s %6s %7s %9s %10s %8s %8s %7s\n", "", "start-up", "bare pty",
+                "program", "MB/s", "ratio", "steady", "med.ratio", "med.steady", "cat.bare",
+                "cat.prog", "rest");
     bool allShown = true;
     barePty(file);  // warms the page cache
     for (const BenchDisplay& d : kBenchDisplays) {
@@ -280,11 +311,12 @@ int main(int argc, char** argv) {
             startup = std::min(startup, s);
         }
         double bare = 1e9, whole = 1e9;
-        std::vector<double> pairRatios, pairSteadies;
+        std::vector<double> pairRatios, pairSteadies, catBare, catProgram, rest;
         for (int i = 0; i < runs; ++i) {
-            const double b = barePty(file);
+            double cb = -1, cp = -1;
+            const double b = barePty(file, &cb);
             std::remove(snapshot.c_str());
-            const double w = wholeProgram(tavik, file, snapshot, dir, d.name, x.display);
+            const double w = wholeProgram(tavik, file, snapshot, dir, d.name, x.display, &cp);
             if (b < 0 || w < 0) {
                 std::fprintf(stderr, "%s: a run failed (bare %.3f s, whole %.3f s)\n", d.label,
                              b, w);
@@ -296,19 +328,28 @@ int main(int argc, char** argv) {
             // The best start-up is taken from each run: the steady figure can only come out
             // lower than the pair's own.
             pairSteadies.push_back(w > startup ? b / (w - startup) : 0.0);
+            catBare.push_back(cb);
+            catProgram.push_back(cp);
+            rest.push_back(w - startup - cp);
         }
         const bool shown = snapshotShows(snapshot, lastLine);
         allShown = allShown && shown;
         const double steady = whole > startup ? 100.0 * bare / (whole - startup) : 0.0;
-        std::printf("%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%% %8.0f%% %9.0f%%%s\n", d.label,
-                    startup, bare, whole, mb / whole, 100.0 * bare / whole, steady,
-                    100.0 * median(pairRatios), 100.0 * median(pairSteadies),
-                    shown ? "" : "  (last line NOT shown)");
+        std::printf(
+            "%-34s %8.3fs %8.3fs %8.3fs %7.1f %5.0f%% %6.0f%% %8.0f%% %9.0f%% %7.3fs %7.3fs "
+            "%6.3fs%s\n",
+            d.label, startup, bare, whole, mb / whole, 100.0 * bare / whole, steady,
+            100.0 * median(pairRatios), 100.0 * median(pairSteadies), median(catBare),
+            median(catProgram), median(rest), shown ? "" : "  (last line NOT shown)");
         std::fflush(stdout);
     }
-    std::printf("ratio: the bare pseudo-terminal's time over the program's, measured in turn;\n"
-                "steady: the same without the program's start-up (its paced welcome included);\n"
-                "med.: the median over the pairs (a bare run, then the program's) of each pair's figure\n");
+    std::printf(
+        "ratio: the bare pseudo-terminal's time over the program's, measured in turn;\n"
+        "steady: the same without the program's start-up (its paced welcome included);\n"
+        "med.: the median over the pairs (a bare run, then the program's) of each pair's figure;\n"
+        "cat.bare, cat.prog: cat's own processor time (user and system), median, in the bare\n"
+        "runs and in the program's; rest: the median of each program run's time less the\n"
+        "start-up and its cat's processor time (what the program adds while cat runs and after)\n");
     std::remove(file.c_str());
     std::remove(empty.c_str());
     std::remove(snapshot.c_str());

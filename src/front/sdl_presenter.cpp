@@ -31,9 +31,9 @@ constexpr auto kQuiet = std::chrono::milliseconds(120);
 constexpr auto kFlushLimit = std::chrono::seconds(5);
 
 // The largest whole-number scale at which a w x h picture fits the display (at least 1).
-int fittingScale(int w, int h, int display = 0) {
+int fittingScale(const SdlLibrary& api, int w, int h, int display = 0) {
     SDL_Rect usable{};
-    if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    if (w <= 0 || h <= 0 || api.GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
         return 1;
     int s = 1;
     while ((s + 1) * w <= usable.w && (s + 1) * h <= usable.h && s < 8) ++s;
@@ -93,24 +93,36 @@ void SquareWave::fill(int16_t* out, int n) {
 }
 
 std::unique_ptr<SdlPresenter> SdlPresenter::create(pc::Machine& machine) {
-    std::unique_ptr<SdlPresenter> p(new SdlPresenter(machine));
+    std::string why;
+    const SdlLibrary* api = sdlLibrary(&why);
+    if (!api) {
+        // Said once: the automatic choice goes on to the next presenter without a window.
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "tavik: no window: the SDL2 library cannot be loaded (%s)\n",
+                         why.c_str());
+        told = true;
+        return nullptr;
+    }
+    std::unique_ptr<SdlPresenter> p(new SdlPresenter(machine, *api));
     if (!p->start()) return nullptr;
     return p;
 }
 
-SdlPresenter::SdlPresenter(pc::Machine& machine) : Presenter(machine) {}
+SdlPresenter::SdlPresenter(pc::Machine& machine, const SdlLibrary& api)
+    : Presenter(machine), api_(api) {}
 
 bool SdlPresenter::start() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (api_.InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // A window counts only on a real display: with a display server named but not there
     // (a stale DISPLAY), SDL falls back to drivers that show nothing and read no keys.
     // Those are taken only when asked for by name (SDL_VIDEODRIVER).
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (!asked || !*asked) {
-        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* driver = api_.GetCurrentVideoDriver();
         const std::string_view name = driver ? driver : "";
         if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            api_.QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
     }
@@ -121,27 +133,27 @@ bool SdlPresenter::start() {
     pixelAspect(w, h, aspectX_, aspectY_);
     w *= aspectX_;
     h *= aspectY_;
-    scale_ = fittingScale(w, h);
-    window_ = SDL_CreateWindow("TAVIK-G", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               w * scale_, h * scale_, SDL_WINDOW_RESIZABLE);
+    scale_ = fittingScale(api_, w, h);
+    window_ = api_.CreateWindow("TAVIK-G", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                w * scale_, h * scale_, SDL_WINDOW_RESIZABLE);
     if (!window_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        api_.QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     // The software renderer: a whole-number scale of a small picture is cheap to draw,
     // and it spares the threads and the memory of a GL driver (a software one under a
     // virtual X server).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    api_.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = api_.CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = api_.CreateRenderer(window_, -1, 0);
     if (!renderer_) {
-        SDL_DestroyWindow(window_);
+        api_.DestroyWindow(window_);
         window_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        api_.QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    api_.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    api_.RenderSetIntegerScale(renderer_, SDL_TRUE);
 
     refresh_ns_ = displayRefreshPeriod().count();
     pending_ = std::make_unique<pc::VideoAdapter>(machine_.video.kind());
@@ -151,7 +163,7 @@ bool SdlPresenter::start() {
     // the next tick. (Other video drivers are pumped once a tick.)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+    if (api_.GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
         info.info.x11.display) {
         xDisplay_ = info.info.x11.display;
         watchId_ = machine_.clock.watch(ConnectionNumber(info.info.x11.display), POLLIN,
@@ -167,7 +179,7 @@ bool SdlPresenter::start() {
             if (watchId_) machine_.clock.setWatchEvents(watchId_, POLLIN);
             pumpIfFree();
         });
-    start_ms_ = SDL_GetTicks64();
+    start_ms_ = api_.GetTicks64();
     idleId_ = machine_.clock.addIdleCallback([this] { idle(); });
     // Every way out stops the presenter thread first (the hooks run before an exit).
     exitHook_ = machine_.addExitHook([this] {
@@ -186,12 +198,12 @@ SdlPresenter::~SdlPresenter() {
     if (watchId_) machine_.clock.unwatch(watchId_);
     if (signalWatch_) machine_.clock.unwatch(signalWatch_);
     if (signalFd_ >= 0) ::close(signalFd_);
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (audio_) api_.CloseAudioDevice(audio_);
+    if (audioInit_) api_.QuitSubSystem(SDL_INIT_AUDIO);
+    if (texture_) api_.DestroyTexture(texture_);
+    if (renderer_) api_.DestroyRenderer(renderer_);
+    if (window_) api_.DestroyWindow(window_);
+    api_.QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlPresenter::audioCallback(void* self, Uint8* stream, int len) {
@@ -204,7 +216,7 @@ void SdlPresenter::openAudio() {
     // the first sound plays.
     audioTried_ = true;
     std::lock_guard<std::mutex> sdl(sdl_);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (api_.InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInit_ = true;
     wave_ = std::make_unique<SquareWave>(kSampleRate_hz);
     SDL_AudioSpec want{}, have{};
@@ -214,8 +226,8 @@ void SdlPresenter::openAudio() {
     want.samples = 512;
     want.callback = &SdlPresenter::audioCallback;
     want.userdata = wave_.get();
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    audio_ = api_.OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_) api_.PauseAudioDevice(audio_, 0);
 }
 
 void SdlPresenter::syncSound() {
@@ -245,7 +257,7 @@ void SdlPresenter::pumpIfFree() {
 
 void SdlPresenter::pumpLocked() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (api_.PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 // The terminal's own way out, so that it shuts down in order.
@@ -284,7 +296,7 @@ void SdlPresenter::pumpLocked() {
         }
     }
     // The BIOS shift flags follow the real keys.
-    const SDL_Keymod m = SDL_GetModState();
+    const SDL_Keymod m = api_.GetModState();
     uint8_t flags = 0;
     if (m & KMOD_RSHIFT) flags |= 0x01;
     if (m & KMOD_LSHIFT) flags |= 0x02;
@@ -309,8 +321,8 @@ void SdlPresenter::idle() {
         machine_.clock.wakeBy(machine_.clock.elapsed_ns() + static_cast<uint64_t>(left.count()));
     } else if (submit(false)) {
         const auto end = std::chrono::steady_clock::now();
-        nextFrame_ = std::max(end + 7 * (end - now),
-                              now + std::chrono::nanoseconds(refresh_ns_.load()));
+        nextFrame_ =
+            std::max(end + 7 * (end - now), now + std::chrono::nanoseconds(refresh_ns_.load()));
     }
     // The card's blink counters change the picture (the cursor, blinking text) at their
     // own pace: awake for the next change while the picture shows either.
@@ -320,7 +332,7 @@ void SdlPresenter::idle() {
         blinks = !(quietKnown_ && quietGeneration_ == lastChanges_);
     }
     if (blinks) {
-        const uint64_t now_ms = SDL_GetTicks64() - start_ms_;
+        const uint64_t now_ms = api_.GetTicks64() - start_ms_;
         const uint64_t frames = now_ms * 60 / 1000;
         const uint64_t next_ms = ((frames / 8 + 1) * 8 * 1000 + 59) / 60;
         machine_.clock.wakeBy(machine_.clock.elapsed_ns() + (next_ms - now_ms) * 1000000ull);
@@ -332,7 +344,7 @@ void SdlPresenter::frame() {
 }
 
 bool SdlPresenter::submit(bool here) {
-    const pc::RenderPhase phase = pc::renderPhaseAt(SDL_GetTicks64() - start_ms_);
+    const pc::RenderPhase phase = pc::renderPhaseAt(api_.GetTicks64() - start_ms_);
     const bool phaseChanged = phase.text_visible != lastPhase_.text_visible ||
                               phase.cursor_visible != lastPhase_.cursor_visible;
     const bool contentChanged = dirty_ || machine_.video.changes() != lastChanges_;
@@ -461,10 +473,10 @@ void SdlPresenter::present(const pc::VideoAdapter& video, pc::RenderPhase phase,
     {
         std::lock_guard<std::mutex> sdl(sdl_);
         if (!texture_ || textureW_ != frame_.width_px || textureH_ != frame_.height_px) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
-                                         SDL_TEXTUREACCESS_STREAMING, frame_.width_px,
-                                         frame_.height_px);
+            if (texture_) api_.DestroyTexture(texture_);
+            texture_ =
+                api_.CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                   frame_.width_px, frame_.height_px);
             if (!texture_) {
                 textureW_ = textureH_ = 0;
                 shown_.clear();
@@ -476,23 +488,23 @@ void SdlPresenter::present(const pc::VideoAdapter& video, pc::RenderPhase phase,
                 // off it).
                 pixelAspect(frame_.width_px, frame_.height_px, aspectX_, aspectY_);
                 const int w = frame_.width_px * aspectX_, h = frame_.height_px * aspectY_;
-                scale_ = fittingScale(w, h, SDL_GetWindowDisplayIndex(window_));
-                SDL_SetWindowSize(window_, w * scale_, h * scale_);
+                scale_ = fittingScale(api_, w, h, api_.GetWindowDisplayIndex(window_));
+                api_.SetWindowSize(window_, w * scale_, h * scale_);
                 keepWindowOnScreen();
                 refresh_ns_ = displayRefreshPeriod().count();
             }
             textureW_ = frame_.width_px;
             textureH_ = frame_.height_px;
-            SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
+            api_.RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
         }
         ++presented_;
         const SDL_Rect rows{0, top, frame_.width_px, bottom - top};
-        SDL_UpdateTexture(texture_, &rows, frame_.rgb.data() + top * rowBytes,
-                          frame_.width_px * 3);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        api_.UpdateTexture(texture_, &rows, frame_.rgb.data() + top * rowBytes,
+                           frame_.width_px * 3);
+        api_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        api_.RenderClear(renderer_);
+        api_.RenderCopy(renderer_, texture_, nullptr, nullptr);
+        api_.RenderPresent(renderer_);
         // Presenting reads the X server's replies, and the events that came with them
         // wait in the library's queue, where the connection's readiness no longer shows.
         const bool queued = xDisplay_ && QLength(static_cast<Display*>(xDisplay_)) > 0;
@@ -507,24 +519,24 @@ void SdlPresenter::present(const pc::VideoAdapter& video, pc::RenderPhase phase,
 
 std::chrono::nanoseconds SdlPresenter::displayRefreshPeriod() {
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = api_.GetWindowDisplayIndex(window_);
     int hz = 60;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    if (display >= 0 && api_.GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         hz = mode.refresh_rate;
     return std::chrono::nanoseconds(1000000000 / hz);
 }
 
 void SdlPresenter::keepWindowOnScreen() {
     SDL_Rect usable{};
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    const int display = api_.GetWindowDisplayIndex(window_);
+    if (display < 0 || api_.GetDisplayUsableBounds(display, &usable) != 0) return;
     int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    SDL_GetWindowSize(window_, &w, &h);
+    api_.GetWindowPosition(window_, &x, &y);
+    api_.GetWindowSize(window_, &w, &h);
     // Left and top edges win when the window is larger than the display.
     const int nx = std::max(usable.x, std::min(x, usable.x + usable.w - w));
     const int ny = std::max(usable.y, std::min(y, usable.y + usable.h - h));
-    if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
+    if (nx != x || ny != y) api_.SetWindowPosition(window_, nx, ny);
 }
 
 bool SdlPresenter::readBack(pc::Frame& out) {
@@ -532,17 +544,17 @@ bool SdlPresenter::readBack(pc::Frame& out) {
     std::lock_guard<std::mutex> sdl(sdl_);
     if (!renderer_ || !texture_) return false;
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+    if (api_.GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
     // Draw once more (reading after a present reads an undefined buffer) and read.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    api_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    api_.RenderClear(renderer_);
+    api_.RenderCopy(renderer_, texture_, nullptr, nullptr);
     std::vector<uint8_t> full(static_cast<size_t>(ow) * oh * 3);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    api_.RenderSetLogicalSize(renderer_, 0, 0);
     const int rc =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
-    SDL_RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
-    SDL_RenderPresent(renderer_);
+        api_.RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), ow * 3);
+    api_.RenderSetLogicalSize(renderer_, textureW_ * aspectX_, textureH_ * aspectY_);
+    api_.RenderPresent(renderer_);
     if (rc != 0) return false;
     // The picture sits centred at a whole-number scale of its aspect-corrected size.
     const int s = std::max(1, std::min(ow / (textureW_ * aspectX_), oh / (textureH_ * aspectY_)));

@@ -1,11 +1,11 @@
-// The window (SDL2): the adapter's picture exactly as the renderer makes it (the card's
-// character ROM, text blink and the cursor shape by the card's own blink counters),
-// scaled by whole numbers (200-line modes line-doubled, 320-pixel modes pixel-doubled, so
-// each fills a 4:3 monitor); the speaker as a square wave at the programmed frequency while
-// it sounds; key presses as the BIOS pairs of an IBM enhanced keyboard (sdl_keys.h), Ctrl
-// with Pause as Ctrl-Break, and the BIOS's Alt-keypad entry (hold Alt, type a decimal code
-// on the keypad, release Alt: that character). Closing the window types Alt-X, the
-// terminal's own exit key.
+// The window (SDL2, loaded only when the window is chosen: sdl_library.h): the adapter's
+// picture exactly as the renderer makes it (the card's character ROM, text blink and the
+// cursor shape by the card's own blink counters), scaled by whole numbers (200-line modes
+// line-doubled, 320-pixel modes pixel-doubled, so each fills a 4:3 monitor); the speaker
+// as a square wave at the programmed frequency while it sounds; key presses as the BIOS
+// pairs of an IBM enhanced keyboard (sdl_keys.h), Ctrl with Pause as Ctrl-Break, and the
+// BIOS's Alt-keypad entry (hold Alt, type a decimal code on the keypad, release Alt: that
+// character). Closing the window types Alt-X, the terminal's own exit key.
 //
 // Events are pumped from the clock's idle hook on the main thread; a frame is presented
 // only when a pixel changed, and the program wakes for the card's blink only while
@@ -22,8 +22,6 @@
 // nothing of the machine.
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,6 +30,7 @@
 #include <thread>
 
 #include "front/presenter.h"
+#include "front/sdl_library.h"
 #include "pc/render.h"
 
 namespace front {
@@ -57,7 +56,8 @@ class SquareWave {
 
 class SdlPresenter : public Presenter {
   public:
-    // Null when SDL cannot open a window here.
+    // Null when SDL cannot open a window here, or cannot be loaded (then said on standard
+    // error, once).
     static std::unique_ptr<SdlPresenter> create(pc::Machine& machine);
     ~SdlPresenter() override;
 
@@ -88,7 +88,7 @@ class SdlPresenter : public Presenter {
     SDL_Window* window() const { return window_; }
 
   private:
-    explicit SdlPresenter(pc::Machine& machine);
+    SdlPresenter(pc::Machine& machine, const SdlLibrary& api);
     bool start();
     void idle();
     // Hands the picture to be presented when it changed (on the presenter thread, or here
@@ -110,6 +110,7 @@ class SdlPresenter : public Presenter {
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int len);
 
+    const SdlLibrary& api_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -14,10 +14,22 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-uint64_t monotonic_ns() {
+uint64_t monotonic_ns(clockid_t id) {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);  // a few ms of resolution: ample for 55 ms ticks
+    clock_gettime(id, &ts);
     return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+// The clock the tick count is read from on every pass of a busy program: a few ms of
+// resolution, ample for 55 ms ticks, at the cost of a memory read. It never runs ahead of
+// the exact one, which times the sleeps and the deadlines asked for in nanoseconds, so
+// that a wait ends when its deadline is reached, not up to the coarse clock's resolution
+// earlier or later.
+uint64_t coarse_ns() {
+    return monotonic_ns(CLOCK_MONOTONIC_COARSE);
+}
+uint64_t exact_ns() {
+    return monotonic_ns(CLOCK_MONOTONIC);
 }
 
 // ns -> ticks: ticks = ns * 1193182 / (65536 * 1e9), computed without overflow for
@@ -30,7 +42,7 @@ uint64_t ticksAt(uint64_t ns) {
 }  // namespace
 
 Clock::Clock(TimeMode mode) : mode_(mode) {
-    start_ns_ = monotonic_ns();
+    start_ns_ = coarse_ns();
 }
 
 TimeMode Clock::modeFromEnvironment() {
@@ -41,11 +53,21 @@ TimeMode Clock::modeFromEnvironment() {
 
 uint64_t Clock::elapsed_ns() {
     if (mode_ == TimeMode::Virtual) return virtual_ns_;
-    return monotonic_ns() - start_ns_;
+    return exactElapsed_ns();
+}
+
+uint64_t Clock::exactElapsed_ns() {
+    const uint64_t now = exact_ns() - start_ns_;
+    if (now > exact_seen_ns_) exact_seen_ns_ = now;
+    return exact_seen_ns_;
 }
 
 uint64_t Clock::ticks() {
-    return ticksAt(elapsed_ns());
+    if (mode_ == TimeMode::Virtual) return ticksAt(virtual_ns_);
+    // Never behind what the exact clock last showed: a sleep that ended as a tick began
+    // shows that tick at once.
+    const uint64_t now = coarse_ns() - start_ns_;
+    return ticksAt(now > exact_seen_ns_ ? now : exact_seen_ns_);
 }
 
 uint64_t Clock::tickStart_ns(uint64_t tick) {
@@ -165,26 +187,21 @@ void Clock::sleepUntil(uint64_t deadline_ns) {
     // callbacks run again after a descriptor's, for what that one delivered, and when the
     // sleep ended for a callback's request.
     runIdleCallbacks();
-    // The elapsed time is read from the coarse clock, which may trail the sleep's own
-    // timer by its resolution: a sleep that ended before it shows the deadline as reached
-    // would only be followed by another one.
-    static const uint64_t slack_ns = [] {
-        timespec res{};
-        clock_getres(CLOCK_MONOTONIC_COARSE, &res);
-        return static_cast<uint64_t>(res.tv_sec) * 1000000000ull +
-               static_cast<uint64_t>(res.tv_nsec);
-    }();
+    // The sleep is timed on the exact clock, and what it read after waking is the least
+    // the elapsed time shows from then on: a sleep that reached its deadline ends the
+    // wait (a tick's start shows as begun), with no slack for the coarse clock to catch up.
     const bool forCallback = wakeBy_ns_ < deadline_ns;  // a callback's work falls due first
-    const uint64_t until = std::min(deadline_ns, wakeBy_ns_) + slack_ns;
+    const uint64_t until = std::min(deadline_ns, wakeBy_ns_);
     wakeBy_ns_ = ~0ull;
     bool dispatched;
     if (wakeRequested_) {
         wakeRequested_ = false;
         dispatched = pollAndDispatch(0, 0);
     } else {
-        const uint64_t now = elapsed_ns();
+        const uint64_t now = exactElapsed_ns();
         ++sleeps_;
         dispatched = pollAndDispatch(-1, until > now ? until - now : 0);
+        exactElapsed_ns();
     }
     lastService_tick_ = ticks();
     if (dispatched || forCallback) runIdleCallbacks();

@@ -1,11 +1,12 @@
 // The PC clock: 18.2 ticks a second, in real time or in virtual time, and the one idle
 // hook that every wait of the program calls.
 //
-// Real time follows the monotonic clock; `idle()` runs the idle callbacks (so that what
-// changed is shown before the program waits) and then sleeps in poll() until a watched
-// descriptor is ready or the next tick begins, so an idle program uses no CPU. The main
-// loop sleeps longer with `idleUntil`, to the next moment something it shows falls due;
-// a callback that needs to run sooner asks for it with `wakeBy`.
+// Real time follows the monotonic clock (the tick count, read on every busy pass, its
+// coarse form, never behind what the exact one last showed); `idle()` runs the idle
+// callbacks (so that what changed is shown before the program waits) and then sleeps in
+// poll() until a watched descriptor is ready or the next tick begins, so an idle program
+// uses no CPU. The main loop sleeps longer with `idleUntil`, to the next moment something
+// it shows falls due; a callback that needs to run sooner asks for it with `wakeBy`.
 // Virtual time advances only when the program waits: `idle()` polls the watched
 // descriptors without sleeping (or for at most `virtualSettle_ms`) and then jumps to the
 // next tick, so a 45-tick delay costs nothing and every run is repeatable.
@@ -90,6 +91,7 @@ class Clock {
 
   private:
     bool pollAndDispatch(int timeout_ms, uint64_t timeout_ns);  // true when one was ready
+    uint64_t exactElapsed_ns();  // real time, from the exact clock (noted for ticks())
     void sleepUntil(uint64_t deadline_ns);
     void runIdleCallbacks();
 
@@ -105,8 +107,9 @@ class Clock {
     };
 
     TimeMode mode_;
-    uint64_t start_ns_ = 0;    // monotonic clock at construction (real time)
-    uint64_t virtual_ns_ = 0;  // elapsed virtual time
+    uint64_t start_ns_ = 0;       // monotonic clock at construction (real time)
+    uint64_t exact_seen_ns_ = 0;  // the exact clock's last reading, elapsed (real time)
+    uint64_t virtual_ns_ = 0;     // elapsed virtual time
     uint64_t lastService_tick_ = ~0ull;
     uint32_t busyServices_ = 0;  // services in the same tick since the last that ran
     bool wakeRequested_ = false;

@@ -1,9 +1,9 @@
 // The window presenter: in-process with SDL's dummy (or offscreen) driver (pixels read
 // back, key events pumped into the BIOS keyboard, the speaker's square wave), and as a
 // real window under Xvfb, whose screenshot must show the pixels of the PNG snapshot.
-#include "support/files.h"
 #include "front/sdl_presenter.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "front/snapshot.h"
 #include "front_fixture.h"
 #include "pc/machine.h"
+#include "support/files.h"
 
 namespace front {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(SdlNoDisplay, AltWithKeypadDigitsTypesTheDecimalCode) {
     pressKey(SDL_SCANCODE_KP_5, KMOD_LALT);
     pressKey(SDL_SCANCODE_KP_8, KMOD_LALT);
     SDL_PushEvent(&up);
-    SDL_PushEvent(&up);  // Alt alone: nothing
+    SDL_PushEvent(&up);                      // Alt alone: nothing
     pressKey(SDL_SCANCODE_KP_2, KMOD_LALT);  // 256 is 0: nothing, as the BIOS
     pressKey(SDL_SCANCODE_KP_5, KMOD_LALT);
     pressKey(SDL_SCANCODE_KP_6, KMOD_LALT);
@@ -242,7 +243,9 @@ TEST_F(SdlPacing, TheBlinkGoesOnWhileNothingElseChanges) {
     fronttest::drawKnownScreen(machine_.video, false);  // a cursor and a blinking row
     presenter_->frame();
     const uint64_t first = presenter_->framesPresented();
-    sleepUntil(machine_, [&] { return presenter_->framesPresented() >= first + 4; }, std::chrono::seconds(10));
+    sleepUntil(
+        machine_, [&] { return presenter_->framesPresented() >= first + 4; },
+        std::chrono::seconds(10));
     EXPECT_GE(presenter_->framesPresented(), first + 4);
 }
 
@@ -290,7 +293,9 @@ TEST(SquareWave, FollowsTheSpeakerGateAndFrequency) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(buf[i], 0);
 }
 
-std::string run(const std::string& cmd) { return support::commandOutput(cmd); }
+std::string run(const std::string& cmd) {
+    return support::commandOutput(cmd);
+}
 
 using support::readFile;
 
@@ -321,6 +326,64 @@ TEST(SdlDisplay, ADeadDisplayStartsNoWindow) {
     EXPECT_NE(WEXITSTATUS(status), 1) << "a window started on a dead display";
     EXPECT_NE(WEXITSTATUS(status), 2) << "the window was chosen on a dead display";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The window's functions come from the library file, each one looked up: a file that is
+// not there, or is not SDL, gives no table and says why.
+TEST(SdlLibrary, TheTableIsLoadedWholeOrNotAtAll) {
+    struct Case {
+        const char* file;
+        bool loads;
+        const char* said;  // in the error
+    } cases[] = {{kSdlLibraryFile, true, ""},
+                 {"libSDL2-not-there.so.0", false, "libSDL2-not-there.so.0"},
+                 {"libc.so.6", false, "has no SDL_InitSubSystem"}};
+    for (const Case& c : cases) {
+        SdlLibrary table;
+        std::string error;
+        EXPECT_EQ(loadSdlLibrary(c.file, table, error), c.loads) << c.file << ": " << error;
+        EXPECT_NE(error.find(c.said), std::string::npos) << c.file << ": " << error;
+        int missing = 0;
+#define TAVIK_SDL_COUNT_MISSING(name) missing += table.name ? 0 : 1;
+        TAVIK_SDL_FUNCTIONS(TAVIK_SDL_COUNT_MISSING)
+        TAVIK_SDL_COUNT_MISSING(GetWindowWMInfo)
+#undef TAVIK_SDL_COUNT_MISSING
+        EXPECT_EQ(missing, c.loads ? 0 : static_cast<int>(sizeof(SdlLibrary) / sizeof(void*)))
+            << c.file;
+    }
+    // The library the window uses is the one these tests drive.
+    ASSERT_NE(sdlLibrary(), nullptr);
+    EXPECT_EQ(sdlLibrary()->InitSubSystem, &SDL_InitSubSystem);
+}
+
+// The program starts without SDL (the dynamic loader maps it only when the window is
+// chosen), and without the library it says so and goes on without a window.
+TEST(SdlLibrary, TheProgramNeedsTheLibraryOnlyForTheWindow) {
+    const std::string tavik = TAVIK_BINARY_DIR "/src/tavik";
+    const std::string loaded = run("LD_TRACE_LOADED_OBJECTS=1 " + tavik + " 2>&1");
+    EXPECT_NE(loaded.find("libc.so"), std::string::npos) << loaded;
+    EXPECT_EQ(loaded.find("libSDL2"), std::string::npos) << loaded;
+
+    if (run("unshare -rm true 2>/dev/null && echo yes") != "yes\n")
+        GTEST_SKIP() << "no mount namespace of our own here (unshare -rm), to hide the library";
+    // The library's file, covered by an empty one in a mount namespace of the run's own.
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&SDL_InitSubSystem), &info), 0);
+    ASSERT_NE(info.dli_fname, nullptr);
+    const std::string dir =
+        ::testing::TempDir() + "tavik-front-nosdl-" + std::to_string(getpid()) + "/";
+    run("rm -rf '" + dir + "' && mkdir -p '" + dir + "'");
+    const std::string inner = "mount --bind /dev/null '" + std::string(info.dli_fname) +
+                              "' && printf 'Alt-X\\n' | env -i PATH=/usr/bin:/bin "
+                              "TAVIK_DISPLAY=sdl DISPLAY=:0 TAVIK_CLOCK=virtual TAVIKDIR=" +
+                              dir + " TAVIK_COM1=exec:cat timeout -k 5 60 " + tavik +
+                              " -q >/dev/null 2>" + dir + "err; echo $?";
+    EXPECT_EQ(run("unshare -rm sh -c \"" + inner + "\""), "0\n") << readFile(dir + "err");
+    const std::string err = readFile(dir + "err");
+    EXPECT_NE(err.find("tavik: no window: the SDL2 library cannot be loaded ("), std::string::npos)
+        << err;
+    EXPECT_NE(err.find(kSdlLibraryFile), std::string::npos) << err;
+    run("rm -rf '" + dir + "'");
 }
 
 TEST(SdlUnderXvfb, ScreenshotOfTheWindowEqualsThePngSnapshot) {

@@ -4,8 +4,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -76,6 +78,37 @@ TEST(Clock, RealTimeIdleSleepsUntilTheNextTickOrADescriptor) {
     EXPECT_EQ(order, "iwii");  // unwatched: the callbacks before the sleep only
     close(fds[0]);
     close(fds[1]);
+}
+
+// A real-time wait ends when its deadline is reached, on the exact clock: not up to the
+// coarse clock's resolution later (the tick count read on every busy pass steps by it),
+// nor earlier, and the deadline shows as reached once the wait is over.
+TEST(Clock, ARealTimeWaitEndsAtItsDeadlineWithoutTheCoarseClocksSlack) {
+    timespec res{};
+    ASSERT_EQ(clock_getres(CLOCK_MONOTONIC_COARSE, &res), 0);
+    const auto resolution =
+        std::chrono::seconds(res.tv_sec) + std::chrono::nanoseconds(res.tv_nsec);
+    if (resolution < std::chrono::milliseconds(1))
+        GTEST_SKIP() << "the coarse clock steps by less than a millisecond here";
+    Clock c(TimeMode::Real);
+    constexpr auto kWait = std::chrono::milliseconds(10);
+    auto shortest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t deadline = c.elapsed_ns() + std::chrono::nanoseconds(kWait).count();
+        c.idleUntil(deadline);
+        shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+        EXPECT_GE(c.elapsed_ns(), deadline);
+    }
+    // Under load a wait may end late; the shortest of them shows the clock's own slack.
+    EXPECT_GE(shortest, kWait);
+    EXPECT_LT(shortest, kWait + resolution)
+        << std::chrono::duration_cast<std::chrono::microseconds>(shortest).count() << " us";
+    // A wait for the next tick is one sleep, which ends as the tick begins: the tick shows
+    // at once, with no more sleeps for the coarse clock to catch up.
+    const uint64_t first = c.ticks(), sleeps = c.sleeps();
+    while (c.ticks() < first + 3) c.idle();
+    EXPECT_EQ(c.sleeps(), sleeps + 3);
 }
 
 TEST(Clock, LongSleepEndsAtItsDeadlineAtADescriptorOrWhenACallbackAsks) {

@@ -257,10 +257,15 @@ void eraseInLineOf(Tavik& t, int ps) {
     const int cols = modelColumnsOf(t.config.columns);
     const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
     alignRowsTo(m, cols);
-    if (ps == 0)
-        fillSpaces(m, m.cursorRow, m.cursorCol, cols, attr);
-    else
-        fillSpaces(m, m.cursorRow, 0, std::min(std::max(m.cursorCol, 1), cols), attr);
+    // What fillSpaces does, written out here (an erase from the cursor to the end of the
+    // line is among the commonest sequences).
+    const int row = m.cursorRow;
+    const int from = ps == 0 ? std::max(m.cursorCol, 0) : 0;
+    const int to = ps == 0 ? cols : std::min(std::max(m.cursorCol, 1), cols);
+    if (validRow(row) && from < to) {
+        blankSpan(m, row, from, to, attr);
+        m.markDirty(row, from, to);
+    }
     bottomLineAfterErase(t, m);
 }
 

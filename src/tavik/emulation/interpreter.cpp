@@ -879,24 +879,53 @@ constexpr auto kParameterByte = [] {
     kinds[';'] = 2;
     return kinds;
 }();
-static_assert(kCsiParam == kCsiEntry + 1);
 
-// The two shortest shapes, ESC [ final and ESC [ digit final (what the editing sequences
-// after a cursor position nearly always are), read at once without a branch on which of
-// the two it is (the choice between them is the host's and unpredictable). False
-// (nothing written) for any other shape.
-inline bool scanTinyParameters(const uint8_t* data, size_t count, ParameterScan& s) {
-    if (count < 4) return false;
-    const uint32_t digit = kParameterByte[data[2]] & 1;
-    const size_t j = 2 + digit;
-    if (kParameterByte[data[j]] != 0) return false;
-    // The digit's value, or -1 without one.
-    s.values[0] = static_cast<int16_t>(static_cast<int32_t>(digit * (data[2] - '0' + 1u)) - 1);
-    s.pushed = 0;
-    s.count = static_cast<int>(digit);
-    s.j = j;
-    s.state = static_cast<uint8_t>(kCsiEntry + digit);
-    return true;
+// The editing sequences a host sends straight after a cursor position, in the two
+// shortest shapes (ESC [ final, ESC [ digit final): their codes for the one jump that
+// follows a cursor position (0: anything else, text above all).
+enum : uint8_t {
+    kFollowOther,
+    kFollowEraseInLine,
+    kFollowInsertLines,
+    kFollowDeleteLines,
+    kFollowDeleteChars,
+    kFollowInsertChars,
+    kFollowEraseInDisplay,
+};
+constexpr auto kFollowFinal = [] {
+    std::array<uint8_t, 256> codes{};
+    codes['K'] = kFollowEraseInLine;
+    codes['L'] = kFollowInsertLines;
+    codes['M'] = kFollowDeleteLines;
+    codes['P'] = kFollowDeleteChars;
+    codes['@'] = kFollowInsertChars;
+    codes['J'] = kFollowEraseInDisplay;
+    return codes;
+}();
+// Each of them has that action after ESC [ and after a digit.
+static_assert([] {
+    constexpr std::pair<char, uint8_t> kFinals[] = {{'K', kActEraseInLine}, {'L', kActInsertLines},
+                                                    {'M', kActDeleteLines}, {'P', kActDeleteChars},
+                                                    {'@', kActInsertChars}, {'J', kActEraseInDisplay}};
+    for (int state : {kCsiEntry, kCsiParam})
+        for (const auto& [final, action] : kFinals)
+            if (kTables.transitions[state][kTables.charClass[static_cast<uint8_t>(final)]] != action) return false;
+    int codes = 0;
+    for (uint8_t c : kFollowFinal) codes += c != kFollowOther;
+    return codes == static_cast<int>(std::size(kFinals));
+}());
+
+// What follows a sequence at s[0..4) (all at hand): the code of an editing sequence of
+// the two shortest shapes, its digit (0 or 1 of them) and the digit's value, or
+// kFollowOther. Without a branch, so that the host's choice between text and the
+// editing sequences costs one jump, not a test and then a jump.
+__attribute__((always_inline)) inline uint8_t followingEdit(const uint8_t* s, int16_t& value, int& digits) {
+    const uint32_t digit = kParameterByte[s[2]] & 1;
+    const uint8_t final = s[2 + digit];
+    const uint32_t lead = static_cast<uint32_t>(s[0] == ESC) & static_cast<uint32_t>(s[1] == '[');
+    value = static_cast<int16_t>(static_cast<int32_t>(digit * (s[2] - '0' + 1u)) - 1);
+    digits = static_cast<int>(digit);
+    return static_cast<uint8_t>(kFollowFinal[final] & (0u - lead));
 }
 
 // The parameters of the sequence at seq (its final at j) put where the byte-wise steps
@@ -919,13 +948,13 @@ __attribute__((noinline)) void byteWiseAction(Tavik& t, const uint8_t* seq, size
 }
 
 // What the interpreter holds once the final byte of a sequence carried out here is taken
-// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone, the
-// length and the final noted, the ground state. False (nothing changed) for a sequence
-// as long as the byte-wise path abandons.
-__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, uint8_t final) {
+// (at seq[j]; `bias` as for carryOut): the parameters of an earlier sequence gone (none
+// unless `held`), the length and the final noted, the ground state. False (nothing
+// changed) for a sequence as long as the byte-wise path abandons.
+__attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bias, bool held, uint8_t final) {
     ParserState& p = t.parser;
     if (static_cast<int>(j) + bias >= kMaxSequenceLength) return false;
-    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
+    if (held && ((p.paramTop >= 0) | (p.digitLength > 0))) clearParams(t);
     p.sequenceLength = static_cast<int>(j) + bias;
     p.currentChar = final;
     p.parserState = kGround;
@@ -943,27 +972,30 @@ __attribute__((always_inline)) inline bool enterFinal(Tavik& t, size_t j, int bi
 // the bytes taken, or 0 when the sequence is anything else (an intermediate, a private
 // marker, long numbers, no final yet, a final without an action): the byte-wise path
 // then takes it from its ESC. Only while plainControls holds; `plain` is updated after
-// an action that may change what it reads.
-__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool tiny,
-                                                      bool& plain, bool& ends, bool& moved) {
+// an action that may change what it reads. `held`: the interpreter may still hold the
+// parameters of an earlier sequence (which the final clears, as the byte-wise steps
+// clear them at the ESC). After a cursor position of a short shape, `follow` and its
+// value and digits tell what comes straight after it (followingEdit).
+__attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* seq, size_t left, int bias, bool held, bool& plain,
+                                                      bool& ends, uint8_t& follow, int16_t& followValue,
+                                                      int& followDigits) {
     ParserState& p = t.parser;
     if (left < 3 || seq[1] != '[') return 0;
     ParameterScan scan;
-    if (tiny && scanTinyParameters(seq, left, scan)) {
-        // the shortest shapes
 #if defined(__SSE2__) && defined(__x86_64__)
-    } else if (ShortScan sh; scanShortShape(seq, left, sh)) {
+    if (ShortScan sh; scanShortShape(seq, left, sh)) {
         // A cursor position (a third of all sequences in editing) and the renditions hosts
         // send nearly every time, at once from the scan.
         const size_t j = 2 + static_cast<size_t>(sh.length);
         const uint8_t final = seq[j];
         const uint8_t quick = kQuickFinal[final];
         if (quick != kQuickNone) {
-            if (!enterFinal(t, j, bias, final)) return 0;
+            if (!enterFinal(t, j, bias, held, final)) return 0;
             if (quick == kQuickPosition) {
                 const uint32_t at = shortPosition(sh);
                 moveCursorTo(t.screen, t.config.columns, static_cast<int>(at & 0xFFFF), static_cast<int>(at >> 16));
-                moved = true;
+                // at most 9 + 1 + 4 bytes: all within the sixteen after ESC [
+                follow = followingEdit(seq + j + 1, followValue, followDigits);
                 return j + 1;
             }
             const int32_t pair = _mm_cvtsi128_si32(sh.values);
@@ -973,8 +1005,9 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
             // any other renditions: the dispatch below (which finds the state as it is now)
         }
         takeShortShape(sh, scan);
+    } else
 #endif
-    } else if (!scanParameters(seq, left, scan)) {
+    if (!scanParameters(seq, left, scan)) {
         return 0;
     }
     const size_t j = scan.j;
@@ -982,11 +1015,10 @@ __attribute__((always_inline)) inline size_t carryOut(Tavik& t, const uint8_t* s
     int16_t* values = scan.values;
     const uint8_t final = seq[j];
     const uint8_t action = p.transitions[state][p.charClass[final]];
-    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, final)) return 0;
+    if (!kWholeSequenceAction[action] || !enterFinal(t, j, bias, held, final)) return 0;
     // The commonest sequences, the cursor position, a colour pair and the reset of the
     // renditions, before the dispatch.
-    moved = (action == kActCursorPosH) | (action == kActCursorPosF);
-    if (moved) {
+    if ((action == kActCursorPosH) | (action == kActCursorPosF)) {
         const int n = scan.count;
         if (n <= 2)
             moveCursorTo(t.screen, t.config.columns, n > 0 ? byteParam(values[0], 1, 1) - 1 : 0,
@@ -1076,8 +1108,11 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
     const size_t taken = std::min(count, sizeof seq - n);
     std::memcpy(seq + n, data, taken);
     const int bias = p.sequenceLength + 1 - static_cast<int>(n);
-    bool ends = false, moved = false;
-    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, moved);
+    bool ends = false;
+    uint8_t follow = kFollowOther;  // not taken here: the loop of controlSequence takes it
+    int16_t followValue;
+    int followDigits;
+    const size_t used = carryOut(t, seq, n + taken, bias, true, plain, ends, follow, followValue, followDigits);
     return used > n ? used - n : 0;
 }
 
@@ -1086,18 +1121,40 @@ __attribute__((noinline)) size_t resumeSequence(Tavik& t, const uint8_t* data, s
 // byte. A sequence cut by the end of the block is taken as well (holdCutSequence).
 // Returns the bytes taken.
 __attribute__((flatten)) size_t controlSequence(Tavik& t, const uint8_t* data, size_t count, bool& plain) {
-    size_t at = 0;      // where the sequence in hand starts
-    bool tiny = false;  // the shortest shapes tried first: straight after a cursor position
+    size_t at = 0;  // where the sequence in hand starts
+    // What the byte-wise steps do at the ESC (every path below leaves no parameters,
+    // and the byte-wise path would do the same first).
+    ParserState& p = t.parser;
+    if ((p.paramTop >= 0) | (p.digitLength > 0)) clearParams(t);
     for (;;) {
-        bool ends = false, moved = false;
-        const size_t n = carryOut(t, data + at, count - at, 0, tiny, plain, ends, moved);
+        bool ends = false;
+        uint8_t follow = kFollowOther;  // what follows a cursor position of a short shape
+        int16_t followValue = -1;
+        int followDigits = 0;
+        const size_t n = carryOut(t, data + at, count - at, 0, false, plain, ends, follow, followValue, followDigits);
         if (n == 0) return holdCutSequence(t, data + at, count - at) ? count : at;
         if (ends) return at + n;
-        // The text that so often follows, at once, and the next sequence.
         size_t next = at + n;
+        // An editing sequence straight after a cursor position, carried out at once (its
+        // final at data[next + j]; the cursor position left no parameters), or else text.
+        auto edit = [&](uint8_t action) __attribute__((always_inline)) {
+            const size_t j = 2 + static_cast<size_t>(followDigits);
+            enterFinal(t, j, 0, false, data[next + j]);
+            directAction(t, action, &followValue, followDigits);
+            next += j + 1;
+        };
+        switch (follow) {
+        case kFollowEraseInLine: edit(kActEraseInLine); break;
+        case kFollowInsertLines: edit(kActInsertLines); break;
+        case kFollowDeleteLines: edit(kActDeleteLines); break;
+        case kFollowDeleteChars: edit(kActDeleteChars); break;
+        case kFollowInsertChars: edit(kActInsertChars); break;
+        case kFollowEraseInDisplay: edit(kActEraseInDisplay); break;
+        default: break;
+        }
+        // The text that so often follows, at once, and the next sequence.
         if (next < count && data[next] != ESC) next += printRun(t, data + next, count - next);
         if (next >= count || data[next] != ESC) return next;
-        tiny = moved && next == at + n;
         at = next;
     }
 }

@@ -88,9 +88,8 @@ __attribute__((target("ssse3"))) void turnShuffled(RowIndex& rows, int top, int 
 // The same turn as one shuffle of the index as a word of 32 bytes: the source of every
 // byte computed at once, then each byte taken from the half its source is in (the
 // processor's byte shuffle works within halves of 16).
-__attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int bottom, int by) {
-    auto* word = reinterpret_cast<__m256i*>(rows.data());
-    const __m256i index = _mm256_loadu_si256(word);
+__attribute__((target("avx2"), always_inline)) inline __m256i turnedIndex32(__m256i index, int top, int bottom,
+                                                                            int by) {
     const __m256i i = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                        22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
     const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(top)), i),
@@ -103,8 +102,12 @@ __attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int
     const __m256i lowHalves = _mm256_permute2x128_si256(index, index, 0x00);
     const __m256i highHalves = _mm256_permute2x128_si256(index, index, 0x11);
     const __m256i inHigh = _mm256_cmpgt_epi8(from, _mm256_set1_epi8(15));
-    _mm256_storeu_si256(word, _mm256_blendv_epi8(_mm256_shuffle_epi8(lowHalves, from),
-                                                _mm256_shuffle_epi8(highHalves, from), inHigh));
+    return _mm256_blendv_epi8(_mm256_shuffle_epi8(lowHalves, from), _mm256_shuffle_epi8(highHalves, from), inHigh);
+}
+
+__attribute__((target("avx2"))) void turnShuffled32(RowIndex& rows, int top, int bottom, int by) {
+    auto* word = reinterpret_cast<__m256i*>(rows.data());
+    _mm256_storeu_si256(word, turnedIndex32(_mm256_loadu_si256(word), top, bottom, by));
 }
 #endif
 
@@ -137,6 +140,55 @@ inline void turnRows(ScreenModel& m, int top, int bottom, int cols, bool up, int
         m.tailRow = m.rowMap;
 }
 
+// The first of the `count` rows that come round when rows top..bottom turn by count
+// places (the rows first .. first + count - 1 before the turn): up, those at the top;
+// down, those at the bottom. (Without a branch on the direction: hosts mix inserts and
+// deletes unpredictably.)
+inline int firstRoundRow(int top, int bottom, int count, bool up) {
+    const int down = static_cast<int>(!up);
+    return top + down * (bottom - top + 1 - count);
+}
+
+// blankWholeRow for the column counts other than 80, on the row's stored cells and sets.
+[[gnu::noinline]] void blankRowPieces(uint8_t* cells, uint8_t* sets, int cols, uint8_t attr) {
+#if defined(__SSE2__)
+    if (cols >= 8) {  // at least a piece of cells
+        const __m128i spaces = _mm_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+        const int cellBytes = 2 * cols;
+        for (int at = 0; at + 16 < cellBytes; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), spaces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + cellBytes - 16), spaces);
+        fillBytes(sets, 0, static_cast<size_t>(cols));
+        return;
+    }
+#endif
+    fillCells(cells, ' ', attr, static_cast<size_t>(cols));
+    fillBytes(sets, 0, static_cast<size_t>(cols));
+}
+
+// Spaces in attr over cells [0, cols) of a model row (0..29, the rows aligned), set 0: in
+// 80 columns as ten and five pieces of sixteen bytes, unrolled (a scroll blanks a row on
+// every line feed at the bottom); other counts apart.
+inline void blankWholeRow(ScreenModel& m, int row, int cols, uint8_t attr) {
+    const size_t stored = m.storedRow(row, 0);
+    uint8_t* cells = &m.cells[stored * kModelCols * 2];
+    uint8_t* sets = &m.cellSet[stored * kModelCols];
+#if defined(__SSE2__)
+    if (cols == 80) {
+        const __m128i spaces = _mm_set1_epi16(static_cast<short>(' ' | (attr << 8))), zero = _mm_setzero_si128();
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
+#pragma GCC unroll 16
+#endif
+        for (int at = 0; at < 160; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), spaces);
+#if defined(__OPTIMIZE__)
+#pragma GCC unroll 8
+#endif
+        for (int at = 0; at < 80; at += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at), zero);
+        return;
+    }
+#endif
+    blankRowPieces(cells, sets, cols, attr);
+}
+
 // The scrolling region kept inside the tables (the host sets it, the geometry may shrink).
 void regionBounds(const Tavik& t, int& top, int& bottom) {
     top = std::clamp(t.screen.scrollTop, 0, kTableRows - 1);
@@ -160,10 +212,49 @@ inline void moveDown(uint8_t* dst, const uint8_t* src, size_t n) {
 #endif
 }
 
+// Moves n bytes (1..31) within a row, either way: two pieces of the widest size that fits,
+// one from each end (they overlap), both read before either is written. (The moves of a
+// character edit near the end of a line are this short; a library call costs more than
+// the copy.)
+inline void moveShort(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), last);
+        return;
+    }
+#endif
+    const auto pieces = [dst, src, n](auto word) {
+        decltype(word) first, last;
+        std::memcpy(&first, src, sizeof word);
+        std::memcpy(&last, src + n - sizeof word, sizeof word);
+        std::memcpy(dst, &first, sizeof word);
+        std::memcpy(dst + n - sizeof word, &last, sizeof word);
+    };
+    if (n >= 8) {
+        pieces(uint64_t{});
+    } else if (n >= 4) {
+        pieces(uint32_t{});
+    } else if (n >= 2) {
+        pieces(uint16_t{});
+    } else {
+        dst[0] = src[0];
+    }
+}
+
 void moveCells(ScreenModel& m, int row, int from, int to, int count) {
     if (count <= 0) return;
     const size_t n = static_cast<size_t>(count);
-    if (to < from && n >= 16) {  // a character delete
+#if defined(__SSE2__)
+    if (n < 16) {
+        moveShort(m.cell(row, to), m.cell(row, from), n * 2);
+        moveShort(&m.setOf(row, to), &m.setOf(row, from), n);
+        return;
+    }
+#endif
+    if (to < from) {  // a character delete
         moveDown(m.cell(row, to), m.cell(row, from), n * 2);
         moveDown(&m.setOf(row, to), &m.setOf(row, from), n);
         return;
@@ -178,6 +269,21 @@ bool g_wideRowWrites = pc::processorHasAvx2();
 bool wideRowWrites(bool wanted) {
     g_wideRowWrites = wanted && pc::processorHasAvx2();
     return g_wideRowWrites;
+}
+
+// kSteps of blankSpanWide's steps back from `to` (which they reach column 0 from), on a
+// stored row's cells and sets.
+template <int kSteps>
+__attribute__((target("avx2"), always_inline)) inline void blankSteps(uint8_t* cells, uint8_t* sets, int from, int to,
+                                                                      __m256i spaces) {
+#if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
+#pragma GCC unroll 16
+#endif
+    for (int k = 0; k < kSteps; ++k) {
+        const int at = std::max(from, to - 16 * (k + 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at), spaces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + at), _mm_setzero_si128());
+    }
 }
 
 __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int from, int to, uint8_t attr) {
@@ -196,6 +302,10 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
     uint8_t* cells = &m.cells[stored * kModelCols * 2];
     uint8_t* sets = &m.cellSet[stored * kModelCols];
     const __m256i spaces = _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8)));
+    if (to == 80) {  // the end of an 80-column line: five steps, unrolled
+        blankSteps<5>(cells, sets, from, to, spaces);
+        return;
+    }
     for (int end = to; end > 0; end -= 16) {
         const int at = std::max(from, end - 16);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * at), spaces);
@@ -215,14 +325,18 @@ __attribute__((target("avx2"))) void blankSpanWide(ScreenModel& m, int row, int 
 template <int kSteps>
 __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* cells, uint8_t* sets, int lowest,
                                                                      int end, int offset, int blankAt, uint8_t attr) {
-    int at[kSteps];
+    // The places as machine words, each step then addressed straight from its base.
+    const ptrdiff_t low = lowest, last = end;
+    const uint8_t* cellsFrom = cells + 2 * offset;
+    const uint8_t* setsFrom = sets + offset;
+    ptrdiff_t at[kSteps];
     __m256i cellWords[kSteps];
 #if defined(__OPTIMIZE__)  // unrolling is asked of optimised builds only
 #pragma GCC unroll 16
 #endif
     for (int k = 0; k < kSteps; ++k) {
-        at[k] = std::max(lowest, end - 16 * (k + 1));
-        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 2 * (at[k] + offset)));
+        at[k] = std::max(low, last - 16 * (k + 1));
+        cellWords[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cellsFrom + 2 * at[k]));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + 2 * blankAt),
                         _mm256_set1_epi16(static_cast<short>(' ' | (attr << 8))));
@@ -234,7 +348,7 @@ __attribute__((target("avx2"), always_inline)) inline void shiftSteps(uint8_t* c
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
 #endif
-    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sets + at[k] + offset));
+    for (int k = 0; k < kSteps; ++k) setWords[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(setsFrom + at[k]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sets + blankAt), _mm_setzero_si128());
 #if defined(__OPTIMIZE__)
 #pragma GCC unroll 16
@@ -286,6 +400,25 @@ bool insertCellsWide(ScreenModel&, int, int, int, int, uint8_t) { return false; 
 #endif
 
 // ---- Row placement ---------------------------------------------------------------
+
+// Moves the model rows top..bottom (inside the tables; the rows aligned to cols) `count`
+// places up or down (1 <= count <= bottom - top + 1) over their first cols cells, as a
+// scroll or a line insert or delete does: the count rows that come round are spaces in
+// attr with set 0, and rows markFirst..markLast are marked dirty over [0, cols). The rows
+// that come round are blanked where they stand, before the turn: the stores then need
+// the placement as it is, not the turned one (which they would wait for).
+__attribute__((always_inline)) inline void turnRegion(ScreenModel& m, int top, int bottom, int count, bool up,
+                                                      int cols, uint8_t attr, int markFirst, int markLast) {
+    const int first = firstRoundRow(top, bottom, count, up);
+    blankWholeRow(m, first, cols, attr);  // count is at least 1, and nearly always 1
+    for (int r = first + 1; r < first + count; ++r) blankWholeRow(m, r, cols, attr);
+    turnRows(m, top, bottom, cols, up, count);
+    // (One row, as the new row of a scroll in most views is: only its own mark.)
+    if (markFirst == markLast)
+        m.markDirty(markFirst, 0, cols);
+    else
+        m.markRowsDirty(markFirst, markLast, cols);
+}
 
 void turnRowIndex(RowIndex& rows, int top, int bottom, int by) {
     static_assert(kRowIndex == 32 && kGridRows < kRowIndex, "the index is two words of 16");
@@ -488,52 +621,80 @@ void moveRows(Tavik& t, int top, int bottom, int count, bool up) {
     count = std::min(count, bottom - top + 1);
     const int cols = modelColumnsOf(t.config.columns);
     alignRowsTo(m, cols);
-    // The rows that come round are blanked where they stand, before the turn: the fills
-    // then need the placement as it is, not the turned one (which they would wait for).
-    const uint8_t attr = plainAttrOf(t.config.foreground, t.config.background);
-    // (Without a branch on the direction: hosts mix inserts and deletes unpredictably.)
-    const int down = static_cast<int>(!up), rows = bottom - top + 1;
-    const int first = top + down * (rows - count);
-    for (int r = first; r < first + count; ++r) blankSpan(m, r, 0, cols, attr);
-    turnRows(m, top, bottom, cols, up, count);
-    m.markRowsDirty(top, bottom, cols);  // the moved rows and the blank ones
+    // The moved rows and the blank ones dirty.
+    turnRegion(m, top, bottom, count, up, cols, plainAttrOf(t.config.foreground, t.config.background), top, bottom);
     bottomLineAfterErase(t, m);
 }
 
-void scrollRegionUp(Tavik& t) {
+namespace {
+
+// The model's part of a scroll of the region by one row: the rows turned, the new row
+// blank in currentAttr and dirty, and with marksRegion every row of the region dirty.
+__attribute__((always_inline)) inline void scrollRows(Tavik& t, bool up, bool marksRegion) {
     ScreenModel& m = t.screen;
-    if (!m.allocated) return;
     int top, bottom;
     regionBounds(t, top, bottom);
-    const int cols = modelColumns(t);
-    viewBeforeScroll(t);
-    alignRows(t);
-    const bool markDirty = viewScrollMovesDirty(t);
-    if (bottom > top) {
-        turnRows(m, top, bottom, cols, true);
-        if (markDirty) m.markRowsDirty(top, bottom - 1, cols);
+    const int cols = modelColumnsOf(t.config.columns);
+    alignRowsTo(m, cols);
+    const int blank = up ? bottom : top;
+    turnRegion(m, top, bottom, 1, up, cols, m.currentAttr, marksRegion ? top : blank, marksRegion ? bottom : blank);
+}
+
+// A scroll in the views that draw before it (smooth scrolling, the colour text views);
+// kept apart from the plain scroll, which every line feed at the bottom takes.
+[[gnu::noinline]] void followedScrollUp(Tavik& t, ScrollFollow follow) {
+    refreshView(t, false);
+    scrollRows(t, true, follow == ScrollFollow::kCgaText);
+    if (follow == ScrollFollow::kSmooth) smoothScrollUp(t);
+}
+
+[[gnu::noinline]] void followedScrollDown(Tavik& t, ScrollFollow follow) {
+    refreshView(t, false);
+    if (follow == ScrollFollow::kSmooth) {
+        scrollRows(t, false, false);
+        smoothScrollDown(t);
+        return;
     }
-    fillSpaces(m, bottom, 0, cols, m.currentAttr);
-    viewAfterScrollUp(t);
+    // The colour text views: the dirty flags move with their rows, and the view is
+    // refreshed at once.
+    ScreenModel& m = t.screen;
+    int top, bottom;
+    regionBounds(t, top, bottom);
+    const int cols = modelColumnsOf(t.config.columns);
+    alignRowsTo(m, cols);
+    if (bottom > top) {
+        turnRows(m, top, bottom, cols, false);
+        for (int r = bottom; r > top; --r) copyBytes(&m.dirtyOf(r, 0), &m.dirtyOf(r - 1, 0), static_cast<size_t>(cols));
+    }
+    fillSpaces(m, top, 0, cols, m.currentAttr);
+    refreshView(t, false);
+}
+
+}  // namespace
+
+void scrollRegionUp(Tavik& t) {
+    if (!t.screen.allocated) return;
+    const ScrollFollow follow = scrollFollowOf(t.video.displayMode, t.config.scrolling);
+    if (follow == ScrollFollow::kSmooth || follow == ScrollFollow::kCgaText) {
+        followedScrollUp(t, follow);
+        return;
+    }
+    // The new blank row dirty, and with jump scrolling in the graphics view the moved rows.
+    scrollRows(t, true, follow == ScrollFollow::kMarks);
 }
 
 void scrollRegionDown(Tavik& t) {
-    ScreenModel& m = t.screen;
-    if (!m.allocated) return;
-    int top, bottom;
-    regionBounds(t, top, bottom);
-    const int cols = modelColumns(t);
-    viewBeforeScroll(t);
-    alignRows(t);
-    const bool moveDirty = viewScrollMovesDirty(t);
-    if (bottom > top) {
-        turnRows(m, top, bottom, cols, false);
-        if (moveDirty)
-            for (int r = bottom; r > top; --r)
-                copyBytes(&m.dirtyOf(r, 0), &m.dirtyOf(r - 1, 0), static_cast<size_t>(cols));
+    if (!t.screen.allocated) return;
+    const ScrollFollow follow = scrollFollowOf(t.video.displayMode, t.config.scrolling);
+    if (follow == ScrollFollow::kSmooth || follow == ScrollFollow::kCgaText) {
+        followedScrollDown(t, follow);
+        return;
     }
-    fillSpaces(m, top, 0, cols, m.currentAttr);
-    viewAfterScrollDown(t);
+    // The new blank row dirty; jump scrolling leaves the pixels where they are, as a
+    // scroll up does: the whole region is drawn again by the next refresh, once however
+    // many scrolls came before it, instead of moving its plane memory on every reverse
+    // index.
+    scrollRows(t, false, follow == ScrollFollow::kMarks);
 }
 
 void reverseScreen(Tavik& t) {

@@ -229,16 +229,21 @@ struct ScreenModel {
 #if defined(__SSE2__)
         // All thirty marks at once, as two overlapping words of sixteen (both read before
         // either is written), each mark raised to `to` where its row is in range: a loop
-        // over the rows would end at a different place nearly every time.
+        // over the rows would end at a different place nearly every time. The lanes in
+        // range are read from a table of zeros then ones, placed by first and by last + 1.
         static_assert(kTableRows > 16 && kTableRows <= 32);
         if (first > last) return;
+        static constexpr uint8_t kZerosThenOnes[64] = {
+            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        const __m128i raise = _mm_set1_epi8(static_cast<char>(to));
         auto raised = [&](int at, __m128i marks) {
-            const __m128i rows = _mm_add_epi8(_mm_set1_epi8(static_cast<char>(at)),
-                                              _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-            // first <= row <= last, as unsigned bytes: row - first <= last - first.
-            const __m128i offset = _mm_sub_epi8(rows, _mm_set1_epi8(static_cast<char>(first)));
-            const __m128i inRange = _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(last - first))), offset);
-            return _mm_max_epu8(marks, _mm_and_si128(inRange, _mm_set1_epi8(static_cast<char>(to))));
+            // Lane i: row at + i, from first on and not from last + 1 on.
+            const __m128i fromFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kZerosThenOnes + 32 - first + at));
+            const __m128i fromAfter = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kZerosThenOnes + 31 - last + at));
+            return _mm_max_epu8(marks, _mm_and_si128(_mm_andnot_si128(fromAfter, fromFirst), raise));
         };
         auto* low = reinterpret_cast<__m128i*>(dirty.dirtyBelow.data());
         auto* high = reinterpret_cast<__m128i*>(dirty.dirtyBelow.data() + (kTableRows - 16));
@@ -496,7 +501,7 @@ bool insertCellsWide(ScreenModel& m, int row, int col, int n, int cols, uint8_t 
 // 0; dirty flags are the caller's. The caller has aligned the rows (alignRows). A whole
 // row (from 0, nearly always to the end of the line) is blanked in pieces here: their
 // count is as fixed as the wide stores' and they need no call.
-inline void blankSpan(ScreenModel& m, int row, int from, int to, uint8_t attr) {
+__attribute__((always_inline)) inline void blankSpan(ScreenModel& m, int row, int from, int to, uint8_t attr) {
     if (g_wideRowWrites && from != 0) {
         blankSpanWide(m, row, from, to, attr);
         return;
@@ -553,7 +558,7 @@ void blankRows(Tavik& t, int first, int last);
 // all the rows are marked dirty. The view is not told: the dirty cells show the change.
 void moveRows(Tavik& t, int top, int bottom, int count, bool up);
 // Scroll the region scrollTop..scrollBottom by one row; the new row is blank in
-// currentAttr. The view follows through the hooks of screen/video.h.
+// currentAttr. The view follows as scrollFollowOf (screen/video.h) says.
 void scrollRegionUp(Tavik& t);
 void scrollRegionDown(Tavik& t);
 // Swaps foreground and background of every host cell (blink kept, intensity cleared).

@@ -540,14 +540,6 @@ void redrawRowsOfOtherSize(Tavik& t, bool up) {
     }
 }
 
-// Every cell of the scroll region's rows is to be drawn again.
-void markRegionDirty(Tavik& t) {
-    ScreenModel& s = t.screen;
-    const int top = std::max(s.scrollTop, 0), bottom = std::min(s.scrollBottom, kTableRows - 1);
-    const int cols = modelColumns(t);
-    for (int r = top; r <= bottom; ++r) s.markDirty(r, 0, cols);
-}
-
 }  // namespace
 
 void smoothScrollUp(Tavik& t) {
@@ -576,39 +568,6 @@ void smoothScrollDown(Tavik& t) {
     }
     shiftDrawnRows(t, false, fill);
     redrawRowsOfOtherSize(t, false);
-}
-
-namespace {
-bool smoothGraphics(const Tavik& t) {
-    return isGraphicsView(t) && t.config.scrolling == 0;
-}
-bool jumpGraphics(const Tavik& t) {
-    return isGraphicsView(t) && t.config.scrolling != 0;
-}
-bool cgaLikeText(const Tavik& t) {
-    return t.video.displayMode == kModeCga || t.video.displayMode == kModeWide;
-}
-}  // namespace
-
-void viewBeforeScroll(Tavik& t) {
-    if (smoothGraphics(t) || cgaLikeText(t)) refreshView(t, false);
-}
-
-bool viewScrollMovesDirty(const Tavik& t) {
-    return jumpGraphics(t) || cgaLikeText(t);
-}
-
-void viewAfterScrollUp(Tavik& t) {
-    if (smoothGraphics(t)) smoothScrollUp(t);
-}
-
-void viewAfterScrollDown(Tavik& t) {
-    if (smoothGraphics(t)) smoothScrollDown(t);
-    // Jump scrolling leaves the pixels where they are, as a scroll up does: the region is
-    // drawn again by the next refresh, once however many scrolls came before it, instead
-    // of moving its plane memory on every reverse index.
-    if (jumpGraphics(t)) markRegionDirty(t);
-    if (cgaLikeText(t)) refreshView(t, false);
 }
 
 }  // namespace tavik

@@ -57,16 +57,22 @@ int scrollStep(const Tavik& t);
 void smoothScrollUp(Tavik& t);
 void smoothScrollDown(Tavik& t);
 
-// How the view follows a scroll of the model. The model's scroll routines call:
-//   viewBeforeScroll(t)            before moving any row;
-//   viewScrollMovesDirty(t)        true: on a scroll up mark every moved cell dirty, on
-//                                  a scroll down move the dirty flags with their rows;
-//                                  false: leave the dirty flags where they are;
-//   viewAfterScrollUp/Down(t)      after the rows (and the new blank row) are in place.
+// How the view follows a scroll of the model, by the display mode and the scrolling
+// setting (inline: a host's plain text scrolls on every line):
+//   kNothing   the other text views: the dirty flags stay where they are;
+//   kMarks     the graphics view, jump scrolling: every moved cell is marked dirty, the
+//              next refresh draws the rows again (the pixels stay where they are);
+//   kSmooth    the graphics view, smooth scrolling: refreshView(t, false) before the
+//              rows move, then smoothScrollUp/Down moves the pixels; the dirty flags stay;
+//   kCgaText   the colour text views: refreshView(t, false) before the rows move, on a
+//              scroll up every moved cell is marked dirty, on a scroll down the dirty
+//              flags move with their rows, and refreshView(t, false) after it as well.
 // The new blank row is always marked dirty by the model.
-void viewBeforeScroll(Tavik& t);
-bool viewScrollMovesDirty(const Tavik& t);
-void viewAfterScrollUp(Tavik& t);
-void viewAfterScrollDown(Tavik& t);
+enum class ScrollFollow : uint8_t { kNothing, kMarks, kSmooth, kCgaText };
+constexpr ScrollFollow scrollFollowOf(int displayMode, int scrolling) {
+    if (displayMode == kModeGraphics) return scrolling != 0 ? ScrollFollow::kMarks : ScrollFollow::kSmooth;
+    if (displayMode == kModeCga || displayMode == kModeWide) return ScrollFollow::kCgaText;
+    return ScrollFollow::kNothing;
+}
 
 }  // namespace tavik

@@ -233,6 +233,14 @@ TEST(BlockEntry, ControlSequencesAtTheEdgesOfTheFastPath) {
         // marker, a final of the byte-wise path: replies), one after another.
         "\x1b[5;10H\x1b[K\x1b[3;1H\x1b[L\x1b[7;1H\x1b[2M\x1b[4;4H\x1b[3Pabc\x1b[2;2H\x1b[9@\x1b[1K\x1b[2;9H\x1b[2J",
         "\x1b[5;5H\x1b[c\x1b[6;6H\x1b[?25l\x1b[7;7H\x1b[;K\x1b[8;8H\x1b[12P\x1b[9;9H\x1b[0Jx\x1b[1;1H\x1b[6n",
+        // Each of them over text, so that every one leaves its own mark, in both shapes;
+        // and an ESC that is not ESC [ before what would be such a final.
+        "\x1b[1;1Hone\x1b[2;1Htwo\x1b[3;1Hthree\x1b[4;1Hfour\x1b[5;1Hfive\x1b[2;1H\x1b[L\x1b[3;1H\x1b[2L"
+        "\x1b[1;1H\x1b[M\x1b[2;1H\x1b[2M\x1b[1;2H\x1b[P\x1b[2;2H\x1b[3P\x1b[3;2H\x1b[@\x1b[4;2H\x1b[4@"
+        "\x1b[2;3H\x1b[K\x1b[3;3H\x1b[1K",
+        "\x1b[1;1Hone\x1b[2;1Htwo\x1b[3;1Hthree\x1b[4;1Hfour\x1b[2;3H\x1b[1J\x1b[3;3H\x1b[J",
+        "\x1b[1;1Hone\x1b[2;1Htwo\x1b[2;2H\x1b[J\x1b[1;1H\x1b[2J",
+        "\x1b[1;1Habcdef\x1b[1;2H\x1bMK\x1b[2;2H\x1b" "D1P\x1b[3;3H\x1b(K\x1b[4;4H\x1b#L\x1b[5;5H\x1b[;M\x1b[6;6H\x1b[?J",
         // Text to the end of a row and past it, with autowrap on and off: the wrap at the
         // last column, the next row's start, below the scroll region (the cursor stays on
         // the last row), at the region's bottom (a scroll), on a double-width row.

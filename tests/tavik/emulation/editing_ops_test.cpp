@@ -107,6 +107,9 @@ void moveLines(Picture& p, int top, int bottom, int by, bool up, int cols, uint8
     // Dirty flags belong to the row, not to the cells moved: a moved cell is dirty anyway.
 }
 
+// The parameter of a scroll: the view it is done in.
+constexpr int kScrollMarks = 1;  // the graphics view with jump scrolling (0: monochrome text)
+
 Picture reference(const Tavik& t, const Picture& before, int op, int param) {
     const ScreenModel& m = t.screen;
     Picture p = before;
@@ -158,6 +161,22 @@ Picture reference(const Tavik& t, const Picture& before, int op, int param) {
         erased(p, m);
         break;
     }
+    case 5:    // scroll up
+    case 6: {  // scroll down
+        const int top = std::clamp(m.scrollTop, 0, kTableRows - 1);
+        const int bottom = std::clamp(m.scrollBottom, top, kTableRows - 1);
+        const bool up = op == 5;
+        moveLines(p, top, bottom, 1, up, cols, m.currentAttr);
+        // Without jump scrolling in the graphics view the flags stay where they are, but
+        // for the new blank row's.
+        if (param != kScrollMarks)
+            for (int r = top; r <= bottom; ++r)
+                if (r != (up ? bottom : top))
+                    for (int c = 0; c < cols; ++c)
+                        p.cells[static_cast<size_t>(r)][static_cast<size_t>(c)].dirty =
+                            before.cells[static_cast<size_t>(r)][static_cast<size_t>(c)].dirty;
+        break;
+    }
     default:
         break;
     }
@@ -171,12 +190,26 @@ void runOp(Tavik& t, int op, int param) {
     case 2: insertCharactersBy(t, param); break;
     case 3: deleteLinesBy(t, param); break;
     case 4: insertLinesBy(t, param); break;
+    case 5:
+    case 6: {
+        // In a view that draws nothing before or after a scroll.
+        const int mode = t.video.displayMode, scrolling = t.config.scrolling;
+        t.video.displayMode = param == kScrollMarks ? kModeGraphics : kModeMono;
+        t.config.scrolling = static_cast<int16_t>(param == kScrollMarks ? 1 : 0);
+        if (op == 5)
+            scrollRegionUp(t);
+        else
+            scrollRegionDown(t);
+        t.video.displayMode = mode;
+        t.config.scrolling = static_cast<int16_t>(scrolling);
+        break;
+    }
     default: break;
     }
 }
 
 const char* const kOpNames[] = {"erase in line", "delete characters", "insert characters", "delete lines",
-                                "insert lines"};
+                                "insert lines",  "scroll up",         "scroll down"};
 
 // ---- random states ----
 
@@ -249,6 +282,7 @@ void aim(Tavik& t, std::mt19937& rng) {
 
 int pickParam(std::mt19937& rng, int op) {
     if (op == 0) return static_cast<int>(rng() % 4);
+    if (op >= 5) return static_cast<int>(rng() % 2);
     switch (rng() % 4) {
     case 0: return 1;
     case 1: return static_cast<int>(1 + rng() % 5);
@@ -339,7 +373,7 @@ TEST(EditingOps, RowIndexTurnsAsARotation) {
 // Every column count 2..132, the erase, delete and insert within a row (in the ways the
 // processor does them best) at the columns and with the counts where the wide paths
 // change their steps (the first columns, sixteen or so before the end, counts around
-// sixteen), on rows placed and split anywhere.
+// sixteen), on rows placed and split anywhere; and the routines that blank whole rows.
 TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
     std::mt19937 rng(11);
     HostScript h;
@@ -357,5 +391,13 @@ TEST(EditingOps, EveryColumnCountAtTheEdgesOfTheSteps) {
                     if (!matchesReference(h.t, op, param, "column " + std::to_string(col))) return;
                 }
         }
+        // Whole rows blanked and turned: the scrolls in both views, the line insert and
+        // delete.
+        scramble(h.t, rng, cols);
+        for (int op = 3; op <= 6; ++op)
+            for (int param : {0, 1}) {
+                aim(h.t, rng);
+                if (!matchesReference(h.t, op, op <= 4 ? 1 + param : param, "whole rows")) return;
+            }
     }
 }

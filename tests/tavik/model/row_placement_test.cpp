@@ -219,3 +219,40 @@ TEST(RowPlacement, ScrollDirtyFlags) {
         for (int r = 0; r < kTableRows; ++r) EXPECT_FALSE(h.dirty(r, 0)) << r;
     }
 }
+
+// The dirty flags of a scroll down (a reverse index at the region's top): the colour text
+// views move them with their rows, jump scrolling in the graphics view marks the whole
+// region, and the other views leave them where they are; the new blank row is dirty.
+TEST(RowPlacement, ScrollDownDirtyFlags) {
+    struct Case {
+        const char* name;
+        int mode;
+        int scrolling;
+        bool flagsMove;
+        bool regionDirty;
+    };
+    const Case cases[] = {
+        {"CGA text", kModeCga, 1, true, false},
+        {"graphics, jump scroll", kModeGraphics, 1, false, true},
+        {"monochrome text", kModeMono, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostScript h(c.mode);
+        h.t.config.scrolling = static_cast<int16_t>(c.scrolling);
+        h.push("\x1b[3;6r\x1b[3;1H");  // rows 2..5, the cursor at the top
+        h.clearDirty();
+        h.t.screen.markDirty(3, 7, 8);
+        h.push("\x1b" "M");
+        EXPECT_TRUE(h.dirty(2, 0));   // the new blank row
+        EXPECT_TRUE(h.dirty(2, 79));
+        EXPECT_FALSE(h.dirty(2, 80));
+        EXPECT_EQ(h.dirty(4, 7), c.flagsMove || c.regionDirty);
+        EXPECT_EQ(h.dirty(3, 7), !c.flagsMove || c.regionDirty);
+        EXPECT_EQ(h.dirty(4, 8), c.regionDirty);
+        EXPECT_EQ(h.dirty(5, 79), c.regionDirty);
+        EXPECT_FALSE(h.dirty(5, 80));
+        EXPECT_FALSE(h.dirty(6, 0));
+        EXPECT_FALSE(h.dirty(1, 0));
+    }
+}

@@ -79,10 +79,11 @@ TEST(GraphicsRefresh, RowsMarkedWholeAreDrawnAndLeftClean) {
                 // (Outside the window the cells were written and never drawn.)
                 const bool inWindow = col >= c.pan && col < c.pan + 80;
                 ASSERT_EQ(r.t.screen.dirtyOf(row, col), inWindow ? 0 : 1) << row << "," << col;
-                if (inWindow)
+                if (inWindow) {
                     ASSERT_EQ(r.t.video.drawn[static_cast<size_t>(row)][static_cast<size_t>(col - c.pan)].ch,
                               r.t.screen.cell(row, col)[0])
                         << row << "," << col;
+                }
             }
     }
 }
