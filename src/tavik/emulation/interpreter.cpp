@@ -481,7 +481,7 @@ __attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, siz
 __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
     ScreenModel& m = t.screen;
     const ScreenModel::PrintRuns& c = m.printRuns;
-    if (!(((m.splitCol == kModelCols) | (m.splitCol == c.cols)) & c.asReceived)) return printRunFully(t, data, count);
+    if ((m.splitCol != kModelCols && m.splitCol != c.cols) || !c.asReceived) return printRunFully(t, data, count);
     const int limit = m.lineAttr[static_cast<size_t>(row)] != kLineNormal ? c.cols / 2 : c.cols;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
     // The printable bytes before the first other one, at most sixteen.
@@ -544,8 +544,8 @@ __attribute__((always_inline)) inline size_t printShortRun(Tavik& t, const uint8
     // in); then what printRuns keeps, brought up to date (as printRunFully would: never
     // for a run that goes nowhere), the rows placed as alignRowsTo leaves them, and a set
     // stored as received.
-    if (!((count >= 16) & !m.insertMode & m.allocated & !m.wrapPending & (static_cast<unsigned>(row) < kTableRows) &
-          (row != m.hostRows) & (static_cast<unsigned>(col) <= kModelCols - 16)))
+    if (count < 16 || m.insertMode || !m.allocated || m.wrapPending || static_cast<unsigned>(row) >= kTableRows ||
+        row == m.hostRows || static_cast<unsigned>(col) > kModelCols - 16)
         return printRunFully(t, data, count);
     if (!printRunsHoldButAttr(t) ||
         (m.currentAttr != c.attr && !(c.plainAttr && c.normalise[m.currentAttr] == m.currentAttr))) {
