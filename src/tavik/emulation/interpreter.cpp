@@ -478,13 +478,9 @@ __attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, siz
     return n;
 }
 
-// printRuns' attribute, sixteen times.
-inline __m128i attrsOf(const ScreenModel::PrintRuns& c) { return _mm_load_si128(reinterpret_cast<const __m128i*>(c.attrs.data())); }
-
-// printShortRun once what printRuns keeps holds (see there), `a` the attribute stored
-// sixteen times.
+// printShortRun once what printRuns keeps holds (see there), `attr` the attribute stored.
 __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_t* data, size_t count, int row, int col,
-                                                          __m128i a) {
+                                                          uint8_t attr) {
     ScreenModel& m = t.screen;
     const ScreenModel::PrintRuns& c = m.printRuns;
     if ((m.splitCol != kModelCols && m.splitCol != c.cols) || !c.asReceived) return printRunFully(t, data, count);
@@ -495,7 +491,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
         std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, _mm_set1_epi8(31))))));
     const int end = col + static_cast<int>(n);
     if (end >= limit) return printRunFully(t, data, count);  // the end of the row
-    if (n == 16) return printLongRun(t, data, count, row, col, limit, static_cast<uint8_t>(_mm_cvtsi128_si32(a)));
+    if (n == 16) return printLongRun(t, data, count, row, col, limit, attr);
     // Cells and set bytes from the cursor: in the row's stored row (col < splitCol).
     const size_t at = m.rowMap[static_cast<size_t>(row)] * size_t{kModelCols} + static_cast<size_t>(col);
     auto* low = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at);
@@ -515,6 +511,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
     auto blend = [](__m128i mask, __m128i now, __m128i before) {
         return _mm_xor_si128(before, _mm_and_si128(mask, _mm_xor_si128(now, before)));
     };
+    const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
     const __m128i setsBefore = _mm_loadu_si128(sets);
     _mm_storeu_si128(low, blend(lowTaken, _mm_unpacklo_epi8(v, a), lowBefore));
@@ -536,7 +533,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
 // printKeptRun once what printRuns keeps is worked out afresh.
 __attribute__((noinline)) size_t printRunAfresh(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
     keepPrintRuns(t);
-    return printKeptRun(t, data, count, row, col, attrsOf(t.screen.printRuns));
+    return printKeptRun(t, data, count, row, col, t.screen.printRuns.attrs[0]);
 }
 
 // printRun from its second check on (see there).
@@ -562,7 +559,7 @@ __attribute__((always_inline)) inline size_t printShortRun(Tavik& t, const uint8
         if (col >= rowLimitOf(m, t.config.columns, row)) return 0;
         return printRunAfresh(t, data, count, row, col);
     }
-    return printKeptRun(t, data, count, row, col, c.plainAttr ? _mm_set1_epi8(static_cast<char>(attr)) : attrsOf(c));
+    return printKeptRun(t, data, count, row, col, c.plainAttr ? attr : c.attrs[0]);
 }
 #endif
 
