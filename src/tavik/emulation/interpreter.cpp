@@ -460,8 +460,9 @@ __attribute__((noinline)) size_t printRunFully(Tavik& t, const uint8_t* data, si
 #if defined(__SSE2__)
 // printRun for a run as received whose first sixteen characters are printable and
 // whose first seventeen fit before the end of its row (`limit`), at `row` and `col`, with
-// what printRuns keeps holding (see printRun).
-__attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, size_t count, int row, int col, int limit) {
+// what printRuns keeps holding (see printRun), stored in `attr`.
+__attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, size_t count, int row, int col, int limit,
+                                              uint8_t attr) {
     ScreenModel& m = t.screen;
     const ScreenModel::PrintRuns& c = m.printRuns;
     const size_t room = static_cast<size_t>(limit - col);
@@ -469,7 +470,7 @@ __attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, siz
     const int end = col + static_cast<int>(n);
     if (end >= limit) return printRunFully(t, data, count);  // the end of the row
     const size_t at = m.rowMap[static_cast<size_t>(row)] * size_t{kModelCols} + static_cast<size_t>(col);
-    storeCells(m.cells.data() + 2 * at, data, n, c.attrs[0]);
+    storeCells(m.cells.data() + 2 * at, data, n, attr);
     fillRepeating(m.cellSet.data() + at, _mm_load_si128(reinterpret_cast<const __m128i*>(c.setBytes.data())), n);
     m.markDirty(row, col, end);
     m.cursorCol = end;
@@ -477,11 +478,12 @@ __attribute__((noinline)) size_t printLongRun(Tavik& t, const uint8_t* data, siz
     return n;
 }
 
-// printShortRun once what printRuns keeps holds (see there).
-__attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
+// printShortRun once what printRuns keeps holds (see there), `attr` the attribute stored.
+__attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_t* data, size_t count, int row, int col,
+                                                          uint8_t attr) {
     ScreenModel& m = t.screen;
     const ScreenModel::PrintRuns& c = m.printRuns;
-    if (!(((m.splitCol == kModelCols) | (m.splitCol == c.cols)) & c.asReceived)) return printRunFully(t, data, count);
+    if ((m.splitCol != kModelCols && m.splitCol != c.cols) || !c.asReceived) return printRunFully(t, data, count);
     const int limit = m.lineAttr[static_cast<size_t>(row)] != kLineNormal ? c.cols / 2 : c.cols;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
     // The printable bytes before the first other one, at most sixteen.
@@ -489,7 +491,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
         std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, _mm_set1_epi8(31))))));
     const int end = col + static_cast<int>(n);
     if (end >= limit) return printRunFully(t, data, count);  // the end of the row
-    if (n == 16) return printLongRun(t, data, count, row, col, limit);
+    if (n == 16) return printLongRun(t, data, count, row, col, limit, attr);
     // Cells and set bytes from the cursor: in the row's stored row (col < splitCol).
     const size_t at = m.rowMap[static_cast<size_t>(row)] * size_t{kModelCols} + static_cast<size_t>(col);
     auto* low = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at);
@@ -509,7 +511,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
     auto blend = [](__m128i mask, __m128i now, __m128i before) {
         return _mm_xor_si128(before, _mm_and_si128(mask, _mm_xor_si128(now, before)));
     };
-    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(c.attrs.data()));
+    const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
     const __m128i setsBefore = _mm_loadu_si128(sets);
     _mm_storeu_si128(low, blend(lowTaken, _mm_unpacklo_epi8(v, a), lowBefore));
@@ -531,7 +533,7 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
 // printKeptRun once what printRuns keeps is worked out afresh.
 __attribute__((noinline)) size_t printRunAfresh(Tavik& t, const uint8_t* data, size_t count, int row, int col) {
     keepPrintRuns(t);
-    return printKeptRun(t, data, count, row, col);
+    return printKeptRun(t, data, count, row, col, t.screen.printRuns.attrs[0]);
 }
 
 // printRun from its second check on (see there).
@@ -544,22 +546,20 @@ __attribute__((always_inline)) inline size_t printShortRun(Tavik& t, const uint8
     // in); then what printRuns keeps, brought up to date (as printRunFully would: never
     // for a run that goes nowhere), the rows placed as alignRowsTo leaves them, and a set
     // stored as received.
-    if (!((count >= 16) & !m.insertMode & m.allocated & !m.wrapPending & (static_cast<unsigned>(row) < kTableRows) &
-          (row != m.hostRows) & (static_cast<unsigned>(col) <= kModelCols - 16)))
+    if (count < 16 || m.insertMode || !m.allocated || m.wrapPending || static_cast<unsigned>(row) >= kTableRows ||
+        row == m.hostRows || static_cast<unsigned>(col) > kModelCols - 16)
         return printRunFully(t, data, count);
-    if (!printRunsHoldButAttr(t) ||
-        (m.currentAttr != c.attr && !(c.plainAttr && c.normalise[m.currentAttr] == m.currentAttr))) {
+    // Where what is stored is currentAttr itself (not concealed, no underline), it holds
+    // for any currentAttr that is normalised already: a host's colours change it nearly
+    // every run, and whether it is the last run's again is the host's choice (no branch
+    // on that).
+    const uint8_t attr = m.currentAttr;
+    if (!printRunsHoldButAttr(t) || (c.plainAttr ? c.normalise[attr] != attr : attr != c.attr)) {
         // (Where the run goes nowhere, currentAttr stays as it is.)
         if (col >= rowLimitOf(m, t.config.columns, row)) return 0;
         return printRunAfresh(t, data, count, row, col);
     }
-    if (m.currentAttr != c.attr) {
-        // Only currentAttr changed (a host's colours, nearly always), and it is
-        // normalised already: what is stored is currentAttr itself.
-        m.printRuns.attr = m.currentAttr;
-        _mm_store_si128(reinterpret_cast<__m128i*>(m.printRuns.attrs.data()), _mm_set1_epi8(static_cast<char>(m.currentAttr)));
-    }
-    return printKeptRun(t, data, count, row, col);
+    return printKeptRun(t, data, count, row, col, c.plainAttr ? attr : c.attrs[0]);
 }
 #endif
 
@@ -1419,11 +1419,19 @@ void interpretBlock(Tavik& t, const uint8_t* data, size_t count) {
     while (i < count) {
         if (p.parserState == kGround && plain) {
             const uint8_t b = data[i];
-            // A carriage return on its own, as groundCharacter takes it.
+            // A carriage return on its own, as groundCharacter takes it, and the line feed
+            // that nearly always follows it at once (as below).
             if (b == '\r') {
-                p.currentChar = '\r';
                 t.screen.cursorCol = 0;
                 t.screen.wrapPending = false;
+                if (i + 1 < count && data[i + 1] == '\n') {
+                    releaseHeld(t);
+                    p.currentChar = '\n';
+                    lineFeed(t);
+                    i += 2;
+                    continue;
+                }
+                p.currentChar = '\r';
                 ++i;
                 continue;
             }

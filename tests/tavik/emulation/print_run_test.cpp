@@ -1,9 +1,9 @@
 // The block entry's printable runs against the byte entry in the states where the short
 // way must step aside or work its attribute out afresh: a run that ends in the row's
 // last column, rows split at a column count no longer in use, a wrap pending before the
-// row's end, an attribute restored that is not normalised for the rendition now, and an
-// underline colour changed between two runs. Each case leaves enough bytes after its runs
-// for the short way to read sixteen at once.
+// row's end, no grid, an attribute restored that is not normalised for the rendition now,
+// and an underline colour changed between two runs. Each case leaves enough bytes after
+// its runs for the short way to read sixteen at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +69,7 @@ TEST(PrintRuns, BlockEntryLeavesWhatTheByteEntryLeaves) {
            }}}},
         {"an attribute restored that the rendition now normalises otherwise", kModeMono,
          {{"\x1b[4mab" + kAfter + "\x1b[3;3H\x1b" "7\x1b[24mcd" + kAfter + "\x1b" "8efgh" + kAfter}}},
+        {"no grid", kModeCga, {{"\x1b[3;3Hab" + kAfter}, {"\x1b[4;3Hcd" + kAfter, [](Tavik& t) { t.screen.allocated = false; }}}},
         {"the underline colour changed between two runs", kModeCga,
          {{"\x1b[4m\x1b[3;3Hab" + kAfter},
           {"\x1b[4;3Hcd" + kAfter, [](Tavik& t) { t.options.underlineColour = 3; }}}},
