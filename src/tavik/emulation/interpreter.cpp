@@ -773,6 +773,19 @@ constexpr auto kShortShapes = [] {
     return shapes;
 }();
 
+// Which places of the ";"s below a part's end (a bit each, the end's bit above them) make
+// a short shape: at most one ";", at most three digits before it and after it.
+constexpr auto kShortKeys = [] {
+    std::array<bool, 256> keys{};
+    for (unsigned key = 1; key < keys.size(); ++key) {
+        const int length = std::bit_width(key) - 1;
+        const unsigned semis = key & ~(1u << length);
+        const int firstEnd = std::countr_zero(key);
+        keys[key] = std::popcount(semis) <= 1 && firstEnd <= 3 && length - firstEnd - 1 <= 3;
+    }
+    return keys;
+}();
+
 // A short parameter part read at once: the two values as the low two 16-bit lanes of
 // `values` (-1 for an empty one), the length of the part and of its first number, and
 // the count of its parameters.
@@ -798,9 +811,9 @@ __attribute__((always_inline)) inline bool scanShortShape(const uint8_t* data, s
     const unsigned semiMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
     const int length = std::countr_zero(~(digitMask | semiMask));  // 16 when all sixteen are parameter bytes
     const unsigned semis = semiMask & ((1u << length) - 1);
-    const int firstEnd = std::countr_zero(semis | (1u << length));
-    const int secondLength = length - firstEnd - 1;  // -1 without a ";"
-    if ((length == 16) | ((semis & (semis - 1)) != 0) | (firstEnd > 3) | (secondLength > 3)) return false;
+    const unsigned key = semis | (1u << length);  // the places of the ";"s and of the end
+    if (key >= kShortKeys.size() || !kShortKeys[key]) return false;
+    const int firstEnd = std::countr_zero(key);
 
     // The first eight bytes as 16-bit digit values, the eighth replaced by 1 (it carries
     // the -1 of an empty number); each number is the sum of its weighed digits.
