@@ -773,6 +773,19 @@ constexpr auto kShortShapes = [] {
     return shapes;
 }();
 
+// Which places of the ";"s below a part's end (a bit each, the end's bit above them) make
+// a short shape: at most one ";", at most three digits before it and after it.
+constexpr auto kShortKeys = [] {
+    std::array<bool, 256> keys{};
+    for (unsigned key = 1; key < keys.size(); ++key) {
+        const int length = std::bit_width(key) - 1;
+        const unsigned semis = key & ~(1u << length);
+        const int firstEnd = std::countr_zero(key);
+        keys[key] = std::popcount(semis) <= 1 && firstEnd <= 3 && length - firstEnd - 1 <= 3;
+    }
+    return keys;
+}();
+
 // A short parameter part read at once: the two values as the low two 16-bit lanes of
 // `values` (-1 for an empty one), the length of the part and of its first number, and
 // the count of its parameters.
@@ -798,9 +811,9 @@ __attribute__((always_inline)) inline bool scanShortShape(const uint8_t* data, s
     const unsigned semiMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
     const int length = std::countr_zero(~(digitMask | semiMask));  // 16 when all sixteen are parameter bytes
     const unsigned semis = semiMask & ((1u << length) - 1);
-    const int firstEnd = std::countr_zero(semis | (1u << length));
-    const int secondLength = length - firstEnd - 1;  // -1 without a ";"
-    if ((length == 16) | ((semis & (semis - 1)) != 0) | (firstEnd > 3) | (secondLength > 3)) return false;
+    const unsigned key = semis | (1u << length);  // the places of the ";"s and of the end
+    if (key >= kShortKeys.size() || !kShortKeys[key]) return false;
+    const int firstEnd = std::countr_zero(key);
 
     // The first eight bytes as 16-bit digit values, the eighth replaced by 1 (it carries
     // the -1 of an empty number); each number is the sum of its weighed digits.
@@ -831,6 +844,8 @@ __attribute__((always_inline)) inline void takeShortShape(const ShortScan& sh, P
 // The row and column (from 0) a cursor position of a short shape moves to, as
 // byteParam(v, 1, 1) - 1 reads each of its two values (an absent second one is empty):
 // an empty value 0, any other its low byte less one, at least 0. The row in the low half.
+// (Both numbers weighed from a general register instead, a few steps after the lengths,
+// took 10 % more instructions and ran file editing 7 % slower.)
 __attribute__((always_inline)) inline uint32_t shortPosition(const ShortScan& sh) {
     const __m128i kept = _mm_and_si128(_mm_max_epi16(sh.values, _mm_setzero_si128()), _mm_set1_epi16(0xFF));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_subs_epu16(kept, _mm_set1_epi16(1))));
@@ -918,7 +933,11 @@ static_assert([] {
 // What follows a sequence at s[0..4) (all at hand): the code of an editing sequence of
 // the two shortest shapes, its digit (0 or 1 of them) and the digit's value, or
 // kFollowOther. Without a branch, so that the host's choice between text and the
-// editing sequences costs one jump, not a test and then a jump.
+// editing sequences costs one jump, not a test and then a jump. Kept as it stands on
+// measurement: the same result from one four-byte load, with the codes of the third and
+// the fourth byte looked up side by side, or with the digit tested by arithmetic instead
+// of kParameterByte, takes fewer instructions and a shorter chain to the jump, yet ran
+// file editing 7-12 % slower in alternating pinned runs.
 __attribute__((always_inline)) inline uint8_t followingEdit(const uint8_t* s, int16_t& value, int& digits) {
     const uint32_t digit = kParameterByte[s[2]] & 1;
     const uint8_t final = s[2 + digit];
