@@ -294,6 +294,14 @@ inline void storeCells(uint8_t* cell, const uint8_t* chars, size_t n, uint8_t at
     }
 }
 
+#if defined(__SSE2__)
+// Thirty-two ones, then thirty-two zeros: sixteen bytes of it from the k-th one before
+// the zeros are the mask of bytes [0, k) of a word (k = 0..32 for a pair of words).
+alignas(16) constexpr uint8_t kOnesThenZeros[64] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+#endif
+
 // A run of at most sixteen characters as received (n of the `count` bytes at chars, at
 // least sixteen of them at hand) with their set bytes, all without a branch on n: the
 // sixteen cells and set bytes there are read, the first n replaced, and all written
@@ -306,11 +314,8 @@ inline bool storeShortRun(ScreenModel& m, uint8_t* cell, uint8_t* sets, const ui
     const size_t cellAt = static_cast<size_t>(cell - m.cells.data());
     const size_t setAt = static_cast<size_t>(sets - m.cellSet.data());
     if ((count < 16) | (cellAt + 32 > m.cells.size()) | (setAt + 16 > m.cellSet.size())) return false;
-    // i < n: sixteen bytes of a word of sixteen ones and sixteen zeros, from the n-th
-    // one before the zeros.
-    alignas(16) static constexpr uint8_t kOnesThenZeros[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOnesThenZeros + 16 - n));
+    // i < n: sixteen bytes of the ones and zeros, from the n-th one before the zeros.
+    const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOnesThenZeros + 32 - n));
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
     const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     auto* low = reinterpret_cast<__m128i*>(cell);
@@ -497,26 +502,19 @@ __attribute__((always_inline)) inline size_t printKeptRun(Tavik& t, const uint8_
     auto* low = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at);
     auto* high = reinterpret_cast<__m128i*>(m.cells.data() + 2 * at + 16);
     auto* sets = reinterpret_cast<__m128i*>(m.cellSet.data() + at);
-    // Bytes [0, k) of a word: sixteen bytes of 32 ones and 32 zeros, from the k-th one
+    // Bytes [0, k) of a word: sixteen bytes of the ones and zeros, from the k-th one
     // before the zeros.
-    alignas(16) static constexpr uint8_t kOnesThenZeros[64] = {
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const uint8_t* const zeros = kOnesThenZeros + 32;
     const uint8_t* const pairs = zeros - 2 * n;
     const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeros - n));
     const __m128i lowTaken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs));
     const __m128i highTaken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + 16));
-    // The lanes of `now` where mask is set, those of `before` elsewhere.
-    auto blend = [](__m128i mask, __m128i now, __m128i before) {
-        return _mm_xor_si128(before, _mm_and_si128(mask, _mm_xor_si128(now, before)));
-    };
     const __m128i a = _mm_set1_epi8(static_cast<char>(attr));
     const __m128i lowBefore = _mm_loadu_si128(low), highBefore = _mm_loadu_si128(high);
     const __m128i setsBefore = _mm_loadu_si128(sets);
-    _mm_storeu_si128(low, blend(lowTaken, _mm_unpacklo_epi8(v, a), lowBefore));
-    _mm_storeu_si128(high, blend(highTaken, _mm_unpackhi_epi8(v, a), highBefore));
-    _mm_storeu_si128(sets, blend(taken, _mm_load_si128(reinterpret_cast<const __m128i*>(c.setBytes.data())), setsBefore));
+    _mm_storeu_si128(low, blendWords(lowTaken, _mm_unpacklo_epi8(v, a), lowBefore));
+    _mm_storeu_si128(high, blendWords(highTaken, _mm_unpackhi_epi8(v, a), highBefore));
+    _mm_storeu_si128(sets, blendWords(taken, _mm_load_si128(reinterpret_cast<const __m128i*>(c.setBytes.data())), setsBefore));
     // markDirty, its flags (when the row's mark lies before the run) set in one word.
     uint8_t& below = m.dirty.dirtyBelow[static_cast<size_t>(row)];
     if (col <= below) {

@@ -67,9 +67,10 @@ inline void fillRepeating(uint8_t* dst, __m128i w, size_t n) {
         }
     }
 }
-// The lanes of `now` where mask is set, those of `before` elsewhere.
+// The lanes of `now` where mask is set, those of `before` elsewhere (as before ^ the
+// changed bits: the compiler keeps fewer values live this way than with and/andnot/or).
 inline __m128i blendWords(__m128i mask, __m128i now, __m128i before) {
-    return _mm_or_si128(_mm_and_si128(mask, now), _mm_andnot_si128(mask, before));
+    return _mm_xor_si128(before, _mm_and_si128(mask, _mm_xor_si128(now, before)));
 }
 // n bytes of v at dst.
 inline void fillBytes(uint8_t* dst, uint8_t v, size_t n) { fillRepeating(dst, _mm_set1_epi8(static_cast<char>(v)), n); }
