@@ -677,32 +677,29 @@ __attribute__((always_inline)) inline void scrollRows(Tavik& t, bool up, bool ma
     refreshView(t, false);
 }
 
+// A scroll of the region by one row, up or down.
+__attribute__((always_inline)) inline void scrollRegion(Tavik& t, bool up) {
+    if (!t.screen.allocated) return;
+    const ScrollFollow follow = scrollFollowOf(t.video.displayMode, t.config.scrolling);
+    if (follow == ScrollFollow::kSmooth || follow == ScrollFollow::kCgaText) {
+        if (up)
+            followedScrollUp(t, follow);
+        else
+            followedScrollDown(t, follow);
+        return;
+    }
+    // The new blank row dirty, and with jump scrolling in the graphics view the moved rows:
+    // the pixels stay where they are either way, and the whole region is drawn again by
+    // the next refresh, once however many scrolls came before it, instead of moving its
+    // plane memory on every line feed or reverse index.
+    scrollRows(t, up, follow == ScrollFollow::kMarks);
+}
+
 }  // namespace
 
-void scrollRegionUp(Tavik& t) {
-    if (!t.screen.allocated) return;
-    const ScrollFollow follow = scrollFollowOf(t.video.displayMode, t.config.scrolling);
-    if (follow == ScrollFollow::kSmooth || follow == ScrollFollow::kCgaText) {
-        followedScrollUp(t, follow);
-        return;
-    }
-    // The new blank row dirty, and with jump scrolling in the graphics view the moved rows.
-    scrollRows(t, true, follow == ScrollFollow::kMarks);
-}
+void scrollRegionUp(Tavik& t) { scrollRegion(t, true); }
 
-void scrollRegionDown(Tavik& t) {
-    if (!t.screen.allocated) return;
-    const ScrollFollow follow = scrollFollowOf(t.video.displayMode, t.config.scrolling);
-    if (follow == ScrollFollow::kSmooth || follow == ScrollFollow::kCgaText) {
-        followedScrollDown(t, follow);
-        return;
-    }
-    // The new blank row dirty; jump scrolling leaves the pixels where they are, as a
-    // scroll up does: the whole region is drawn again by the next refresh, once however
-    // many scrolls came before it, instead of moving its plane memory on every reverse
-    // index.
-    scrollRows(t, false, follow == ScrollFollow::kMarks);
-}
+void scrollRegionDown(Tavik& t) { scrollRegion(t, false); }
 
 void reverseScreen(Tavik& t) {
     ScreenModel& m = t.screen;
